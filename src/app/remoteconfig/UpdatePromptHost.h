@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+namespace corvella {
+
+// A one-action alert as the update prompt shows it.
+struct UpdateAlert
+{
+    QString title;
+    QString message;
+    QString actionTitle;
+    std::function<void()> action;
+};
+
+// What the remote configuration needs from the screens around it.
+class UpdatePromptHost
+{
+public:
+    virtual ~UpdatePromptHost() = default;
+
+    // Installs a fresh main navigation structure as the window's root.
+    virtual void setHomeRoot() = 0;
+    // True when the main navigation structure is already the window's root.
+    [[nodiscard]] virtual bool isHomeRootShowing() const = 0;
+    // Presents the alert on the top-most screen; false when there is none.
+    virtual bool presentOnTopMost(const UpdateAlert &alert) = 0;
+    // Opens the address when something on the system can; false otherwise.
+    virtual bool openUrl(const QUrl &url) = 0;
+};
+
+} // namespace corvella

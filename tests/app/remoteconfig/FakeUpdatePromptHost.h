@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/remoteconfig/UpdatePromptHost.h"
+
+#include <QList>
+#include <QUrl>
+
+#include <vector>
+
+namespace corvella::testing {
+
+// Records what the remote configuration asks of the screens.
+class FakeUpdatePromptHost final : public UpdatePromptHost
+{
+public:
+    void setHomeRoot() override
+    {
+        ++homeRootInstalls;
+        homeRootShowing = true;
+    }
+    [[nodiscard]] bool isHomeRootShowing() const override { return homeRootShowing; }
+    bool presentOnTopMost(const UpdateAlert &alert) override
+    {
+        if (!hasTopMost)
+            return false;
+        alerts.push_back(alert);
+        return true;
+    }
+    bool openUrl(const QUrl &url) override
+    {
+        openedUrls.push_back(url);
+        return true;
+    }
+
+    bool homeRootShowing = false;
+    bool hasTopMost = true;
+    int homeRootInstalls = 0;
+    std::vector<UpdateAlert> alerts;
+    QList<QUrl> openedUrls;
+};
+
+} // namespace corvella::testing

@@ -1,0 +1,243 @@
+#include "app/remoteconfig/RemoteConfiguration.h"
+
+#include "app/remoteconfig/NetworkManager.h"
+#include "common/RowName.h"
+#include "fakes/ManualMainQueue.h"
+#include "FakeUpdatePromptHost.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace corvella::testing {
+namespace {
+
+// Keeps each request until the test answers it, so the test decides whether
+// the answer comes before or after the guard.
+class HeldDocumentSource final : public DocumentSource
+{
+public:
+    void fetchDocument(const QUrl &url, Completion completion) override
+    {
+        requested.push_back(url);
+        pending.push_back(std::move(completion));
+    }
+
+    // Answers the oldest request with what a transfer delivered.
+    void answer(const QByteArray &body)
+    {
+        Completion completion = std::move(pending.front());
+        pending.erase(pending.begin());
+        NetworkManager::decodeResponse(body, std::nullopt, completion);
+    }
+
+    void fail(const NetworkError &error)
+    {
+        Completion completion = std::move(pending.front());
+        pending.erase(pending.begin());
+        NetworkManager::decodeResponse(std::nullopt, error, completion);
+    }
+
+    std::vector<QUrl> requested;
+    std::vector<Completion> pending;
+};
+
+constexpr auto documentAddress = "https://config.example.org/config.json";
+constexpr auto storeAddress = "https://store.example.org/corvella";
+constexpr auto demandsUpdate = R"({"force_update": "Yes", "ios_version": "2.0"})";
+
+struct Rig
+{
+    explicit Rig(std::string appVersion = "1.9", std::string document = documentAddress)
+        : remote(queue, source, host, {std::move(document), storeAddress}, std::move(appVersion))
+    {
+    }
+
+    ManualMainQueue queue;
+    HeldDocumentSource source;
+    FakeUpdatePromptHost host;
+    RemoteConfiguration remote;
+};
+
+// --- What a document that arrives in time decides -------------------------
+
+struct DocumentRow
+{
+    const char *name;
+    const char *body;
+    const char *appVersion;
+    bool prompts;
+};
+
+class UpdateDecisionTest : public ::testing::TestWithParam<DocumentRow>
+{
+};
+
+TEST_P(UpdateDecisionTest, PromptsOnlyWhenYesAndRunningVersionIsLower)
+{
+    const DocumentRow &row = GetParam();
+    Rig rig(row.appVersion);
+    rig.remote.fetchRemoteConfig();
+    rig.queue.advance(1.0);
+    rig.source.answer(row.body);
+    rig.queue.drain();
+
+    EXPECT_EQ(rig.host.alerts.size(), row.prompts ? 1U : 0U);
+    rig.queue.advance(10.0);
+    EXPECT_EQ(rig.host.homeRootInstalls, 0) << "an answer in time calls the guard off";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, UpdateDecisionTest,
+    ::testing::Values(
+        DocumentRow{"YesAndNewerVersion", demandsUpdate, "1.9", true},
+        DocumentRow{"YesAndSameVersion", demandsUpdate, "2.0", false},
+        DocumentRow{"YesAndOlderVersion", demandsUpdate, "2.1", false},
+        DocumentRow{"No", R"({"force_update": "No", "ios_version": "2.0"})", "1.9", false},
+        DocumentRow{"LowerCaseYes", R"({"force_update": "yes", "ios_version": "2.0"})", "1.9", false},
+        DocumentRow{"JsonTrue", R"({"force_update": true, "ios_version": "2.0"})", "1.9", false},
+        DocumentRow{"YesInAnArray", R"({"force_update": ["Yes"], "ios_version": "2.0"})", "1.9", false},
+        DocumentRow{"MissingForceUpdate", R"({"ios_version": "9.0"})", "1.0", false},
+        DocumentRow{"MissingVersionMeansOnePointZero", R"({"force_update": "Yes"})", "1.0", false},
+        DocumentRow{"MissingVersionAndRunningBelowOne", R"({"force_update": "Yes"})", "0.9", true},
+        DocumentRow{"OnePointTenIsBelowOnePointNine", R"({"force_update": "Yes", "ios_version": "1.10"})", "1.9",
+                    false},
+        DocumentRow{"TwoEqualsTwoPointZero", R"({"force_update": "Yes", "ios_version": "2"})", "2.0", false},
+        DocumentRow{"WholeNumberVersion", R"({"force_update": "Yes", "ios_version": 3})", "2.99", true},
+        DocumentRow{"WholeNumberVersionReached", R"({"force_update": "Yes", "ios_version": 3})", "3", false},
+        DocumentRow{"FractionalNumberVersion", R"({"force_update": "Yes", "ios_version": 2.5})", "2.4", true},
+        DocumentRow{"EqualInSinglePrecision", R"({"force_update": "Yes", "ios_version": "1.00000001"})", "1.0",
+                    false},
+        DocumentRow{"BeyondSinglePrecisionRange", R"({"force_update": "Yes", "ios_version": "1e40"})", "1e39",
+                    false},
+        DocumentRow{"ThreePartVersion", R"({"force_update": "Yes", "ios_version": "1.2.3"})", "1.0", false},
+        DocumentRow{"RunningVersionNotANumber", demandsUpdate, "x.x", false},
+        DocumentRow{"LeadingSpaceInVersion", R"({"force_update": "Yes", "ios_version": " 2.0"})", "1.9", false},
+        DocumentRow{"TrailingTextInVersion", R"({"force_update": "Yes", "ios_version": "2.0b"})", "1.9", false},
+        DocumentRow{"EmptyVersion", R"({"force_update": "Yes", "ios_version": ""})", "1.9", false},
+        DocumentRow{"NullVersion", R"({"force_update": "Yes", "ios_version": null})", "0.5", false},
+        DocumentRow{"VersionAsObject", R"({"force_update": "Yes", "ios_version": {"min": "2.0"}})", "1.9", false},
+        DocumentRow{"OtherMembersIgnored",
+                    R"({"android_version": "9", "force_update": "Yes", "ios_version": "2.0", "x": [[[{}]]]})",
+                    "1.9", true}),
+    RowName{});
+
+// --- Guard versus answer, on the manual clock -------------------------------
+
+TEST(RemoteConfigurationTest, FetchesTheConfiguredDocumentOnce)
+{
+    Rig rig;
+    rig.remote.fetchRemoteConfig();
+    ASSERT_EQ(rig.source.requested.size(), 1U);
+    EXPECT_EQ(rig.source.requested.front(), QUrl(documentAddress));
+}
+
+TEST(RemoteConfigurationTest, AnswerJustBeforeTheGuardIsHandled)
+{
+    Rig rig;
+    rig.remote.fetchRemoteConfig();
+    rig.queue.advance(4.99);
+    rig.source.answer(demandsUpdate);
+    rig.queue.advance(0.01);
+    EXPECT_EQ(rig.host.alerts.size(), 1U);
+    EXPECT_EQ(rig.host.homeRootInstalls, 0);
+}
+
+TEST(RemoteConfigurationTest, AnswerAfterTheGuardIsIgnoredEvenWhenItDemandsAnUpdate)
+{
+    Rig rig;
+    rig.remote.fetchRemoteConfig();
+    rig.queue.advance(4.99);
+    EXPECT_EQ(rig.host.homeRootInstalls, 0);
+    rig.queue.advance(0.01);
+    EXPECT_EQ(rig.host.homeRootInstalls, 1) << "the guard replaces the onboarding";
+
+    rig.source.answer(demandsUpdate);
+    rig.queue.advance(10.0);
+    EXPECT_TRUE(rig.host.alerts.empty());
+    EXPECT_EQ(rig.host.homeRootInstalls, 1);
+}
+
+TEST(RemoteConfigurationTest, UnusableAnswersLeaveItToTheGuard)
+{
+    for (const char *body : {"[1, 2]", "", "not json", R"({"force_update": "Y)"}) {
+        Rig rig;
+        rig.remote.fetchRemoteConfig();
+        rig.source.answer(body);
+        rig.queue.advance(4.9);
+        EXPECT_EQ(rig.host.homeRootInstalls, 0) << body;
+        rig.queue.advance(0.1);
+        EXPECT_EQ(rig.host.homeRootInstalls, 1) << body;
+        EXPECT_TRUE(rig.host.alerts.empty()) << body;
+    }
+    Rig failed;
+    failed.remote.fetchRemoteConfig();
+    failed.source.fail({"Transfer", -3, "host not found"});
+    failed.queue.advance(5.0);
+    EXPECT_EQ(failed.host.homeRootInstalls, 1);
+}
+
+TEST(RemoteConfigurationTest, InvalidDocumentAddressFetchesNothingAndTheGuardStillRuns)
+{
+    for (const char *address : {"", "not a url", "http://config.example.org/config.json", "https://"}) {
+        Rig rig("1.9", address);
+        rig.remote.fetchRemoteConfig();
+        EXPECT_TRUE(rig.source.requested.empty()) << address;
+        rig.queue.advance(5.0);
+        EXPECT_EQ(rig.host.homeRootInstalls, 1) << address;
+    }
+}
+
+TEST(RemoteConfigurationTest, GuardLeavesAnAlreadyShownCalculatorAlone)
+{
+    Rig rig;
+    rig.host.homeRootShowing = true; // a returning user's launch
+    rig.remote.fetchRemoteConfig();
+    rig.queue.advance(5.0);
+    EXPECT_EQ(rig.host.homeRootInstalls, 0);
+
+    rig.source.answer(demandsUpdate);
+    rig.queue.drain();
+    EXPECT_TRUE(rig.host.alerts.empty()) << "the guard still ends the fetch";
+}
+
+// --- The prompt itself ---------------------------------------------------------
+
+TEST(RemoteConfigurationTest, PromptCarriesItsTextsAndOpensTheStorePage)
+{
+    Rig rig;
+    rig.remote.fetchRemoteConfig();
+    rig.source.answer(demandsUpdate);
+    rig.queue.drain();
+
+    ASSERT_EQ(rig.host.alerts.size(), 1U);
+    const UpdateAlert &alert = rig.host.alerts.front();
+    EXPECT_EQ(alert.title, QStringLiteral("\"Corvella\" needs to be updated"));
+    EXPECT_EQ(alert.message, QStringLiteral("To continue with the app, please update to latest app; we have "
+                                            "resolved some critical issues."));
+    EXPECT_EQ(alert.actionTitle, QStringLiteral("Update"));
+    EXPECT_TRUE(rig.host.openedUrls.isEmpty());
+    alert.action();
+    EXPECT_EQ(rig.host.openedUrls, QList<QUrl>{QUrl(storeAddress)});
+}
+
+TEST(RemoteConfigurationTest, NoScreenToPresentOnAndNoValidStorePageAreHarmless)
+{
+    ManualMainQueue queue;
+    HeldDocumentSource source;
+    FakeUpdatePromptHost host;
+    RemoteConfiguration remote(queue, source, host, {documentAddress, "store page"}, "1.0");
+    remote.openStorePage();
+    EXPECT_TRUE(host.openedUrls.isEmpty());
+
+    host.hasTopMost = false;
+    remote.fetchRemoteConfig();
+    source.answer(demandsUpdate);
+    queue.advance(10.0);
+    EXPECT_TRUE(host.alerts.empty());
+    EXPECT_EQ(host.homeRootInstalls, 0);
+}
+
+} // namespace
+} // namespace corvella::testing
