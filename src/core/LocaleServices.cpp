@@ -1,0 +1,152 @@
+#include "core/LocaleServices.h"
+
+#include <unicode/calendar.h>
+#include <unicode/datefmt.h>
+#include <unicode/dcfmtsym.h>
+#include <unicode/fmtable.h>
+#include <unicode/numfmt.h>
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
+#include <cmath>
+#include <memory>
+#include <unordered_map>
+
+namespace corvella::localeservices {
+
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+struct LocaleData
+{
+    std::string symbol;
+    std::string decimalSeparator;
+    std::unique_ptr<icu::NumberFormat> currencyFormat;
+};
+
+std::string toUtf8(const icu::UnicodeString &text)
+{
+    std::string result;
+    text.toUTF8String(result);
+    return result;
+}
+
+LocaleData makeData(const Locale &locale)
+{
+    const icu::Locale icu(locale.name().c_str());
+    LocaleData data;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DecimalFormatSymbols symbols(icu, status);
+    if (U_SUCCESS(status)) {
+        data.symbol = toUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kCurrencySymbol));
+        data.decimalSeparator = toUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+    }
+    if (data.symbol.empty())
+        data.symbol = genericCurrencySign;
+    if (data.decimalSeparator.empty())
+        data.decimalSeparator = ".";
+    status = U_ZERO_ERROR;
+    data.currencyFormat.reset(icu::NumberFormat::createCurrencyInstance(icu, status));
+    if (U_FAILURE(status))
+        data.currencyFormat.reset();
+    return data;
+}
+
+// Locale data is immutable, so caching it per locale keeps "read the symbol at
+// every use" true while a keystroke costs a hash lookup instead of a load.
+const LocaleData &dataFor(const Locale &locale)
+{
+    thread_local std::unordered_map<std::string, LocaleData> cache;
+    auto it = cache.find(locale.name());
+    if (it == cache.end())
+        it = cache.emplace(locale.name(), makeData(locale)).first;
+    return it->second;
+}
+
+std::string formatDate(const Locale &locale, UDate date, const icu::TimeZone *zone)
+{
+    const std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, icu::Locale(locale.name().c_str())));
+    if (!format)
+        return {};
+    if (zone != nullptr)
+        format->setTimeZone(*zone);
+    icu::UnicodeString text;
+    format->format(date, text);
+    return toUtf8(text);
+}
+
+} // namespace
+
+std::string currencySymbol(const Locale &locale)
+{
+    return dataFor(locale).symbol;
+}
+
+std::string decimalSeparator(const Locale &locale)
+{
+    return dataFor(locale).decimalSeparator;
+}
+
+std::optional<std::string> formatCurrency(const Locale &locale, double value)
+{
+    const auto &format = dataFor(locale).currencyFormat;
+    if (!format || !std::isfinite(value))
+        return std::nullopt;
+    icu::UnicodeString text;
+    format->format(value, text);
+    if (text.isBogus() || text.isEmpty())
+        return std::nullopt;
+    return toUtf8(text);
+}
+
+std::optional<double> parseCurrency(const Locale &locale, std::string_view text)
+{
+    const auto &format = dataFor(locale).currencyFormat;
+    if (!format || text.empty())
+        return std::nullopt;
+    const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    icu::Formattable number;
+    icu::ParsePosition position(0);
+    format->parse(unicode, number, position);
+    if (position.getErrorIndex() >= 0 || position.getIndex() != unicode.length())
+        return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    const double value = number.getDouble(status);
+    if (U_FAILURE(status) || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string mediumDate(const Locale &locale, std::chrono::year_month_day date)
+{
+    if (!date.ok())
+        return {};
+    // Noon UTC written in UTC: the same calendar day in every time zone.
+    const auto noon = std::chrono::sys_days(date) + std::chrono::hours(12);
+    const UDate moment = std::chrono::duration_cast<Milliseconds>(noon.time_since_epoch()).count();
+    return formatDate(locale, moment, icu::TimeZone::getGMT());
+}
+
+std::string mediumDate(const Locale &locale, std::chrono::system_clock::time_point moment)
+{
+    return formatDate(locale, std::chrono::duration_cast<Milliseconds>(moment.time_since_epoch()).count(), nullptr);
+}
+
+std::chrono::year_month_day today()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !calendar)
+        return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    calendar->setTime(icu::Calendar::getNow(), status);
+    const int year = calendar->get(UCAL_EXTENDED_YEAR, status);
+    const int month = calendar->get(UCAL_MONTH, status) + 1;
+    const int day = calendar->get(UCAL_DATE, status);
+    return std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)}
+           / std::chrono::day{static_cast<unsigned>(day)};
+}
+
+} // namespace corvella::localeservices

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Locale.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvella::localeservices {
+
+// What the calculator needs from a locale, answered by ICU. Texts are UTF-8.
+// Each call looks the locale's data up in a small per-thread cache, so asking
+// again on every keystroke is cheap and never shares a formatter across threads.
+
+// The generic currency sign, for a locale that has no currency of its own.
+inline constexpr std::string_view genericCurrencySign = "\u00A4";
+
+// The locale's currency symbol ("$", "kr.", "CHF"); the generic sign when it has none.
+[[nodiscard]] std::string currencySymbol(const Locale &locale);
+
+// The locale's decimal separator ("." or "," mostly).
+[[nodiscard]] std::string decimalSeparator(const Locale &locale);
+
+// The locale's own currency text of a value ("1.234,50 €", "$1,234.50");
+// nothing when the value is not finite or ICU cannot format it.
+[[nodiscard]] std::optional<std::string> formatCurrency(const Locale &locale, double value);
+
+// Reads a whole currency text written with the locale's own symbols and
+// pattern; nothing when any part of it is left over or it is not a number.
+[[nodiscard]] std::optional<double> parseCurrency(const Locale &locale, std::string_view text);
+
+// The medium date style of the locale ("Dec 15, 2026" for en_US), for a
+// calendar date whatever the time zone.
+[[nodiscard]] std::string mediumDate(const Locale &locale, std::chrono::year_month_day date);
+
+// The same for a moment, taken in the process's time zone.
+[[nodiscard]] std::string mediumDate(const Locale &locale, std::chrono::system_clock::time_point moment);
+
+// Today in the process's time zone.
+[[nodiscard]] std::chrono::year_month_day today();
+
+} // namespace corvella::localeservices

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/Locale.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvella {
+
+class CalculatorView;
+class SettingsStore;
+
+// The calculator's arithmetic and text rules, without any toolkit. It keeps
+// the numbers and the six texts the screen shows; the screen forwards its
+// events here and mirrors the texts afterwards. The recalculation reads the
+// tip back out of the tip label and the steppers read amounts back out of the
+// result texts, so the texts' exact form is part of the contract.
+//
+// Number texts never follow the process locale; the currency symbol and the
+// steppers' currency texts follow the locale the source gives, asked anew at
+// every use.
+class TipCalculator
+{
+public:
+    using LocaleSource = std::function<Locale()>;
+
+    // The user's money locale, as the C library would pick it.
+    [[nodiscard]] static Locale userMoneyLocale();
+
+    explicit TipCalculator(SettingsStore &store, LocaleSource locale = &TipCalculator::userMoneyLocale);
+
+    // The screen that shows the slider and carousel; may be null (no screen).
+    void setView(CalculatorView *view) { m_view = view; }
+
+    // The screen's set-up: restore the tip, empty the amount to the symbol and
+    // calculate, so every result shows the symbol followed by 0.00.
+    void setUp();
+
+    void calculateTip(std::string_view amountText);
+    void tipSlider(float value);
+    void splitPerson(std::int64_t row);
+    void clearCalculator();
+    // The field's own clear button: empties the amount; the field must not clear itself.
+    [[nodiscard]] bool textFieldShouldClear();
+    // Judges an edit of the amount field: `text` is the field's text (empty when
+    // it has none), the range [location, location + length) counts UTF-16 code
+    // units. Afterwards txtAmount() is what the field must show: the edited text
+    // when accepted, otherwise the text as it stands (possibly given its symbol).
+    [[nodiscard]] bool shouldChangeAmount(std::u16string_view text, std::size_t location, std::size_t length,
+                                          std::u16string_view replacement);
+    void steperTip(double value);
+    void steperTotal(double value);
+    void restoreTip();
+
+    [[nodiscard]] double doubleTip() const { return m_doubleTip; }
+    [[nodiscard]] double doublePerson() const { return m_doublePerson; }
+    [[nodiscard]] std::int64_t tipIncrement() const { return m_tipIncrement; }
+    [[nodiscard]] std::int64_t personIncrement() const { return m_personIncrement; }
+
+    [[nodiscard]] const std::string &txtAmount() const { return m_txtAmount; }
+    [[nodiscard]] const std::string &lblTip() const { return m_lblTip; }
+    [[nodiscard]] const std::string &lblTipAmount() const { return m_lblTipAmount; }
+    [[nodiscard]] const std::string &lblTotalBill() const { return m_lblTotalBill; }
+    [[nodiscard]] const std::string &lblTipPerson() const { return m_lblTipPerson; }
+    [[nodiscard]] const std::string &lblTotalAmount() const { return m_lblTotalAmount; }
+
+    [[nodiscard]] Locale locale() const { return m_locale(); }
+    [[nodiscard]] std::string symbol() const;
+
+private:
+    enum class Direction { Up, Down };
+
+    [[nodiscard]] std::string amountTextOrZero() const;
+    // Common stepper steps; the direction, or nothing when the press is ignored.
+    [[nodiscard]] std::optional<Direction> stepperDirection(double value, std::int64_t &memory);
+    void setTip(std::int64_t percentage);
+    void moveSlider(float value, bool animated);
+
+    SettingsStore &m_store;
+    LocaleSource m_locale;
+    CalculatorView *m_view = nullptr;
+
+    double m_doubleTip;
+    double m_doublePerson = 1.0;
+    std::int64_t m_tipIncrement = 0;
+    std::int64_t m_personIncrement = 0;
+
+    std::string m_txtAmount;
+    std::string m_lblTip;
+    std::string m_lblTipAmount;
+    std::string m_lblTotalBill;
+    std::string m_lblTipPerson;
+    std::string m_lblTotalAmount;
+};
+
+} // namespace corvella

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/Locale.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvella {
+
+// The number utilities the calculator and the receipt share: reading an amount
+// back from any text the calculator writes, counting decimals, and writing the
+// locale's currency text of an amount given in hundredths.
+class Validation
+{
+public:
+    // Reads, in this order, the symbol followed by a whole C-locale number (the
+    // plain "$12.50" form and the field as typed, "$12."), then the locale's own
+    // currency text ("1.234,50 €", "-$1.35"); 0 for anything else.
+    [[nodiscard]] static double doubleFromCurrency(std::string_view text, const Locale &locale);
+
+    // Decimals of the shortest text of x: 11.5 -> 1, 10.35 -> 2, 12.0 -> 0.
+    // Values of 1e16 and more (and non-finite ones) have none.
+    [[nodiscard]] static std::int64_t decimalCount(double x);
+
+    // The locale currency text of text / 100, where text is a C-locale number
+    // ("1234.0" gives $12.34); an empty text or one that is not a number gives
+    // the text of 0. Nothing when the locale cannot format.
+    [[nodiscard]] static std::optional<std::string> currencyFromCents(const Locale &locale, std::string_view text);
+};
+
+} // namespace corvella

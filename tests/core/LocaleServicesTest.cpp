@@ -1,0 +1,175 @@
+#include "core/LocaleServices.h"
+
+#include "common/RowName.h"
+#include "core/TestLocales.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <optional>
+
+namespace corvella {
+namespace {
+
+using namespace std::chrono;
+
+struct PosixRow
+{
+    std::string_view name;
+    std::string_view posix;
+    std::string_view icu;
+};
+
+class LocaleFromPosix : public ::testing::TestWithParam<PosixRow>
+{
+};
+
+TEST_P(LocaleFromPosix, GivesTheIcuName)
+{
+    EXPECT_EQ(Locale::fromPosix(GetParam().posix).name(), GetParam().icu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LocaleFromPosix,
+                         ::testing::Values(PosixRow{"plain", "de_DE", "de_DE"},
+                                           PosixRow{"charset", "da_DK.UTF-8", "da_DK"},
+                                           PosixRow{"euroModifier", "de_DE.UTF-8@euro", "de_DE"},
+                                           PosixRow{"scriptModifier", "sr_RS.UTF-8@latin", "sr_Latn_RS"},
+                                           PosixRow{"languageOnly", "ja", "ja"},
+                                           PosixRow{"c", "C", "en_US"}, PosixRow{"cUtf8", "C.UTF-8", "en_US"},
+                                           PosixRow{"posix", "POSIX", "en_US"}, PosixRow{"empty", "", "en_US"}),
+                         testing::RowName{});
+
+TEST(LocaleKnown, AcceptsLocalesIcuHasDataForOnly)
+{
+    EXPECT_EQ(Locale::known("de_CH.UTF-8"), Locale("de_CH"));
+    EXPECT_EQ(Locale::known("ja_JP"), Locale("ja_JP"));
+    EXPECT_EQ(Locale::known("xx_YY"), std::nullopt);
+    EXPECT_EQ(Locale::known("de_QQ"), std::nullopt);
+    EXPECT_EQ(Locale::known(""), std::nullopt);
+}
+
+// Sets the locale variables for one test and restores them afterwards.
+class EnvironmentTest : public ::testing::Test
+{
+protected:
+    static constexpr std::array<const char *, 4> names = {"LC_ALL", "LC_MONETARY", "LC_TIME", "LANG"};
+
+    void SetUp() override
+    {
+        for (const char *name : names) {
+            if (const char *value = std::getenv(name))
+                m_saved[name] = value;
+            unsetenv(name);
+        }
+    }
+    void TearDown() override
+    {
+        for (const char *name : names) {
+            if (auto it = m_saved.find(name); it != m_saved.end())
+                setenv(name, it->second.c_str(), 1);
+            else
+                unsetenv(name);
+        }
+    }
+
+private:
+    std::map<std::string, std::string> m_saved;
+};
+
+struct EnvironmentRow
+{
+    std::string_view name;
+    const char *all;
+    const char *monetary;
+    const char *time;
+    const char *lang;
+    std::string_view money;
+    std::string_view date;
+};
+
+class CurrentLocale : public EnvironmentTest, public ::testing::WithParamInterface<EnvironmentRow>
+{
+};
+
+TEST_P(CurrentLocale, FollowsTheCLibraryOrder)
+{
+    const auto &row = GetParam();
+    const std::array<std::pair<const char *, const char *>, 4> values = {
+        {{"LC_ALL", row.all}, {"LC_MONETARY", row.monetary}, {"LC_TIME", row.time}, {"LANG", row.lang}}};
+    for (const auto &[name, value] : values) {
+        if (value != nullptr)
+            setenv(name, value, 1);
+    }
+    EXPECT_EQ(currentLocale(LocaleCategory::Money).name(), row.money);
+    EXPECT_EQ(currentLocale(LocaleCategory::Time).name(), row.date);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, CurrentLocale,
+    ::testing::Values(
+        EnvironmentRow{"nothingSet", nullptr, nullptr, nullptr, nullptr, "en_US", "en_US"},
+        EnvironmentRow{"langOnly", nullptr, nullptr, nullptr, "fr_FR.UTF-8", "fr_FR", "fr_FR"},
+        EnvironmentRow{"categoriesBeatLang", nullptr, "de_CH.UTF-8", "ja_JP.UTF-8", "fr_FR.UTF-8", "de_CH",
+                       "ja_JP"},
+        EnvironmentRow{"allBeatsEverything", "da_DK.UTF-8", "de_CH.UTF-8", "ja_JP.UTF-8", "fr_FR", "da_DK",
+                       "da_DK"},
+        EnvironmentRow{"cAllMeansFallback", "C", "de_CH.UTF-8", nullptr, "fr_FR", "en_US", "en_US"},
+        EnvironmentRow{"emptyCountsAsUnset", "", "", nullptr, "de_DE.UTF-8", "de_DE", "de_DE"}),
+    testing::RowName{});
+
+struct SymbolRow
+{
+    std::string_view name;
+    std::string_view locale;
+    std::string_view symbol;
+    std::string_view separator;
+    std::string_view twelve; // the currency text of 12
+};
+
+class LocaleData : public ::testing::TestWithParam<SymbolRow>
+{
+};
+
+TEST_P(LocaleData, SymbolSeparatorAndCurrencyText)
+{
+    CORVELLA_REQUIRE_LOCALE(locale, GetParam().locale);
+    EXPECT_EQ(localeservices::currencySymbol(locale), GetParam().symbol);
+    EXPECT_EQ(localeservices::decimalSeparator(locale), GetParam().separator);
+    EXPECT_EQ(localeservices::formatCurrency(locale, 12.0), std::string(GetParam().twelve));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocaleData,
+    ::testing::Values(SymbolRow{"en_US", "en_US", "$", ".", "$12.00"},
+                      SymbolRow{"de_DE", "de_DE", "€", ",", "12,00\u00A0€"},
+                      SymbolRow{"da_DK", "da_DK", "kr.", ",", "12,00\u00A0kr."},
+                      SymbolRow{"ja_JP", "ja_JP", "￥", ".", "￥12"},
+                      SymbolRow{"de_CH", "de_CH", "CHF", ".", "CHF\u00A012.00"},
+                      // A locale without a region has no currency: the generic sign.
+                      SymbolRow{"noCurrency", "en", "¤", ".", "¤12.00"}),
+    testing::RowName{});
+
+TEST(LocaleServices, RefusesToFormatOrParseWhatIsNotANumber)
+{
+    const Locale english("en_US");
+    EXPECT_EQ(localeservices::formatCurrency(english, std::numeric_limits<double>::infinity()), std::nullopt);
+    EXPECT_EQ(localeservices::formatCurrency(english, std::nan("")), std::nullopt);
+    EXPECT_EQ(localeservices::parseCurrency(english, "$12.00 and more"), std::nullopt);
+    EXPECT_EQ(localeservices::parseCurrency(english, ""), std::nullopt);
+    EXPECT_EQ(localeservices::parseCurrency(english, "twelve"), std::nullopt);
+}
+
+TEST(LocaleServices, MediumDateIsTheCalendarDayInEveryZone)
+{
+    const year_month_day date = year{2026} / December / 15;
+    EXPECT_EQ(localeservices::mediumDate(Locale("en_US"), date), "Dec 15, 2026");
+    EXPECT_EQ(localeservices::mediumDate(Locale("de_DE"), date), "15.12.2026");
+    EXPECT_EQ(localeservices::mediumDate(Locale("en_US"), year_month_day{year{2026} / 2 / 30}), "");
+}
+
+} // namespace
+} // namespace corvella
