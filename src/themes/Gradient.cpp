@@ -1,0 +1,50 @@
+#include "themes/Gradient.h"
+
+#include "themes/GradientDirection.h"
+
+#include <utility>
+
+namespace corvella {
+
+Gradient::Gradient(std::string presetName, std::vector<Rgba> colors, std::vector<double> stops, double cornerRadius,
+                   int direction)
+    : m_presetName(std::move(presetName))
+    , m_colors(std::move(colors))
+    , m_stops(std::move(stops))
+    , m_cornerRadius(cornerRadius)
+    , m_direction(direction)
+{
+}
+
+Gradient Gradient::preset(std::string presetName, std::vector<Rgba> colors, int direction)
+{
+    return Gradient(std::move(presetName), std::move(colors), {}, 0.0, direction);
+}
+
+Gradient Gradient::built(int direction, std::vector<Rgba> colors, double cornerRadius, std::vector<double> stops)
+{
+    return Gradient({}, std::move(colors), std::move(stops), cornerRadius, direction);
+}
+
+std::vector<double> Gradient::effectiveStops() const
+{
+    if (m_stops.size() == m_colors.size())
+        return m_stops;
+    std::vector<double> even;
+    even.reserve(m_colors.size());
+    if (m_colors.size() == 1) {
+        even.push_back(0.0);
+        return even;
+    }
+    const auto last = static_cast<double>(m_colors.size() - 1);
+    for (std::size_t i = 0; i < m_colors.size(); ++i)
+        even.push_back(static_cast<double>(i) / last);
+    return even;
+}
+
+double Gradient::angleDegrees() const
+{
+    return gradientAngleDegrees(m_direction);
+}
+
+} // namespace corvella
