@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 #include <string>
 
@@ -19,6 +21,11 @@ struct DecodeRow
     std::string domain;
     int code = 0; // 0: any code of that domain
 };
+
+void PrintTo(const DecodeRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class DecodeResponseTest : public ::testing::TestWithParam<DecodeRow>
 {

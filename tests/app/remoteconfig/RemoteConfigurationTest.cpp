@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -69,6 +71,11 @@ struct DocumentRow
     const char *appVersion;
     bool prompts;
 };
+
+void PrintTo(const DocumentRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class UpdateDecisionTest : public ::testing::TestWithParam<DocumentRow>
 {

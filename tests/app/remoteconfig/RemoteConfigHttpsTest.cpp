@@ -1,0 +1,216 @@
+#include "app/remoteconfig/NetworkManager.h"
+#include "app/remoteconfig/RemoteConfiguration.h"
+
+#include "FakeUpdatePromptHost.h"
+#include "TestHttpsServer.h"
+#include "common/RowName.h"
+#include "fakes/ManualMainQueue.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSslSocket>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <memory>
+
+namespace corvella::testing {
+namespace {
+
+// A self-signed certificate for 127.0.0.1, made fresh for this run.
+struct Identity
+{
+    QSslCertificate certificate;
+    QSslKey key;
+};
+
+Identity makeIdentity(const QString &dir, const QString &name)
+{
+    const QString keyPath = dir + QLatin1Char('/') + name + QStringLiteral(".key");
+    const QString certPath = dir + QLatin1Char('/') + name + QStringLiteral(".pem");
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                   QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                   QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"),
+                   keyPath, QStringLiteral("-out"), certPath});
+    if (!openssl.waitForFinished(20000) || openssl.exitCode() != 0)
+        return Identity{QSslCertificate(QByteArray()), QSslKey()};
+    QFile keyFile(keyPath);
+    QFile certFile(certPath);
+    if (!keyFile.open(QIODevice::ReadOnly) || !certFile.open(QIODevice::ReadOnly))
+        return Identity{QSslCertificate(QByteArray()), QSslKey()};
+    return Identity{QSslCertificate(certFile.readAll(), QSsl::Pem), QSslKey(keyFile.readAll(), QSsl::Ec, QSsl::Pem)};
+}
+
+// Passes the transfer on and notes when it has ended, so the test can wait
+// for the real network without sleeping blindly.
+class ObservedSource final : public DocumentSource
+{
+public:
+    explicit ObservedSource(DocumentSource &inner)
+        : m_inner(inner)
+    {
+    }
+    void fetchDocument(const QUrl &url, Completion completion) override
+    {
+        m_inner.fetchDocument(url, [this, completion = std::move(completion)](const Result &result) {
+            ended = true;
+            if (const auto *error = std::get_if<NetworkError>(&result))
+                lastError = *error;
+            completion(result);
+        });
+    }
+
+    bool ended = false;
+    std::optional<NetworkError> lastError;
+
+private:
+    DocumentSource &m_inner;
+};
+
+bool spinUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    return done();
+}
+
+void spinFor(int ms)
+{
+    spinUntil([] { return false; }, ms);
+}
+
+constexpr auto demandsUpdate = R"({"force_update": "Yes", "ios_version": "2.0"})";
+
+// Whitespace in front keeps the body valid JSON: only the size limit stops it.
+QByteArray hugeDemand()
+{
+    return QByteArray(1024 * 1024, ' ') + demandsUpdate;
+}
+
+using Behaviour = TestHttpsServer::Behaviour;
+
+struct ServerRow
+{
+    const char *name;
+    TestHttpsServer::Reply reply;
+    bool trustedCertificate = true;
+    bool guardBeforeAnswer = false;
+    bool prompts = false;
+    bool documentInTime = false;
+};
+
+void PrintTo(const ServerRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class RemoteConfigHttpsTest : public ::testing::TestWithParam<ServerRow>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "remoteconfig_https_tests";
+        static char *argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            s_app = new QCoreApplication(argc, argv);
+        s_dir = new QTemporaryDir;
+        s_trusted = makeIdentity(s_dir->path(), QStringLiteral("trusted"));
+        s_untrusted = makeIdentity(s_dir->path(), QStringLiteral("untrusted"));
+    }
+
+    static void TearDownTestSuite()
+    {
+        s_trusted.reset();
+        s_untrusted.reset();
+        delete s_dir;
+        s_dir = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!QSslSocket::supportsSsl())
+            GTEST_SKIP() << "no TLS backend";
+        ASSERT_FALSE(s_trusted->certificate.isNull()) << "openssl could not make a test certificate";
+        ASSERT_FALSE(s_untrusted->key.isNull());
+    }
+
+    static inline QCoreApplication *s_app = nullptr;
+    static inline QTemporaryDir *s_dir = nullptr;
+    // Made once the application exists: TLS types need it.
+    static inline std::optional<Identity> s_trusted;
+    static inline std::optional<Identity> s_untrusted;
+};
+
+TEST_P(RemoteConfigHttpsTest, PromptsOnlyForATimelyTrustedAnswerAndNeverHangs)
+{
+    const ServerRow &row = GetParam();
+    const Identity &served = row.trustedCertificate ? *s_trusted : *s_untrusted;
+    TestHttpsServer server(served.certificate, served.key, row.reply);
+    ASSERT_TRUE(server.isListening());
+
+    QSslConfiguration tls = NetworkManager::systemTlsConfiguration();
+    tls.setCaCertificates({s_trusted->certificate});
+    NetworkManager network(tls);
+    network.setTransferTimeout(std::chrono::milliseconds{1500});
+    ObservedSource source(network);
+    ManualMainQueue queue;
+    FakeUpdatePromptHost host;
+    RemoteConfiguration remote(queue, source, host, {server.address().toStdString(), "https://store.example.org/x"},
+                               "1.9");
+
+    remote.fetchRemoteConfig();
+    if (row.guardBeforeAnswer) {
+        spinFor(300);
+        ASSERT_FALSE(source.ended);
+        queue.advance(5.0);
+        EXPECT_EQ(host.homeRootInstalls, 1);
+    }
+    ASSERT_TRUE(spinUntil([&] { return source.ended; }, 8000)) << "the transfer must end on its own";
+    queue.drain();
+    EXPECT_EQ(host.alerts.size(), row.prompts ? 1U : 0U)
+        << (source.lastError ? source.lastError->domain + " " + source.lastError->description : std::string());
+    queue.advance(5.0);
+    EXPECT_EQ(host.homeRootInstalls, row.documentInTime ? 0 : 1);
+    EXPECT_GE(server.requestCount(), row.trustedCertificate ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, RemoteConfigHttpsTest,
+    ::testing::Values(
+        ServerRow{"AnswerDemandingUpdate", {Behaviour::Answer, "200 OK", {}, demandsUpdate}, true, false, true, true},
+        ServerRow{"AnswerWithoutLengthDemandingUpdate",
+                  {Behaviour::AnswerWithoutLength, "200 OK", {}, demandsUpdate},
+                  true,
+                  false,
+                  true,
+                  true},
+        ServerRow{"AnswerNotDemandingUpdate",
+                  {Behaviour::Answer, "200 OK", {}, R"({"force_update": "No"})"},
+                  true,
+                  false,
+                  false,
+                  true},
+        ServerRow{"SlowAnswerAfterTheGuard", {Behaviour::Answer, "200 OK", {}, demandsUpdate, 1000}, true, true},
+        ServerRow{"NeverAnswers", {Behaviour::Silent}},
+        ServerRow{"ClosesTheConnection", {Behaviour::Close}},
+        ServerRow{"NotFound", {Behaviour::Answer, "404 Not Found", {}, demandsUpdate}},
+        ServerRow{"NotJson", {Behaviour::Answer, "200 OK", {}, "<html>maintenance</html>"}},
+        ServerRow{"HugeBodyAnnounced", {Behaviour::Answer, "200 OK", {}, hugeDemand()}},
+        ServerRow{"HugeBodyUnannounced", {Behaviour::AnswerWithoutLength, "200 OK", {}, hugeDemand()}},
+        ServerRow{"RedirectToPlainHttp",
+                  {Behaviour::Answer, "302 Found", "Location: http://127.0.0.1:9/config.json\r\n", {}}},
+        ServerRow{"UntrustedCertificate", {Behaviour::Answer, "200 OK", {}, demandsUpdate}, false}),
+    RowName{});
+
+} // namespace
+} // namespace corvella::testing
