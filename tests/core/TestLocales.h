@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/Locale.h"
+#include "core/LocaleServices.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace corvella::testing {
@@ -14,6 +16,14 @@ namespace corvella::testing {
 // a currency without cents (ja_JP) and Arabic-Indic digits (ar_SA).
 inline constexpr std::array<std::string_view, 7> tableLocales = {"en_US", "de_DE", "da_DK", "fr_FR",
                                                                  "ja_JP", "de_CH", "ar_SA"};
+
+// The value a currency text of the locale shows: a currency without cents
+// (ja_JP) rounds half to even, the others keep two decimals.
+inline double shownAmount(const Locale &locale, double value)
+{
+    const bool whole = localeservices::formatCurrency(locale, 0.5) == localeservices::formatCurrency(locale, 0.0);
+    return whole ? std::nearbyint(value) : std::round(value * 100.0) / 100.0;
+}
 
 // The locale, or a skipped test when ICU here has no data for it.
 #define CORVELLA_REQUIRE_LOCALE(var, name)                                                                     \

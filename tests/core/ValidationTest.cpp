@@ -60,16 +60,14 @@ TEST_P(ReadBack, EveryWrittenTextReadsBackAsItsValue)
 {
     CORVELLA_REQUIRE_LOCALE(locale, GetParam());
     const std::string symbol = localeservices::currencySymbol(locale);
-    // A currency without cents shows (and so reads back) the value rounded half to even.
-    const bool whole = localeservices::formatCurrency(locale, 0.5) == localeservices::formatCurrency(locale, 0.0);
     for (const double value : {0.0, 12.0, 12.5, 1234.5, 1234567.89, -1.35, 0.01}) {
         SCOPED_TRACE(value);
         EXPECT_EQ(Validation::doubleFromCurrency(symbol + numbertext::fixed(value, 2), locale),
                   std::stod(numbertext::fixed(value, 2)));
         const auto written = Validation::currencyFromCents(locale, numbertext::shortest(value * 100.0));
         ASSERT_TRUE(written.has_value());
-        const double shown = whole ? std::nearbyint(value) : std::round(value * 100.0) / 100.0;
-        EXPECT_DOUBLE_EQ(Validation::doubleFromCurrency(*written, locale), shown) << *written;
+        EXPECT_DOUBLE_EQ(Validation::doubleFromCurrency(*written, locale), testing::shownAmount(locale, value))
+            << *written;
     }
     EXPECT_EQ(Validation::doubleFromCurrency(symbol + "12.", locale), 12.0);
     EXPECT_EQ(Validation::doubleFromCurrency(symbol + "12.5", locale), 12.5);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/CalculatorView.h"
+#include "core/Keystroke.h"
+#include "core/LocaleServices.h"
+#include "core/MemorySettingsBackend.h"
+#include "core/SettingsStore.h"
+#include "core/TipCalculator.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace corvella::testing {
+
+// Records what the engine asks of its screen.
+class RecordingView final : public CalculatorView
+{
+public:
+    struct Slider
+    {
+        float value;
+        bool animated;
+        friend bool operator==(const Slider &, const Slider &) = default;
+    };
+
+    void setSliderValue(float value, bool animated) override { sliders.push_back({value, animated}); }
+    void scrollToFirstPerson() override { ++scrolls; }
+
+    std::vector<Slider> sliders;
+    int scrolls = 0;
+};
+
+// A calculator on an in-memory store under a fixed locale, with its screen.
+struct Engine
+{
+    explicit Engine(Locale fixedLocale = Locale("en_US"))
+        : locale(std::move(fixedLocale))
+    {
+        calculator.setView(&view);
+    }
+
+    // Types each key at the end of the field; '\b' is the delete key.
+    void type(std::u32string_view keys)
+    {
+        for (const char32_t key : keys)
+            static_cast<void>(key == U'\b' ? deleteAtEnd(calculator) : typeAtEnd(calculator, key));
+    }
+
+    [[nodiscard]] std::string symbol() const { return localeservices::currencySymbol(locale); }
+
+    std::shared_ptr<MemorySettingsBackend> backend = std::make_shared<MemorySettingsBackend>();
+    SettingsStore store{backend};
+    Locale locale;
+    RecordingView view;
+    TipCalculator calculator{store, [this] { return locale; }};
+};
+
+} // namespace corvella::testing
