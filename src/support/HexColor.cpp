@@ -100,7 +100,7 @@ Rgba colorFromHex(std::string_view text)
     const auto utf8 = icu::StringPiece(text.data(), static_cast<int32_t>(text.size()));
     icu::UnicodeString colorText = trimmed(icu::UnicodeString::fromUTF8(utf8));
     colorText.toUpper(icu::Locale::getRoot());
-    if (!colorText.isEmpty() && colorText.charAt(0) == u'#')
+    if (colorText.length() > 0 && colorText.charAt(0) == u'#')
         colorText.remove(0, 1);
     if (characterCount(colorText) != colorTextLength)
         return grayColor;
