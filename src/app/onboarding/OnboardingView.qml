@@ -1,0 +1,195 @@
+import QtQuick
+import QtQuick.Controls
+import Corvella.Onboarding
+
+// The onboarding pages: a horizontal pager of pictures, the page's title and
+// description, the page dots and the button. Scrolling and taps go to the
+// controller; the texts, the dots and the button come from it.
+Rectangle {
+    id: root
+
+    required property ViewController controller
+
+    readonly property color ink: "#1E293B"
+    readonly property color secondaryInk: "#64748B"
+    readonly property color accent: "#4F46E5"
+    readonly property color dotIdle: "#CBD5E1"
+
+    color: "#F7F7FB"
+    focus: true
+
+    Keys.onLeftPressed: controller.swipe(-1)
+    Keys.onRightPressed: controller.swipe(1)
+
+    ListView {
+        id: pager
+        objectName: "pager"
+
+        anchors {
+            top: parent.top
+            left: parent.left
+            right: parent.right
+            topMargin: 24
+        }
+        height: parent.height * 0.55
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        cacheBuffer: width * 4
+        model: root.controller.layoutReady ? root.controller.images : []
+
+        delegate: Item {
+            required property string modelData
+            width: pager.width
+            height: pager.height
+
+            Image {
+                anchors.centerIn: parent
+                width: Math.min(parent.width, parent.height) - 32
+                height: width
+                source: "images/" + parent.modelData + ".svg"
+                sourceSize: Qt.size(width, height)
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+            }
+        }
+
+        function report() {
+            root.controller.scrollViewDidScroll(contentX - originX, contentY - originY)
+        }
+        onContentXChanged: report()
+        onWidthChanged: {
+            root.controller.setViewportSize(width, height)
+            // Stay on the current page when the window is resized.
+            positionViewAtIndex(root.controller.scrollIndex, ListView.Beginning)
+        }
+        onHeightChanged: root.controller.setViewportSize(width, height)
+        onCountChanged: {
+            root.controller.setViewportSize(width, height)
+            report()
+        }
+
+        NumberAnimation {
+            id: scrollAnimation
+            target: pager
+            property: "contentX"
+            duration: 300
+            easing.type: Easing.InOutCubic
+        }
+
+        Connections {
+            target: root.controller
+            function onScrollToPageRequested(page, animated) {
+                const x = pager.originX + page * pager.width
+                scrollAnimation.stop()
+                if (animated) {
+                    scrollAnimation.to = x
+                    scrollAnimation.start()
+                } else {
+                    pager.contentX = x
+                }
+            }
+        }
+    }
+
+    Row {
+        id: dots
+        objectName: "pageDots"
+        anchors {
+            top: pager.bottom
+            topMargin: 16
+            horizontalCenter: parent.horizontalCenter
+        }
+        spacing: 10
+
+        Repeater {
+            model: root.controller.pageCount
+            Rectangle {
+                required property int index
+                readonly property bool current: index === root.controller.currentPage
+                width: current ? 24 : 8
+                height: 8
+                radius: 4
+                color: current ? root.accent : root.dotIdle
+                Behavior on width { NumberAnimation { duration: 200 } }
+                Behavior on color { ColorAnimation { duration: 200 } }
+            }
+        }
+    }
+
+    Column {
+        anchors {
+            top: dots.bottom
+            topMargin: 28
+            left: parent.left
+            right: parent.right
+            leftMargin: 28
+            rightMargin: 28
+        }
+        spacing: 12
+
+        Label {
+            objectName: "lblTitle"
+            width: parent.width
+            text: root.controller.lblTitle
+            color: root.ink
+            font.pixelSize: 24
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+
+        Label {
+            objectName: "lblDesc"
+            width: parent.width
+            text: root.controller.lblDesc
+            color: root.secondaryInk
+            font.pixelSize: 16
+            lineHeight: 1.2
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    Button {
+        id: nextButton
+        objectName: "nextButton"
+        anchors {
+            bottom: parent.bottom
+            left: parent.left
+            right: parent.right
+            margins: 28
+            bottomMargin: 40
+        }
+        height: 54
+        text: root.controller.buttonTitle
+        enabled: root.controller.buttonEnabled
+        opacity: root.controller.buttonAlpha
+        focusPolicy: Qt.NoFocus
+        onClicked: root.controller.buttonTapped(1)
+
+        contentItem: Text {
+            text: nextButton.text
+            color: "white"
+            font.pixelSize: 17
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            radius: 16
+            color: nextButton.down ? Qt.darker(root.accent, 1.2) : root.accent
+        }
+
+        BusyIndicator {
+            objectName: "indicator"
+            anchors.centerIn: parent
+            height: parent.height - 14
+            width: height
+            running: root.controller.indicatorAnimating
+            visible: running
+            palette.dark: "white"
+        }
+    }
+}

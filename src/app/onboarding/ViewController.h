@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/MainQueue.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+
+namespace corvella {
+
+class ConsentPort;
+class SettingsStore;
+
+// The onboarding pages of a first launch: four pictures with a title and a
+// description, a dot per page, and one button that steps through the pages
+// and on the last one asks for a review and moves on to the calculator.
+// The view reports scrolling and taps; the page under the centre of the
+// pager decides what the texts and the dots show.
+class ViewController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The onboarding screen is created by the app")
+
+    Q_PROPERTY(int pageCount READ pageCount CONSTANT)
+    Q_PROPERTY(QStringList images READ images CONSTANT)
+    Q_PROPERTY(int scrollIndex READ scrollIndex NOTIFY scrollIndexChanged)
+    Q_PROPERTY(int currentPage READ currentPage NOTIFY currentPageChanged)
+    Q_PROPERTY(QString lblTitle READ lblTitle NOTIFY lblTitleChanged)
+    Q_PROPERTY(QString lblDesc READ lblDesc NOTIFY lblDescChanged)
+    Q_PROPERTY(bool layoutReady READ layoutReady NOTIFY layoutReadyChanged)
+    Q_PROPERTY(QString buttonTitle READ buttonTitle NOTIFY buttonChanged)
+    Q_PROPERTY(double buttonAlpha READ buttonAlpha NOTIFY buttonChanged)
+    Q_PROPERTY(bool buttonEnabled READ buttonEnabled NOTIFY buttonChanged)
+    Q_PROPERTY(bool indicatorAnimating READ indicatorAnimating NOTIFY indicatorAnimatingChanged)
+
+public:
+    struct Services
+    {
+        MainQueue &mainQueue;
+        SettingsStore &settings;
+        ConsentPort &consent;
+        std::function<void()> askForReview;
+        std::function<void()> setHomeRoot;
+    };
+
+    explicit ViewController(Services services, QObject *parent = nullptr);
+
+    [[nodiscard]] int pageCount() const;
+    [[nodiscard]] QStringList images() const;
+    [[nodiscard]] int scrollIndex() const { return m_scrollIndex; }
+    [[nodiscard]] int currentPage() const { return m_currentPage; }
+    [[nodiscard]] QString lblTitle() const { return m_lblTitle; }
+    [[nodiscard]] QString lblDesc() const { return m_lblDesc; }
+    [[nodiscard]] bool layoutReady() const { return m_layoutReady; }
+    [[nodiscard]] QString buttonTitle() const;
+    [[nodiscard]] double buttonAlpha() const;
+    [[nodiscard]] bool buttonEnabled() const { return !m_finishing; }
+    [[nodiscard]] bool indicatorAnimating() const { return m_finishing; }
+
+    // The page whose picture covers `point` of the pager's content, or
+    // nothing between or beyond the pictures; one picture fills the viewport.
+    [[nodiscard]] std::optional<int> itemAt(double x, double y) const;
+
+    Q_INVOKABLE void viewDidLoad();
+    Q_INVOKABLE void viewDidAppear();
+    // The pager's viewport (one picture's size) and its content offset.
+    Q_INVOKABLE void setViewportSize(double width, double height);
+    Q_INVOKABLE void scrollViewDidScroll(double contentX, double contentY);
+    Q_INVOKABLE void buttonTapped(int tag);
+    // Arrow keys: one page back (-1) or on (+1); the texts follow the scroll.
+    Q_INVOKABLE void swipe(int step);
+
+Q_SIGNALS:
+    void scrollIndexChanged();
+    void currentPageChanged();
+    void lblTitleChanged();
+    void lblDescChanged();
+    void layoutReadyChanged();
+    void buttonChanged();
+    void indicatorAnimatingChanged();
+    // The view scrolls the pager so that `page` fills it.
+    void scrollToPageRequested(int page, bool animated);
+
+private:
+    void setupLayout();
+    void showPage(int page);
+    void scrollToPage(int page);
+    void finish();
+    void finishIntro();
+    void requestConsent();
+    void consentInfoUpdated(const std::optional<QString> &error);
+
+    Services m_services;
+    int m_scrollIndex = 0;
+    int m_currentPage = 0;
+    QString m_lblTitle;
+    QString m_lblDesc;
+    bool m_layoutReady = false;
+    bool m_finishing = false;
+    double m_viewportWidth = 0;
+    double m_viewportHeight = 0;
+};
+
+} // namespace corvella
