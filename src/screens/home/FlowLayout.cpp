@@ -106,4 +106,26 @@ Point FlowLayout::clampedContentOffset(Point offset) const
                  clampAxis(offset.y, inset.top, content.height, inset.bottom, view.boundsSize.height)};
 }
 
+std::optional<Point> FlowLayout::contentOffsetForItem(int row, ScrollPosition position) const
+{
+    const auto item = layoutAttributesForItem(row);
+    if (!item)
+        return std::nullopt;
+    const CollectionViewState &view = *m_collectionView;
+    const EdgeInsets &inset = view.adjustedContentInset;
+    double x = 0.0;
+    switch (position) {
+    case ScrollPosition::Left:
+        x = item->frame.minX() - inset.left;
+        break;
+    case ScrollPosition::CenteredHorizontally:
+        x = item->frame.midX() - inset.left - (view.boundsSize.width - inset.left - inset.right) * 0.5;
+        break;
+    case ScrollPosition::Right:
+        x = item->frame.maxX() - view.boundsSize.width + inset.right;
+        break;
+    }
+    return clampedContentOffset({x, view.contentOffset.y});
+}
+
 } // namespace corvella

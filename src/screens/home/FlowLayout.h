@@ -3,6 +3,7 @@
 #include "screens/home/CollectionViewState.h"
 #include "screens/home/InvalidationContext.h"
 #include "screens/home/LayoutAttributes.h"
+#include "screens/home/ScrollPosition.h"
 
 #include <optional>
 #include <vector>
@@ -53,6 +54,11 @@ public:
     // section inset of the last preparation. A host calls it after a reload
     // with fewer items so the strip never shows past its last item.
     [[nodiscard]] Point clampedContentOffset(Point offset) const;
+
+    // The offset that brings item `row` to `position` within the visible part
+    // of the bounds (inside the adjusted inset), clamped like any offset; the
+    // vertical offset is kept. None for a row that does not exist.
+    [[nodiscard]] std::optional<Point> contentOffsetForItem(int row, ScrollPosition position) const;
 
 private:
     [[nodiscard]] double pitch() const { return m_itemSize.width + m_minimumLineSpacing; }

@@ -142,5 +142,41 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{"NotANumber", 5, {}, {nan, nan}, {0, 0}}),
     testing::RowName{});
 
+struct ScrollCase
+{
+    const char *name;
+    int row;
+    ScrollPosition position;
+    EdgeInsets adjusted;
+    std::optional<Point> expected;
+};
+
+class FlowLayoutScrollToItem : public ::testing::TestWithParam<ScrollCase>
+{
+};
+
+TEST_P(FlowLayoutScrollToItem, BringsTheItemToItsPlaceWithinTheContentRange)
+{
+    const auto &c = GetParam();
+    EXPECT_EQ(stripOf(5, {100, 45}, c.adjusted).contentOffsetForItem(c.row, c.position), c.expected);
+}
+
+// Item 2 spans x 110 to 145; offsets run from 0 to 165 (-8 to 177 with the
+// adjusted inset).
+INSTANTIATE_TEST_SUITE_P(
+    Positions, FlowLayoutScrollToItem,
+    ::testing::Values(ScrollCase{"Left", 2, ScrollPosition::Left, {}, Point{110, 0}},
+                      ScrollCase{"Centred", 2, ScrollPosition::CenteredHorizontally, {}, Point{77.5, 0}},
+                      ScrollCase{"Right", 2, ScrollPosition::Right, {}, Point{45, 0}},
+                      ScrollCase{"LeftWithinTheInset", 2, ScrollPosition::Left, {0, 8, 0, 12}, Point{102, 0}},
+                      ScrollCase{"CentredWithinTheInset", 2, ScrollPosition::CenteredHorizontally, {0, 8, 0, 12},
+                                 Point{79.5, 0}},
+                      ScrollCase{"RightWithinTheInset", 2, ScrollPosition::Right, {0, 8, 0, 12}, Point{57, 0}},
+                      ScrollCase{"FirstItemRightStopsAtTheStart", 0, ScrollPosition::Right, {}, Point{0, 0}},
+                      ScrollCase{"LastItemLeftStopsAtTheEnd", 4, ScrollPosition::Left, {}, Point{165, 0}},
+                      ScrollCase{"MissingRow", 5, ScrollPosition::Left, {}, std::nullopt},
+                      ScrollCase{"NegativeRow", -1, ScrollPosition::Left, {}, std::nullopt}),
+    testing::RowName{});
+
 } // namespace
 } // namespace corvella

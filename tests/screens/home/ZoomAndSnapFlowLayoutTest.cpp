@@ -286,6 +286,19 @@ TEST(CarouselReload, FewerItemsPullTheStripBackToItsNewLastItem)
     EXPECT_EQ(host.layout.targetContentOffsetForProposedContentOffset(host.offset(), {}), host.offset());
 }
 
+TEST(CarouselClear, ScrollingItemZeroToTheRightBringsBackOnePerson)
+{
+    StripHost host(false, 30, phoneFrame);
+    host.scrollTo(20 * 45.0);
+    ASSERT_EQ(host.persons, 21);
+
+    // The first item's right edge cannot reach the right edge of the strip:
+    // the offset stops at 0, which leaves item 0 in the middle.
+    host.scrollTo(host.layout.contentOffsetForItem(0, ScrollPosition::Right)->x);
+    EXPECT_EQ(host.offset().x, 0.0);
+    EXPECT_EQ(host.persons, 1);
+}
+
 struct BoundsCase
 {
     const char *name;
