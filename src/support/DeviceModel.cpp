@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
 #include <unordered_map>
-#include <utility>
 
 namespace corvella {
 namespace {
@@ -221,8 +219,8 @@ std::string identifierFromMachineField(std::span<const char> machine)
 
 std::string machineIdentifier()
 {
+    // Zero-filled first, so whatever uname leaves unwritten is skipped.
     utsname system{};
-    std::memset(&system, 0, sizeof system);
     if (uname(&system) != 0)
         return {};
     return identifierFromMachineField(std::span<const char>(system.machine));
