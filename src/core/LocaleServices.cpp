@@ -43,9 +43,9 @@ LocaleData makeData(const Locale &locale)
         data.decimalSeparator = toUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
     }
     if (data.symbol.empty())
-        data.symbol = genericCurrencySign;
+        data.symbol.assign(genericCurrencySign);
     if (data.decimalSeparator.empty())
-        data.decimalSeparator = ".";
+        data.decimalSeparator.assign(1, '.');
     status = U_ZERO_ERROR;
     data.currencyFormat.reset(icu::NumberFormat::createCurrencyInstance(icu, status));
     if (U_FAILURE(status))
