@@ -134,7 +134,7 @@ Rectangle {
             width: parent.width
             text: root.controller.lblTitle
             color: root.ink
-            font.pixelSize: 24
+            font.pixelSize: 22
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -143,13 +143,29 @@ Rectangle {
         Label {
             objectName: "lblDesc"
             width: parent.width
-            text: root.controller.lblDesc
+            // Keep the description's own line break where its lines fit;
+            // on a narrow window let the text flow instead of breaking twice.
+            text: root.longestLine(root.controller.lblDesc) <= width
+                  ? root.controller.lblDesc
+                  : root.controller.lblDesc.replace("\n", " ")
             color: root.secondaryInk
-            font.pixelSize: 16
+            font: descriptionMetrics.font
             lineHeight: 1.2
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
         }
+    }
+
+    FontMetrics {
+        id: descriptionMetrics
+        font.pixelSize: 16
+    }
+
+    function longestLine(text) {
+        let longest = 0
+        for (const line of text.split("\n"))
+            longest = Math.max(longest, descriptionMetrics.advanceWidth(line))
+        return longest
     }
 
     Button {
@@ -181,15 +197,38 @@ Rectangle {
             radius: 16
             color: nextButton.down ? Qt.darker(root.accent, 1.2) : root.accent
         }
+    }
 
-        BusyIndicator {
-            objectName: "indicator"
-            anchors.centerIn: parent
-            height: parent.height - 14
-            width: height
-            running: root.controller.indicatorAnimating
-            visible: running
-            palette.dark: "white"
+    // The spinner turns while the onboarding hands over to the calculator.
+    Item {
+        id: indicator
+        objectName: "indicator"
+        // Outside the button, so the button's half transparency does not fade it.
+        anchors.centerIn: nextButton
+        width: 26
+        height: 26
+        visible: root.controller.indicatorAnimating
+
+        Repeater {
+            model: 8
+            Rectangle {
+                required property int index
+                x: indicator.width / 2 - width / 2 + Math.sin(index * Math.PI / 4) * 10
+                y: indicator.height / 2 - height / 2 - Math.cos(index * Math.PI / 4) * 10
+                width: 5
+                height: 5
+                radius: 2.5
+                color: "white"
+                opacity: 0.25 + 0.75 * index / 7
+            }
+        }
+
+        RotationAnimator on rotation {
+            running: indicator.visible
+            from: 0
+            to: 360
+            duration: 900
+            loops: Animation.Infinite
         }
     }
 }

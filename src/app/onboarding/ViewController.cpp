@@ -93,6 +93,8 @@ void ViewController::scrollViewDidScroll(double contentX, double contentY)
     const std::optional<int> item = itemAt(contentX + m_viewportWidth / 2, contentY + m_viewportHeight / 2);
     if (!item)
         return;
+    if (m_swipeTarget == item)
+        m_swipeTarget.reset();
     if (m_scrollIndex != *item) {
         m_scrollIndex = *item;
         Q_EMIT scrollIndexChanged();
@@ -140,9 +142,10 @@ void ViewController::buttonTapped(int tag)
 
 void ViewController::swipe(int step)
 {
-    const int target = m_scrollIndex + step;
+    const int target = m_swipeTarget.value_or(m_scrollIndex) + step;
     if (step == 0 || target < 0 || target >= pageCount())
         return;
+    m_swipeTarget = target;
     scrollToPage(target);
 }
 

@@ -102,6 +102,9 @@ private:
     QString m_lblDesc;
     bool m_layoutReady = false;
     bool m_finishing = false;
+    // Where arrow keys last sent the pager, until it gets there: a second
+    // key press during the scroll counts from that page, not from the old one.
+    std::optional<int> m_swipeTarget;
     double m_viewportWidth = 0;
     double m_viewportHeight = 0;
 };

@@ -128,6 +128,23 @@ TEST_F(Onboarding, ArrowKeysSwipeOnePageWithinTheEnds)
     expectPage(2);
 }
 
+TEST_F(Onboarding, ArrowKeysPressedDuringAScrollCountFromWhereItIsGoing)
+{
+    load();
+    QObject::disconnect(controller.get(), &ViewController::scrollToPageRequested, nullptr, nullptr);
+    std::vector<int> requested;
+    QObject::connect(controller.get(), &ViewController::scrollToPageRequested, controller.get(),
+                     [&](int page, bool) { requested.push_back(page); });
+    controller->swipe(1);
+    controller->swipe(1);
+    scrollTo(0.3 * pageWidth); // still under way: page 1 covers the centre
+    controller->swipe(1);
+    EXPECT_EQ(requested, (std::vector<int>{1, 2, 3}));
+    scrollTo(3 * pageWidth);
+    controller->swipe(-1);
+    EXPECT_EQ(requested.back(), 2);
+}
+
 TEST_F(Onboarding, UntilThePagerIsLaidOutTheIndexAdvancesButNothingScrolls)
 {
     controller->viewDidLoad(); // layout not yet set up

@@ -1,0 +1,174 @@
+#include "app/onboarding/ViewController.h"
+
+#include "FakeConsent.h"
+#include "core/MemorySettingsBackend.h"
+#include "core/SettingsStore.h"
+#include "fakes/ManualMainQueue.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Corvella_OnboardingPlugin)
+
+namespace corvella::testing {
+namespace {
+
+bool spinUntil(const std::function<bool()> &done, int timeoutMs = 3000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    return done();
+}
+
+// Counts pixels that differ clearly from the corner colour: an empty or
+// failed render has next to none.
+int drawnPixels(const QImage &image)
+{
+    const QColor background = image.pixelColor(2, 2);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                    std::abs(c.blue() - background.blue()) > 60)
+                ++drawn;
+        }
+    return drawn;
+}
+
+// The real view in an offscreen window, driven by mouse and keys.
+class OnboardingView : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+        static int argc = 1;
+        static char name[] = "onboarding_view_tests";
+        static char *argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QGuiApplication(argc, argv);
+    }
+
+    void SetUp() override
+    {
+        controller = std::make_unique<ViewController>(
+            ViewController::Services{queue, settings, consent, [this] { ++reviewRequests; }, [this] { ++homeRoots; }});
+        view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(QStringLiteral("qrc:/"));
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(controller.get())}});
+        view->setSource(QUrl(QStringLiteral("qrc:/Corvella/Onboarding/OnboardingView.qml")));
+        ASSERT_EQ(view->status(), QQuickView::Ready) << qPrintable(view->errors().value(0).toString());
+        view->resize(390, 844);
+        view->show();
+        controller->viewDidLoad();
+        queue.drain();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        pager = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("pager"));
+        ASSERT_NE(pager, nullptr);
+        ASSERT_TRUE(settled(0));
+    }
+
+    // The pager rests on `page` and the texts and dots show it.
+    bool settled(int page)
+    {
+        return spinUntil([&] {
+            queue.drain();
+            return controller->currentPage() == page &&
+                   qFuzzyCompare(pager->property("contentX").toDouble() + 1, page * pager->width() + 1) &&
+                   !pager->property("moving").toBool();
+        });
+    }
+
+    QString shownTitle() const
+    {
+        return view->rootObject()->findChild<QQuickItem *>(QStringLiteral("lblTitle"))->property("text").toString();
+    }
+
+    QQuickItem *button() const { return view->rootObject()->findChild<QQuickItem *>(QStringLiteral("nextButton")); }
+
+    void tapButton()
+    {
+        QQuickItem *target = button();
+        QTest::mouseClick(view.get(), Qt::LeftButton, {},
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
+
+    QImage screenshot(const QString &fileName)
+    {
+        // Let the dots finish their short transition so the picture shows the resting state.
+        QTest::qWait(250);
+        QImage image = view->grabWindow();
+        QDir().mkpath(QStringLiteral(CORVELLA_SCREENSHOT_DIR));
+        image.save(QStringLiteral(CORVELLA_SCREENSHOT_DIR "/") + fileName);
+        return image;
+    }
+
+    ManualMainQueue queue;
+    SettingsStore settings{std::make_shared<MemorySettingsBackend>()};
+    FakeConsent consent;
+    int reviewRequests = 0;
+    int homeRoots = 0;
+    std::unique_ptr<ViewController> controller;
+    std::unique_ptr<QQuickView> view;
+    QQuickItem *pager = nullptr;
+};
+
+TEST_F(OnboardingView, ButtonShowsEachPageWithItsPicture)
+{
+    for (int page = 0; page < 4; ++page) {
+        if (page > 0)
+            tapButton();
+        ASSERT_TRUE(settled(page)) << "page " << page;
+        EXPECT_EQ(shownTitle(), controller->lblTitle());
+        const QImage image = screenshot(QStringLiteral("onboarding-%1.png").arg(page + 1));
+        EXPECT_GT(drawnPixels(image), 2000) << "page " << page << " looks empty";
+    }
+    tapButton();
+    EXPECT_FALSE(button()->isEnabled());
+    EXPECT_EQ(reviewRequests, 1);
+    screenshot(QStringLiteral("onboarding-finishing.png"));
+}
+
+TEST_F(OnboardingView, DraggingAndArrowKeysTurnThePages)
+{
+    const int y = static_cast<int>(pager->height() / 2);
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(340, y));
+    for (int x = 320; x >= 40; x -= 20)
+        QTest::mouseMove(view.get(), QPoint(x, y), 16);
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(40, y), 16);
+    ASSERT_TRUE(settled(1));
+    EXPECT_EQ(controller->scrollIndex(), 1);
+    EXPECT_EQ(shownTitle(), controller->lblTitle());
+
+    QTest::keyClick(view.get(), Qt::Key_Right);
+    ASSERT_TRUE(settled(2));
+    QTest::keyClick(view.get(), Qt::Key_Left);
+    QTest::keyClick(view.get(), Qt::Key_Left);
+    ASSERT_TRUE(settled(0)) << "a second key press during the scroll still lands on a page";
+}
+
+TEST_F(OnboardingView, ResizingKeepsTheCurrentPage)
+{
+    tapButton();
+    ASSERT_TRUE(settled(1));
+    view->resize(700, 900);
+    ASSERT_TRUE(settled(1));
+}
+
+} // namespace
+} // namespace corvella::testing
