@@ -72,6 +72,15 @@ std::optional<std::int64_t> percentageOf(double total, double amount)
     return truncated(std::round(total / amount * 100.0) - 100.0);
 }
 
+// The stepper's next whole unit: one unit on from a whole value, else the
+// nearest whole unit in the press's direction.
+double steppedAmount(double value, bool up)
+{
+    if (Validation::decimalCount(value) < 1)
+        return std::round(value) + (up ? 1.0 : -1.0);
+    return up ? std::ceil(value) : std::floor(value);
+}
+
 bool usableAmount(double amount)
 {
     return std::isfinite(amount) && amount != 0.0;
@@ -245,9 +254,7 @@ void TipCalculator::steperTip(double value)
     // that jumps to a whole unit keeps the two consistent.
     const double amount = Validation::doubleFromCurrency(m_txtAmount, locale);
     const double total = Validation::doubleFromCurrency(m_lblTotalBill, locale);
-    const bool whole = Validation::decimalCount(total) < 1;
-    const double newTotal = *direction == Direction::Up ? (whole ? std::round(total) + 1.0 : std::ceil(total))
-                                                        : (whole ? std::round(total) - 1.0 : std::floor(total));
+    const double newTotal = steppedAmount(total, *direction == Direction::Up);
     const double newTip = newTotal - amount;
     if (!usableAmount(amount) || !(newTip >= 0.0))
         return;
@@ -257,8 +264,7 @@ void TipCalculator::steperTip(double value)
 
     m_lblTotalBill = centsText(locale, newTotal);
     m_lblTipAmount = centsText(locale, newTip);
-    setTip(*percentage);
-    moveSlider(static_cast<float>(static_cast<double>(*percentage) / 100.0), true);
+    showStepperTip(*percentage);
     m_lblTipPerson = centsText(locale, newTip / m_doublePerson);
     m_lblTotalAmount = centsText(locale, newTotal / m_doublePerson);
 }
@@ -271,16 +277,12 @@ void TipCalculator::steperTotal(double value)
     const Locale locale = m_locale();
     const double tip = Validation::doubleFromCurrency(m_lblTipAmount, locale);
     const double share = Validation::doubleFromCurrency(m_lblTotalAmount, locale);
-    const bool whole = Validation::decimalCount(share) < 1;
-    double newShare = 0.0;
-    double guardTip = 0.0;
-    if (*direction == Direction::Up) {
-        newShare = whole ? std::round(share) + 1.0 : std::ceil(share);
-        guardTip = tip + 1.0;
-    } else {
-        newShare = whole ? std::round(share) - 1.0 : std::floor(share);
+    const bool up = *direction == Direction::Up;
+    const double newShare = steppedAmount(share, up);
+    // The old tip moved by one unit only guards against going below no tip.
+    double guardTip = tip + 1.0;
+    if (!up)
         guardTip = tip > 0.0 && tip < 1.0 ? std::ceil(tip) - 1.0 : tip - 1.0;
-    }
     const double amount = Validation::doubleFromCurrency(m_txtAmount, locale);
     if (!usableAmount(amount) || !(guardTip >= 0.0))
         return;
@@ -296,8 +298,7 @@ void TipCalculator::steperTotal(double value)
     m_lblTotalBill = totalText;
     m_lblTipAmount = centsText(locale, tipAmount);
     m_lblTipPerson = centsText(locale, tipAmount / m_doublePerson);
-    setTip(*percentage);
-    moveSlider(static_cast<float>(static_cast<double>(*percentage) / 100.0), true);
+    showStepperTip(*percentage);
 }
 
 void TipCalculator::restoreTip()
@@ -317,6 +318,12 @@ void TipCalculator::setTip(std::int64_t percentage)
 {
     m_doubleTip = static_cast<double>(percentage);
     m_lblTip = tipLabel(percentage);
+}
+
+void TipCalculator::showStepperTip(std::int64_t percentage)
+{
+    setTip(percentage);
+    moveSlider(static_cast<float>(static_cast<double>(percentage) / 100.0), true);
 }
 
 void TipCalculator::moveSlider(float value, bool animated)

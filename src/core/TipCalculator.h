@@ -78,6 +78,8 @@ private:
     // Common stepper steps; the direction, or nothing when the press is ignored.
     [[nodiscard]] std::optional<Direction> stepperDirection(double value, std::int64_t &memory);
     void setTip(std::int64_t percentage);
+    // A stepper's percentage: label, tip and an animated slider.
+    void showStepperTip(std::int64_t percentage);
     void moveSlider(float value, bool animated);
 
     SettingsStore &m_store;

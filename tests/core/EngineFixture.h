@@ -6,6 +6,9 @@
 #include "core/MemorySettingsBackend.h"
 #include "core/SettingsStore.h"
 #include "core/TipCalculator.h"
+#include "core/TestLocales.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -55,5 +58,20 @@ struct Engine
     RecordingView view;
     TipCalculator calculator{store, [this] { return locale; }};
 };
+
+// Runs `check` on a freshly set-up calculator under each table locale ICU has.
+template<class Check>
+void forEachTableLocale(Check check)
+{
+    for (const std::string_view name : tableLocales) {
+        const auto locale = Locale::known(name);
+        if (!locale)
+            continue;
+        SCOPED_TRACE(name);
+        Engine engine(*locale);
+        engine.calculator.setUp();
+        check(engine);
+    }
+}
 
 } // namespace corvella::testing

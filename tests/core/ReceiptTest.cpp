@@ -48,20 +48,14 @@ class ReceiptTipValue : public ::testing::TestWithParam<TipValueRow>
 // The tip is written unrounded, in its shortest form, under every locale.
 TEST_P(ReceiptTipValue, IsTheShortestTextOfTheUnroundedTip)
 {
-    for (const std::string_view name : testing::tableLocales) {
-        const auto locale = Locale::known(name);
-        if (!locale)
-            continue;
-        SCOPED_TRACE(name);
-        Engine engine(*locale);
-        engine.calculator.setUp();
+    testing::forEachTableLocale([](Engine &engine) {
         engine.type(GetParam().typed);
         engine.calculator.tipSlider(GetParam().slider);
-        const auto text = receiptText(engine.calculator, receiptDay, *locale);
+        const auto text = receiptText(engine.calculator, receiptDay, engine.locale);
         ASSERT_TRUE(text.has_value());
         EXPECT_NE(text->find(GetParam().tipLine), std::string::npos) << *text;
         EXPECT_NE(text->find("\nPeople: 1.0\n"), std::string::npos) << *text;
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ReceiptTipValue,

@@ -85,18 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalculateTip, PlainFormKeepsThePointUnderEveryLocale)
 {
-    for (const std::string_view name : testing::tableLocales) {
-        const auto locale = Locale::known(name);
-        if (!locale)
-            continue;
-        SCOPED_TRACE(name);
-        Engine engine(*locale);
-        engine.calculator.setUp();
+    testing::forEachTableLocale([](Engine &engine) {
         const std::string symbol = engine.symbol();
         engine.calculator.calculateTip(symbol + "1234.5");
         EXPECT_EQ(resultsOf(engine.calculator),
                   (Results{symbol + "185.18", symbol + "1419.67", symbol + "185.18", symbol + "1419.67"}));
-    }
+    });
 }
 
 struct SliderRow
@@ -371,13 +365,23 @@ TEST(Steppers, APercentageBeyondAWholeNumberChangesNothing)
     EXPECT_EQ(engine.calculator.lblTip(), "Tip - 15%");
 }
 
-TEST(ClearCalculator, ResetsEverythingButTheStoredTip)
+// A calculation under way: an amount, a tip from the slider, three persons.
+class Clearing : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        engine.calculator.setUp();
+        engine.type(U"100");
+        engine.calculator.tipSlider(0.2F);
+        engine.calculator.splitPerson(2);
+    }
+
     Engine engine;
-    engine.calculator.setUp();
-    engine.type(U"100");
-    engine.calculator.tipSlider(0.2F);
-    engine.calculator.splitPerson(2);
+};
+
+TEST_F(Clearing, ClearResetsEverythingButTheStoredTip)
+{
     engine.calculator.steperTip(1.0);
     engine.calculator.steperTotal(-1.0);
     engine.view.sliders.clear();
@@ -396,18 +400,13 @@ TEST(ClearCalculator, ResetsEverythingButTheStoredTip)
     EXPECT_EQ(engine.store.valueForKey(keys::tipValue), SettingValue{20.0});
 }
 
-TEST(TextFieldShouldClear, EmptiesTheAmountOnly)
+TEST_F(Clearing, TheFieldsClearButtonEmptiesTheAmountOnly)
 {
-    Engine engine;
-    engine.calculator.setUp();
-    engine.type(U"100");
-    engine.calculator.tipSlider(0.2F);
-    engine.calculator.splitPerson(1);
     EXPECT_FALSE(engine.calculator.textFieldShouldClear());
     EXPECT_EQ(engine.calculator.txtAmount(), "$");
     EXPECT_EQ(resultsOf(engine.calculator), (Results{"$0.00", "$0.00", "$0.00", "$0.00"}));
     EXPECT_EQ(engine.calculator.lblTip(), "Tip - 20%");
-    EXPECT_EQ(engine.calculator.doublePerson(), 2.0);
+    EXPECT_EQ(engine.calculator.doublePerson(), 3.0);
 }
 
 struct RestoreRow
