@@ -55,16 +55,24 @@ RemoteConfiguration::RemoteConfiguration(MainQueue &mainQueue, DocumentSource &s
 void RemoteConfiguration::fetchRemoteConfig()
 {
     auto state = std::make_shared<FetchState>();
-    state->guard = m_mainQueue.asyncAfter(m_guardDelay, [this, state] { guardExpired(*state); });
+    const std::weak_ptr<RemoteConfiguration *> self = m_self;
+    state->guard = m_mainQueue.asyncAfter(m_guardDelay, [self, state] {
+        if (const auto alive = self.lock())
+            (*alive)->guardExpired(*state);
+    });
 
     const std::optional<QUrl> url = httpsUrl(m_addresses.document);
     if (!url) {
         qCDebug(lcRemoteConfig) << "Error:" << remoteconfig::invalidURLDomain << remoteconfig::invalidURLCode;
         return;
     }
-    m_source.fetchDocument(*url, [this, state](const DocumentSource::Result &result) {
+    MainQueue &mainQueue = m_mainQueue;
+    m_source.fetchDocument(*url, [self, state, &mainQueue](const DocumentSource::Result &result) {
         if (const auto *document = std::get_if<QJsonObject>(&result)) {
-            m_mainQueue.async([this, state, document = *document] { handleRemoteConfig(document, state); });
+            mainQueue.async([self, state, document = *document] {
+                if (const auto alive = self.lock())
+                    (*alive)->handleRemoteConfig(document, state);
+            });
             return;
         }
         const auto &error = std::get<NetworkError>(result);

@@ -61,6 +61,9 @@ private:
     Addresses m_addresses;
     std::string m_appVersion;
     MainQueue::Seconds m_guardDelay;
+    // Work still queued or in transfer when this object goes holds only a
+    // weak reference to this token and then does nothing.
+    std::shared_ptr<RemoteConfiguration *> m_self = std::make_shared<RemoteConfiguration *>(this);
 };
 
 } // namespace corvella

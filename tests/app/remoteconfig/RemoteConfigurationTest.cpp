@@ -9,6 +9,7 @@
 
 #include <ostream>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,21 @@ TEST(RemoteConfigurationTest, GuardLeavesAnAlreadyShownCalculatorAlone)
     rig.source.answer(demandsUpdate);
     rig.queue.drain();
     EXPECT_TRUE(rig.host.alerts.empty()) << "the guard still ends the fetch";
+}
+
+TEST(RemoteConfigurationTest, WorkLeftBehindByAGoneFetcherDoesNothing)
+{
+    ManualMainQueue queue;
+    HeldDocumentSource source;
+    FakeUpdatePromptHost host;
+    auto remote = std::make_unique<RemoteConfiguration>(queue, source, host,
+                                                        RemoteConfiguration::Addresses{documentAddress, storeAddress}, "1.0");
+    remote->fetchRemoteConfig();
+    remote.reset();
+    source.answer(demandsUpdate);
+    queue.advance(10.0);
+    EXPECT_TRUE(host.alerts.empty());
+    EXPECT_EQ(host.homeRootInstalls, 0);
 }
 
 // --- The prompt itself ---------------------------------------------------------
