@@ -4,6 +4,7 @@
 #include <unicode/datefmt.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/fmtable.h>
+#include <unicode/gregocal.h>
 #include <unicode/numfmt.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
@@ -70,8 +71,18 @@ std::string formatDate(const Locale &locale, UDate date, const icu::TimeZone *zo
         icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, icu::Locale(locale.name().c_str())));
     if (!format)
         return {};
-    if (zone != nullptr)
+    if (zone != nullptr) {
         format->setTimeZone(*zone);
+        // A calendar date is meant in the proleptic Gregorian calendar, not
+        // the Julian one ICU switches to before October 1582.
+        if (const auto *gregorian = dynamic_cast<const icu::GregorianCalendar *>(format->getCalendar())) {
+            std::unique_ptr<icu::GregorianCalendar> proleptic(gregorian->clone());
+            UErrorCode status = U_ZERO_ERROR;
+            proleptic->setGregorianChange(U_DATE_MIN, status);
+            if (U_SUCCESS(status))
+                format->adoptCalendar(proleptic.release());
+        }
+    }
     icu::UnicodeString text;
     format->format(date, text);
     return toUtf8(text);

@@ -4,12 +4,14 @@
 #include "core/TestLocales.h"
 
 #include <gtest/gtest.h>
+#include <unicode/timezone.h>
 
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace corvella {
@@ -168,7 +170,19 @@ TEST(LocaleServices, MediumDateIsTheCalendarDayInEveryZone)
     const year_month_day date = year{2026} / December / 15;
     EXPECT_EQ(localeservices::mediumDate(Locale("en_US"), date), "Dec 15, 2026");
     EXPECT_EQ(localeservices::mediumDate(Locale("de_DE"), date), "15.12.2026");
+    EXPECT_EQ(localeservices::mediumDate(Locale("en_US"), year_month_day{year{1} / January / 1}), "Jan 1, 1");
     EXPECT_EQ(localeservices::mediumDate(Locale("en_US"), year_month_day{year{2026} / 2 / 30}), "");
+}
+
+TEST(LocaleServices, MediumDateOfAMomentUsesTheProcessTimeZone)
+{
+    const std::unique_ptr<icu::TimeZone> saved(icu::TimeZone::createDefault());
+    const auto moment = sys_days(year{2026} / December / 15) + hours(23);
+    icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("Asia/Tokyo"));
+    EXPECT_EQ(localeservices::mediumDate(Locale("en_US"), moment), "Dec 16, 2026");
+    icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("America/New_York"));
+    EXPECT_EQ(localeservices::mediumDate(Locale("en_US"), moment), "Dec 15, 2026");
+    icu::TimeZone::setDefault(*saved);
 }
 
 } // namespace
