@@ -215,7 +215,7 @@ bool TipCalculator::shouldChangeAmount(std::u16string_view text, std::size_t loc
     if (replacement == std::u16string_view(&point, 1)) {
         if (hadPoint)
             return false;
-        if (edited.size() == currency.size() + 1 && edited.starts_with(symbolView) && edited.back() == point)
+        if (edited == currency + point)
             return false;
     }
 

@@ -8,7 +8,8 @@ namespace corvella::utf16 {
 
 // The engine keeps its texts in UTF-8; the amount field edits arrive in UTF-16
 // because that is what a text field counts its ranges in (and what a QString
-// holds, so a Qt caller passes {text.utf16(), text.size()} without copying).
+// holds, so a Qt caller passes QStringView(text).utf16() and its size without
+// copying).
 // Malformed input is converted with U+FFFD in place of the bad units.
 
 [[nodiscard]] std::u16string fromUtf8(std::string_view text);
