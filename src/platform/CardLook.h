@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointF>
+
+namespace corvella {
+
+// The shadowed, rounded card look of the home screen's result cards, as a
+// description the QML view applies (a shadow that the card does not clip).
+struct CardLook
+{
+    Q_GADGET
+    Q_PROPERTY(double shadowOpacity MEMBER shadowOpacity CONSTANT)
+    Q_PROPERTY(double shadowRadius MEMBER shadowRadius CONSTANT)
+    Q_PROPERTY(QPointF shadowOffset MEMBER shadowOffset CONSTANT)
+    Q_PROPERTY(QColor shadowColor MEMBER shadowColor CONSTANT)
+    Q_PROPERTY(double cornerRadius MEMBER cornerRadius CONSTANT)
+    Q_PROPERTY(bool clipsToBounds MEMBER clipsToBounds CONSTANT)
+
+public:
+    double shadowOpacity = 0.3;
+    double shadowRadius = 1.0;
+    QPointF shadowOffset{0.0, 1.0};
+    // The toolkit's dark gray: one third white.
+    QColor shadowColor = QColor::fromRgbF(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
+    double cornerRadius = 10.0;
+    bool clipsToBounds = false;
+};
+
+} // namespace corvella

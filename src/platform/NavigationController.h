@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/ScreenController.h"
+
+#include <QList>
+
+namespace corvella {
+
+// A stack of screens, the top one visible; the bar can be hidden.
+// Owns its screens: a popped screen is released.
+class NavigationController : public ScreenController
+{
+    Q_OBJECT
+    Q_PROPERTY(bool navigationBarHidden READ isNavigationBarHidden WRITE setNavigationBarHidden NOTIFY
+                   navigationBarHiddenChanged)
+    Q_PROPERTY(corvella::ScreenController *topViewController READ topViewController NOTIFY stackChanged)
+    Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
+
+public:
+    static constexpr auto identifierText = "UINavigationController";
+
+    explicit NavigationController(ScreenController *root, QObject *parent = nullptr);
+
+    void pushViewController(ScreenController *screen, bool animated = true);
+    // Pops the top screen unless it is the root; returns whether one was popped.
+    bool popViewController(bool animated = true);
+    Q_INVOKABLE void goBack() { popViewController(true); }
+
+    [[nodiscard]] const QList<ScreenController *> &viewControllers() const { return m_stack; }
+    [[nodiscard]] ScreenController *topViewController() const;
+    // The top screen, or what it presents modally.
+    [[nodiscard]] ScreenController *visibleViewController() const;
+    [[nodiscard]] int depth() const { return static_cast<int>(m_stack.size()); }
+    Q_INVOKABLE [[nodiscard]] corvella::ScreenController *controllerAt(int index) const;
+
+    [[nodiscard]] bool isNavigationBarHidden() const { return m_barHidden; }
+    void setNavigationBarHidden(bool hidden);
+
+Q_SIGNALS:
+    void navigationBarHiddenChanged();
+    void stackChanged();
+    // The view animates the change of top screen.
+    void pushed(corvella::ScreenController *screen, bool animated);
+    void popped(bool animated);
+
+protected:
+    [[nodiscard]] std::vector<ScreenController *> visibleChildren() const override;
+
+private:
+    [[nodiscard]] bool isShowing() const;
+
+    QList<ScreenController *> m_stack;
+    bool m_barHidden = false;
+};
+
+} // namespace corvella

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+namespace corvella {
+
+class AppServices;
+class ConsentService;
+class Device;
+class MailComposer;
+class MainQueue;
+class NotificationCenter;
+class Presenter;
+class QuickActions;
+class ReviewPrompt;
+class ScreenCatalogue;
+class SettingsStore;
+class UrlOpener;
+class UserNotifications;
+class WindowList;
+
+// Everything a screen may talk to. The app builds one set for the desktop;
+// tests build one from fakes and a manual clock.
+struct PlatformServices
+{
+    MainQueue &mainQueue;
+    NotificationCenter &notifications;
+    SettingsStore &settings;
+    WindowList &windows;
+    ScreenCatalogue &catalogue;
+    Presenter &presenter;
+    UrlOpener &urlOpener;
+    ReviewPrompt &reviewPrompt;
+    QuickActions &quickActions;
+    AppServices &appServices;
+    UserNotifications &userNotifications;
+    ConsentService &consent;
+    Device &device;
+    MailComposer &mail;
+    // Installs a fresh main navigation structure as the key window's root.
+    std::function<void()> setHomeRoot;
+};
+
+} // namespace corvella

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Alert.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+namespace corvella {
+
+class ScreenController;
+
+// What the share sheet hands on: a text and, when there is one, an address.
+struct ShareContent
+{
+    QString text;
+    QUrl url;
+};
+
+// Shows things over a screen: alerts, modal screens and the share sheet.
+// The share sheet offers Copy, Save as text file and Send by e-mail; on a
+// pad it is anchored to the screen as a 500 x 600 popover.
+class Presenter
+{
+public:
+    virtual ~Presenter() = default;
+
+    // `over` is the screen the alert belongs to; none presents on the window.
+    virtual void presentAlert(ScreenController *over, const Alert &alert) = 0;
+    // Shows `screen` modally over `over`; the presenter takes ownership and
+    // releases it when dismissed.
+    virtual void presentModal(ScreenController *over, ScreenController *screen) = 0;
+    virtual void dismissModal(ScreenController *screen) = 0;
+    // `finished` reports whether the user completed one of the offers.
+    virtual void presentShareSheet(ScreenController *over, const ShareContent &content,
+                                   std::function<void(bool completed)> finished = {}) = 0;
+};
+
+} // namespace corvella

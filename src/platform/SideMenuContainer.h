@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/ScreenController.h"
+
+namespace corvella {
+
+class NavigationController;
+
+// The main structure's container: a centre screen in front and a left panel
+// that slides in over it. Both stay alive while the container does; showing
+// or hiding the panel does not recreate them and is not an appearance.
+class SideMenuContainer : public ScreenController
+{
+    Q_OBJECT
+    Q_PROPERTY(corvella::NavigationController *centerController READ centerController CONSTANT)
+    Q_PROPERTY(corvella::ScreenController *leftController READ leftController CONSTANT)
+    Q_PROPERTY(double leftViewWidth READ leftViewWidth NOTIFY leftViewWidthChanged)
+    Q_PROPERTY(bool leftPanelShown READ isLeftPanelShown NOTIFY leftPanelShownChanged)
+    Q_PROPERTY(bool leftPanelAnimated READ isLeftPanelAnimated NOTIFY leftPanelShownChanged)
+
+public:
+    static constexpr auto identifierText = "SideMenuContainer";
+    // The presentation style: 4 slides the panel in above the centre screen,
+    // which stays in place behind a dimming layer.
+    static constexpr int slideAbove = 4;
+
+    // Takes ownership of both; `left` may be absent.
+    SideMenuContainer(NavigationController *center, ScreenController *left, QObject *parent = nullptr);
+
+    // The container holding `screen`, or none.
+    [[nodiscard]] static SideMenuContainer *find(const ScreenController *screen);
+
+    [[nodiscard]] NavigationController *centerController() const { return m_center; }
+    [[nodiscard]] ScreenController *leftController() const { return m_left; }
+
+    [[nodiscard]] double leftViewWidth() const { return m_leftWidth; }
+    void setLeftViewWidth(double width);
+
+    [[nodiscard]] int leftViewPresentationStyle() const { return m_presentationStyle; }
+    void setLeftViewPresentationStyle(int style) { m_presentationStyle = style; }
+    [[nodiscard]] bool isLeftViewStatusBarHidden() const { return m_statusBarHidden; }
+    void setLeftViewStatusBarHidden(bool hidden) { m_statusBarHidden = hidden; }
+
+    [[nodiscard]] bool isLeftPanelShown() const { return m_leftShown; }
+    [[nodiscard]] bool isLeftPanelAnimated() const { return m_animated; }
+    Q_INVOKABLE void showLeftView(bool animated = true);
+    Q_INVOKABLE void hideLeftView(bool animated = true);
+    // The view reports the panel's real state (dragged or dismissed by the user).
+    Q_INVOKABLE void leftPanelMoved(bool shown);
+
+    void viewDidLoad() override;
+
+Q_SIGNALS:
+    void leftViewWidthChanged();
+    void leftPanelShownChanged();
+
+protected:
+    [[nodiscard]] std::vector<ScreenController *> visibleChildren() const override;
+
+private:
+    void setLeftShown(bool shown, bool animated);
+
+    NavigationController *m_center;
+    ScreenController *m_left;
+    double m_leftWidth = 0;
+    int m_presentationStyle = 0;
+    bool m_statusBarHidden = true;
+    bool m_leftShown = false;
+    bool m_animated = false;
+};
+
+} // namespace corvella

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QSizeF>
+
+namespace corvella {
+
+class MainQueue;
+class ScreenController;
+
+// The app's window as the screens see it: a root screen, key and visible
+// once shown, a size in logical points, and the cross-dissolve that fades a
+// new root in. The window owns its root; replacing the root releases the old one.
+class Window : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(corvella::ScreenController *rootViewController READ rootViewController NOTIFY
+                   rootViewControllerChanged)
+    Q_PROPERTY(bool keyWindow READ isKeyWindow NOTIFY keyWindowChanged)
+
+public:
+    static constexpr double crossDissolveSeconds = 0.3;
+
+    explicit Window(MainQueue &mainQueue, QObject *parent = nullptr);
+    ~Window() override;
+
+    [[nodiscard]] ScreenController *rootViewController() const { return m_root; }
+    void setRootViewController(ScreenController *root);
+
+    // Key and visible: the window is shown and receives input.
+    void makeKeyAndVisible();
+    [[nodiscard]] bool isKeyWindow() const { return m_key; }
+    [[nodiscard]] bool isVisible() const { return m_visible; }
+    // True while the window is shown in front (the foreground-active scene).
+    [[nodiscard]] bool isForegroundActive() const { return m_visible; }
+
+    [[nodiscard]] QSizeF size() const { return m_size; }
+    [[nodiscard]] double width() const { return m_size.width(); }
+    // The view reports the real size whenever it changes.
+    Q_INVOKABLE void resize(double width, double height);
+
+    // Fades the current content over to the new root.
+    void transitionCrossDissolve(double seconds = crossDissolveSeconds);
+
+    [[nodiscard]] MainQueue &mainQueue() const { return m_mainQueue; }
+
+Q_SIGNALS:
+    void rootViewControllerChanged();
+    void keyWindowChanged();
+    void sizeChanged();
+    void transitionRequested(double seconds);
+
+private:
+    MainQueue &m_mainQueue;
+    ScreenController *m_root = nullptr;
+    bool m_key = false;
+    bool m_visible = false;
+    QSizeF m_size;
+};
+
+} // namespace corvella

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+
+namespace corvella {
+
+class Window;
+
+// The application's windows in order; the desktop app has one.
+class WindowList
+{
+public:
+    void add(Window *window) { m_windows.append(window); }
+    void remove(Window *window) { m_windows.removeAll(window); }
+
+    [[nodiscard]] const QList<Window *> &windows() const { return m_windows; }
+    // The first key window, or none.
+    [[nodiscard]] Window *keyWindow() const;
+    // The first window shown in front, or none.
+    [[nodiscard]] Window *foregroundActiveWindow() const;
+
+private:
+    QList<Window *> m_windows;
+};
+
+} // namespace corvella

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/MemorySettingsBackend.h"
+#include "core/SettingsStore.h"
+#include "fakes/FakeAppServices.h"
+#include "fakes/FakeConsentService.h"
+#include "fakes/FakeDevice.h"
+#include "fakes/FakeMailComposer.h"
+#include "fakes/FakePresenter.h"
+#include "fakes/FakeQuickActions.h"
+#include "fakes/FakeReviewPrompt.h"
+#include "fakes/FakeUrlOpener.h"
+#include "fakes/FakeUserNotifications.h"
+#include "fakes/ManualMainQueue.h"
+#include "platform/NotificationCenter.h"
+#include "platform/PlatformServices.h"
+#include "platform/ScreenCatalogue.h"
+#include "platform/Window.h"
+#include "platform/WindowList.h"
+
+#include <memory>
+
+namespace corvella::testing {
+
+// A whole platform of fakes around an in-memory store, a manual clock and
+// one 390-point window, for driving screens without a display.
+struct FakePlatform
+{
+    FakePlatform()
+    {
+        window.resize(390, 844);
+        windows.add(&window);
+    }
+
+    ManualMainQueue mainQueue;
+    NotificationCenter notifications;
+    std::shared_ptr<MemorySettingsBackend> backend = std::make_shared<MemorySettingsBackend>();
+    SettingsStore settings{backend};
+    WindowList windows;
+    ScreenCatalogue catalogue;
+    FakePresenter presenter;
+    FakeUrlOpener urlOpener;
+    FakeReviewPrompt reviewPrompt;
+    FakeQuickActions quickActions;
+    FakeAppServices appServices;
+    FakeUserNotifications userNotifications;
+    FakeConsentService consent;
+    FakeDevice device;
+    FakeMailComposer mail;
+    int homeRootInstalls = 0;
+    PlatformServices services{mainQueue,   notifications, settings,     windows,      catalogue,
+                              presenter,   urlOpener,     reviewPrompt, quickActions, appServices,
+                              userNotifications, consent, device,       mail,         [this] { ++homeRootInstalls; }};
+    // Declared last: its root screens go before the services they use.
+    Window window{mainQueue};
+};
+
+} // namespace corvella::testing
