@@ -115,17 +115,11 @@ std::optional<double> SettingsStore::doubleForKey(const std::string &key) const
     const auto value = valueForKey(key);
     if (!value)
         return std::nullopt;
-    return std::visit(Overloaded{
-                          [](bool b) -> std::optional<double> { return b ? 1.0 : 0.0; },
-                          [](std::int64_t i) -> std::optional<double> { return static_cast<double>(i); },
-                          [](double d) -> std::optional<double> {
-                              if (!std::isfinite(d))
-                                  return std::nullopt;
-                              return d;
-                          },
-                          [](const std::string &s) { return numbertext::parseDouble(s); },
-                      },
-                      *value);
+    if (const auto *integer = std::get_if<std::int64_t>(&*value))
+        return static_cast<double>(*integer);
+    if (const auto *real = std::get_if<double>(&*value); real != nullptr && std::isfinite(*real))
+        return *real;
+    return std::nullopt;
 }
 
 void SettingsStore::setBool(bool value, const std::string &key) { write(key, value); }

@@ -25,8 +25,8 @@ public:
     [[nodiscard]] std::int64_t integerForKey(const std::string &key) const;
     [[nodiscard]] std::optional<std::string> stringForKey(const std::string &key) const;
     [[nodiscard]] std::optional<SettingValue> valueForKey(const std::string &key) const;
-    // The stored value as a double when it is a number (Boolean included) or a
-    // text that reads wholly as one; nothing otherwise.
+    // The stored value when it is a number (Integer or Double kind); nothing
+    // for a missing key, a Boolean, a text or a value that is not finite.
     [[nodiscard]] std::optional<double> doubleForKey(const std::string &key) const;
 
     void setBool(bool value, const std::string &key);

@@ -68,13 +68,13 @@ TEST_P(SettingsConversionTest, TypedReadsConvertOtherKinds)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SettingsConversionTest,
     ::testing::Values(
-        Conversion{"False", false, false, 0, "0", 0.0},
-        Conversion{"True", true, true, 1, "1", 1.0},
+        Conversion{"False", false, false, 0, "0", std::nullopt},
+        Conversion{"True", true, true, 1, "1", std::nullopt},
         Conversion{"Integer", std::int64_t{30}, true, 30, "30", 30.0},
         Conversion{"Double", 23.75, true, 23, "23.75", 23.75},
         Conversion{"WholeDouble", 23.0, true, 23, "23", 23.0},
         Conversion{"NegativeDouble", -2.5, true, -2, "-2.5", -2.5},
-        Conversion{"NumericText", std::string("42"), true, 42, "42", 42.0},
+        Conversion{"NumericText", std::string("42"), true, 42, "42", std::nullopt},
         Conversion{"WordText", std::string("white"), false, 0, "white", std::nullopt},
         Conversion{"YesText", std::string("YES"), true, 0, "YES", std::nullopt},
         Conversion{"HugeDouble", 1e20, true, std::numeric_limits<std::int64_t>::max(),

@@ -442,6 +442,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RestoreRow{"wholeTip", SettingValue{23.0}, 23.0, "Tip - 23%", {{0.23F, false}}},
                       RestoreRow{"labelTruncates", SettingValue{23.7}, 23.7, "Tip - 23%", {{0.237F, false}}},
                       RestoreRow{"notANumber", SettingValue{std::string("abc")}, 15.0, "Tip - 15%", {}},
+                      RestoreRow{"numericTextIsAnotherKind", SettingValue{std::string("23")}, 15.0, "Tip - 15%", {}},
+                      RestoreRow{"integerKind", SettingValue{std::int64_t{40}}, 40.0, "Tip - 40%", {{0.4F, false}}},
                       RestoreRow{"beyondAWholeNumber", SettingValue{1e300}, 15.0, "Tip - 15%", {}}),
     testing::RowName{});
 
