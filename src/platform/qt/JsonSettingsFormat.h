@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSettings>
+
+namespace corvella {
+
+// The settings file's format. Every entry is an object naming its kind, so
+// 23.0 stays a double and 23 an integer: {"tip_value": {"double": 23}}.
+// Integers are written as text to keep all 64 bits.
+class JsonSettingsFormat
+{
+public:
+    // The format registered with QSettings (registered once per process).
+    [[nodiscard]] static QSettings::Format format();
+
+    // Reads what can be read; false when the document itself is unreadable.
+    // Entries of an unknown kind are skipped.
+    static bool parse(const QByteArray &bytes, QSettings::SettingsMap &map);
+    [[nodiscard]] static QByteArray serialize(const QSettings::SettingsMap &map);
+};
+
+} // namespace corvella

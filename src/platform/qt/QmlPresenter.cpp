@@ -1,0 +1,182 @@
+#include "platform/qt/QmlPresenter.h"
+
+#include "platform/MailComposer.h"
+#include "platform/ScreenController.h"
+#include "platform/Window.h"
+#include "platform/MainQueue.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+namespace corvella {
+namespace {
+
+QString styleName(AlertAction::Style style)
+{
+    switch (style) {
+    case AlertAction::Style::Cancel:
+        return QStringLiteral("cancel");
+    case AlertAction::Style::Destructive:
+        return QStringLiteral("destructive");
+    case AlertAction::Style::Default:
+        break;
+    }
+    return QStringLiteral("default");
+}
+
+} // namespace
+
+QmlPresenter::QmlPresenter(MailComposer &mail, bool pad, QObject *parent)
+    : QObject(parent), m_mail(mail), m_pad(pad)
+{
+}
+
+void QmlPresenter::presentAlert(ScreenController *, const Alert &alert)
+{
+    m_alerts.push_back(alert);
+    if (m_alerts.size() == 1)
+        Q_EMIT alertChanged();
+}
+
+QVariantMap QmlPresenter::alert() const
+{
+    if (m_alerts.empty())
+        return {};
+    const Alert &a = m_alerts.front();
+    QVariantList buttons;
+    for (const auto &action : a.actions)
+        buttons.append(QVariantMap{{QStringLiteral("title"), action.title},
+                                   {QStringLiteral("style"), styleName(action.style)}});
+    return {{QStringLiteral("title"), a.title}, {QStringLiteral("message"), a.message},
+            {QStringLiteral("buttons"), buttons}};
+}
+
+void QmlPresenter::answerAlert(int index)
+{
+    if (m_alerts.empty())
+        return;
+    const Alert answered = m_alerts.front();
+    m_alerts.pop_front();
+    Q_EMIT alertChanged();
+    if (index >= 0 && static_cast<std::size_t>(index) < answered.actions.size()) {
+        const auto &handler = answered.actions[static_cast<std::size_t>(index)].handler;
+        if (handler)
+            handler();
+    }
+}
+
+void QmlPresenter::presentModal(ScreenController *over, ScreenController *screen)
+{
+    if (!screen)
+        return;
+    if (m_modal)
+        dismissModal(m_modal);
+    screen->setParent(this);
+    if (over)
+        over->setPresentedController(screen);
+    m_modal = screen;
+    screen->beginAppearance(true);
+    Q_EMIT modalScreenChanged();
+    Window *window = screen->window();
+    QPointer<ScreenController> shown = screen;
+    if (window)
+        window->mainQueue().async([shown] {
+            if (shown)
+                shown->endAppearance(true);
+        });
+    else
+        screen->endAppearance(true);
+}
+
+void QmlPresenter::dismissModal(ScreenController *screen)
+{
+    if (!screen || screen != m_modal)
+        return;
+    screen->beginAppearance(false);
+    if (auto *presenting = screen->presentingController())
+        presenting->setPresentedController(nullptr);
+    m_modal = nullptr;
+    Q_EMIT modalScreenChanged();
+    screen->endAppearance(false);
+    screen->deleteLater();
+}
+
+void QmlPresenter::dismissModalScreen()
+{
+    dismissModal(m_modal);
+}
+
+void QmlPresenter::presentShareSheet(ScreenController *, const ShareContent &content,
+                                     std::function<void(bool)> finished)
+{
+    if (m_share)
+        finishShare(false);
+    m_share = content;
+    m_shareFinished = std::move(finished);
+    Q_EMIT shareChanged();
+}
+
+QVariantMap QmlPresenter::share() const
+{
+    if (!m_share)
+        return {};
+    return {{QStringLiteral("text"), m_share->text}, {QStringLiteral("url"), m_share->url}};
+}
+
+QString QmlPresenter::shareText() const
+{
+    if (!m_share)
+        return {};
+    if (m_share->url.isEmpty())
+        return m_share->text;
+    return m_share->text.isEmpty() ? m_share->url.toString() : m_share->text + u'\n' + m_share->url.toString();
+}
+
+void QmlPresenter::copyShare()
+{
+    if (!m_share)
+        return;
+    if (auto *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(shareText());
+    finishShare(true);
+}
+
+bool QmlPresenter::saveShare(const QUrl &file)
+{
+    if (!m_share || !file.isLocalFile())
+        return false;
+    QSaveFile out(file.toLocalFile());
+    const QByteArray bytes = shareText().toUtf8();
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        return false;
+    finishShare(true);
+    return true;
+}
+
+void QmlPresenter::mailShare()
+{
+    if (!m_share)
+        return;
+    const bool sent = m_mail.compose(MailDraft{{}, {}, shareText(), false});
+    finishShare(sent);
+}
+
+void QmlPresenter::closeShare()
+{
+    finishShare(false);
+}
+
+void QmlPresenter::finishShare(bool completed)
+{
+    if (!m_share)
+        return;
+    m_share.reset();
+    auto finished = std::move(m_shareFinished);
+    m_shareFinished = {};
+    Q_EMIT shareChanged();
+    if (finished)
+        finished(completed);
+}
+
+} // namespace corvella

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/Presenter.h"
+#include "platform/ScreenController.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+
+#include <deque>
+
+namespace corvella {
+
+class MailComposer;
+
+// Alerts, modal screens and the share sheet, shown by the window's QML:
+// the view draws `alert`, `modalScreen` and `share` and answers through the
+// invokable methods. Alerts queue up; one is shown at a time.
+class QmlPresenter final : public QObject, public Presenter
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap alert READ alert NOTIFY alertChanged)
+    Q_PROPERTY(corvella::ScreenController *modalScreen READ modalScreen NOTIFY modalScreenChanged)
+    Q_PROPERTY(QVariantMap share READ share NOTIFY shareChanged)
+    Q_PROPERTY(bool pad READ isPad CONSTANT)
+
+public:
+    // The popover a pad anchors the share sheet in.
+    static constexpr double popoverWidth = 500;
+    static constexpr double popoverHeight = 600;
+
+    QmlPresenter(MailComposer &mail, bool pad, QObject *parent = nullptr);
+
+    void presentAlert(ScreenController *over, const Alert &alert) override;
+    void presentModal(ScreenController *over, ScreenController *screen) override;
+    void dismissModal(ScreenController *screen) override;
+    void presentShareSheet(ScreenController *over, const ShareContent &content,
+                           std::function<void(bool completed)> finished) override;
+
+    // {title, message, buttons: [{title, style: "default" | "cancel" | "destructive"}]}, empty when none.
+    [[nodiscard]] QVariantMap alert() const;
+    [[nodiscard]] ScreenController *modalScreen() const { return m_modal; }
+    // {text, url}, empty when the sheet is closed.
+    [[nodiscard]] QVariantMap share() const;
+    [[nodiscard]] bool isPad() const { return m_pad; }
+
+    Q_INVOKABLE void answerAlert(int index);
+    Q_INVOKABLE void copyShare();
+    Q_INVOKABLE bool saveShare(const QUrl &file);
+    Q_INVOKABLE void mailShare();
+    Q_INVOKABLE void closeShare();
+    Q_INVOKABLE void dismissModalScreen();
+
+Q_SIGNALS:
+    void alertChanged();
+    void modalScreenChanged();
+    void shareChanged();
+
+private:
+    void finishShare(bool completed);
+    [[nodiscard]] QString shareText() const;
+
+    MailComposer &m_mail;
+    bool m_pad;
+    std::deque<Alert> m_alerts;
+    QPointer<ScreenController> m_modal;
+    std::optional<ShareContent> m_share;
+    std::function<void(bool)> m_shareFinished;
+};
+
+} // namespace corvella
