@@ -1,0 +1,40 @@
+#include "app/remoteconfig/PlatformUpdatePromptHost.h"
+
+#include "platform/Alert.h"
+#include "platform/PlatformServices.h"
+#include "platform/Presenter.h"
+#include "platform/SideMenuContainer.h"
+#include "platform/UrlOpener.h"
+#include "platform/Utils.h"
+#include "platform/Window.h"
+#include "platform/WindowList.h"
+
+namespace corvella {
+
+void PlatformUpdatePromptHost::setHomeRoot()
+{
+    Utils(m_services).setHomeRoot();
+}
+
+bool PlatformUpdatePromptHost::isHomeRootShowing() const
+{
+    const Window *key = m_services.windows.keyWindow();
+    return key && qobject_cast<const SideMenuContainer *>(key->rootViewController());
+}
+
+bool PlatformUpdatePromptHost::presentOnTopMost(const UpdateAlert &alert)
+{
+    ScreenController *top = Utils(m_services).topMostViewController();
+    if (!top)
+        return false;
+    m_services.presenter.presentAlert(
+        top, Alert{alert.title, alert.message, {AlertAction{alert.actionTitle, AlertAction::Style::Cancel, alert.action}}});
+    return true;
+}
+
+bool PlatformUpdatePromptHost::openUrl(const QUrl &url)
+{
+    return m_services.urlOpener.openUrl(url);
+}
+
+} // namespace corvella

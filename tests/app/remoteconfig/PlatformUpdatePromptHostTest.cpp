@@ -1,0 +1,64 @@
+#include "app/remoteconfig/PlatformUpdatePromptHost.h"
+
+#include "app/remoteconfig/RemoteConfiguration.h"
+#include "fakes/FakePlatform.h"
+#include "platform/NavigationController.h"
+#include "platform/SideMenuContainer.h"
+
+#include <gtest/gtest.h>
+
+namespace corvella::testing {
+namespace {
+
+// The remote configuration's screen side on the platform's navigation model.
+class PlatformUpdatePromptHostTest : public ::testing::Test
+{
+protected:
+    PlatformUpdatePromptHostTest() { platform.window.makeKeyAndVisible(); }
+
+    SideMenuContainer *installHomeStructure()
+    {
+        auto *container = new SideMenuContainer(new NavigationController(new ScreenController(QStringLiteral("HomeVC"))),
+                                                new ScreenController(QStringLiteral("LeftmenuVC")));
+        platform.window.setRootViewController(container);
+        return container;
+    }
+
+    FakePlatform platform;
+    PlatformUpdatePromptHost host{platform.services};
+};
+
+TEST_F(PlatformUpdatePromptHostTest, TellsTheMainStructureFromTheOnboarding)
+{
+    EXPECT_FALSE(host.isHomeRootShowing()) << "no root yet";
+    platform.window.setRootViewController(new ScreenController(QStringLiteral("ViewController")));
+    EXPECT_FALSE(host.isHomeRootShowing());
+    installHomeStructure();
+    EXPECT_TRUE(host.isHomeRootShowing());
+}
+
+TEST_F(PlatformUpdatePromptHostTest, PresentsOneCancelStyleActionOnTheTopMostScreen)
+{
+    // The lookup stops at the container: it is neither a tab bar nor a navigation stack.
+    SideMenuContainer *container = installHomeStructure();
+    int taps = 0;
+    ASSERT_TRUE(host.presentOnTopMost({QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("Update"), [&] { ++taps; }}));
+
+    ASSERT_EQ(platform.presenter.alerts.size(), 1U);
+    const auto &shown = platform.presenter.alerts.front();
+    EXPECT_EQ(shown.over, container);
+    ASSERT_EQ(shown.alert.actions.size(), 1U);
+    EXPECT_EQ(shown.alert.actions.front().title, QStringLiteral("Update"));
+    EXPECT_EQ(shown.alert.actions.front().style, AlertAction::Style::Cancel);
+    platform.presenter.tap(0);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(PlatformUpdatePromptHostTest, NothingIsPresentedWithoutAScreen)
+{
+    EXPECT_FALSE(host.presentOnTopMost({QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("Update"), {}}));
+    EXPECT_TRUE(platform.presenter.alerts.empty());
+}
+
+} // namespace
+} // namespace corvella::testing
