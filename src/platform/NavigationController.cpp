@@ -94,15 +94,22 @@ bool NavigationController::popViewController(bool animated)
     }
     Q_EMIT stackChanged();
     Q_EMIT popped(animated);
+    leaving->setParentController(nullptr);
     if (showing) {
         leaving->endAppearance(false);
-        window()->mainQueue().async([revealed] {
+        MainQueue &queue = window()->mainQueue();
+        queue.async([revealed] {
             if (revealed)
                 revealed->endAppearance(true);
         });
+        QPointer<ScreenController> released = leaving;
+        queue.asyncAfter(MainQueue::Seconds{poppedReleaseSeconds}, [released] {
+            if (released)
+                released->deleteLater();
+        });
+    } else {
+        leaving->deleteLater();
     }
-    leaving->setParentController(nullptr);
-    leaving->deleteLater();
     return true;
 }
 

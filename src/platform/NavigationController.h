@@ -18,6 +18,8 @@ class NavigationController : public ScreenController
 
 public:
     static constexpr auto identifierText = "UINavigationController";
+    // A popped screen outlives the view's pop animation by this much.
+    static constexpr double poppedReleaseSeconds = 0.5;
 
     explicit NavigationController(ScreenController *root, QObject *parent = nullptr);
 

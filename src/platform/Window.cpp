@@ -3,7 +3,7 @@
 #include "platform/MainQueue.h"
 #include "platform/ScreenController.h"
 
-#include <QPointer>
+#include <utility>
 
 namespace corvella {
 
@@ -11,6 +11,8 @@ Window::Window(MainQueue &mainQueue, QObject *parent) : QObject(parent), m_mainQ
 
 Window::~Window()
 {
+    for (const auto &screen : std::as_const(m_outgoing))
+        delete screen.data();
     delete m_root;
 }
 
@@ -32,8 +34,12 @@ void Window::setRootViewController(ScreenController *root)
     if (old) {
         if (m_visible)
             old->endAppearance(false);
-        old->setWindow(nullptr);
-        old->deleteLater();
+        m_outgoing.append(old);
+        QPointer<Window> self = this;
+        m_mainQueue.async([self] {
+            if (Window *w = self.data(); w && !w->m_holdingOutgoing)
+                w->releaseOutgoing();
+        });
     }
     if (root && m_visible) {
         QPointer<ScreenController> shown = root;
@@ -74,7 +80,27 @@ void Window::resize(double width, double height)
 
 void Window::transitionCrossDissolve(double seconds)
 {
+    // The outgoing root's view is still on screen while it fades.
+    m_holdingOutgoing = true;
+    QPointer<Window> self = this;
+    m_mainQueue.asyncAfter(MainQueue::Seconds{seconds}, [self] {
+        if (Window *w = self.data()) {
+            w->m_holdingOutgoing = false;
+            w->releaseOutgoing();
+        }
+    });
     Q_EMIT transitionRequested(seconds);
+}
+
+void Window::releaseOutgoing()
+{
+    const auto outgoing = std::exchange(m_outgoing, {});
+    for (const auto &pointer : outgoing)
+        if (ScreenController *screen = pointer.data()) {
+            Q_EMIT releasing(screen);
+            screen->setWindow(nullptr);
+            screen->deleteLater();
+        }
 }
 
 } // namespace corvella

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSizeF>
 
 namespace corvella {
@@ -10,7 +12,8 @@ class ScreenController;
 
 // The app's window as the screens see it: a root screen, key and visible
 // once shown, a size in logical points, and the cross-dissolve that fades a
-// new root in. The window owns its root; replacing the root releases the old one.
+// new root in. The window owns its root; replacing the root releases the old
+// one after the current event, or once the cross-dissolve has faded it out.
 class Window : public QObject
 {
     Q_OBJECT
@@ -49,9 +52,15 @@ Q_SIGNALS:
     void keyWindowChanged();
     void sizeChanged();
     void transitionRequested(double seconds);
+    // `screen`, a former root, is about to go: a view still showing it lets go now.
+    void releasing(corvella::ScreenController *screen);
 
 private:
+    void releaseOutgoing();
+
     MainQueue &m_mainQueue;
+    QList<QPointer<ScreenController>> m_outgoing;
+    bool m_holdingOutgoing = false;
     ScreenController *m_root = nullptr;
     bool m_key = false;
     bool m_visible = false;

@@ -1,0 +1,36 @@
+#pragma once
+
+namespace corvella::app {
+
+// The scene configuration the app answers with.
+inline constexpr auto sceneConfigurationName = "Default Configuration";
+
+// Quick actions, in the order they are offered. Desktop actions show no
+// subtitle; they are kept for platforms that do.
+inline constexpr auto themeAction = "theme";
+inline constexpr auto bugsAction = "bugs";
+inline constexpr auto removeAction = "remove";
+inline constexpr auto themeTitle = "Change Theme";
+inline constexpr auto bugsTitle = "\u26A0\uFE0F Bugs or any issues?";
+inline constexpr auto bugsSubtitle = "Let us know here!";
+inline constexpr auto removeTitle = "\U0001F627 Don't remove our app!";
+inline constexpr auto removeSubtitle = "Give us second chance!";
+
+// Quick actions are handed to the home screen this long after they arrive.
+inline constexpr double shortcutPostDelaySeconds = 0.3;
+
+// The side panel's width: the window less this margin on phones, half of it on pads.
+inline constexpr double phoneLeftMargin = 40.0;
+
+// Log prefix of a push registration token; only its length and first characters are logged.
+inline constexpr auto tokenLogPrefix = "Push messaging registration token";
+inline constexpr int tokenLogVisibleCharacters = 6;
+
+// The window.
+inline constexpr int phoneWidth = 390;
+inline constexpr int phoneHeight = 844;
+inline constexpr int padWidth = 1024;
+inline constexpr int padHeight = 768;
+inline constexpr auto desktopFileName = "corvella";
+
+} // namespace corvella::app

@@ -1,0 +1,88 @@
+#include "app/AppDelegate.h"
+
+#include "app/AppConstants.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+#include "platform/AppServices.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcApp, "corvella.app")
+
+namespace corvella {
+namespace {
+
+QString describe(const QVariantMap &userInfo)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(userInfo)).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+bool AppDelegate::didFinishLaunching()
+{
+    m_services.appServices.configure();
+    m_services.userNotifications.setDelegate(this);
+    m_services.appServices.setRegistrationTokenHandler(
+        [this](const std::optional<QString> &token) { didReceiveRegistrationToken(token); });
+    // Keyboard avoidance is a phone concern: a desktop window is not covered by its keyboard.
+    seedLaunchDefaults(m_services.settings);
+    if (m_services.settings.valueForKey(keys::isWelcom))
+        installQuickActions();
+    m_services.appServices.setBadgeNumber(0);
+    return true;
+}
+
+QString AppDelegate::configurationForConnectingScene()
+{
+    return QString::fromLatin1(app::sceneConfigurationName);
+}
+
+void AppDelegate::didRegisterForRemoteNotifications(const QByteArray &deviceToken)
+{
+    m_services.appServices.setPushToken(deviceToken);
+}
+
+QString AppDelegate::redactedToken(const QString &token)
+{
+    return QStringLiteral("%1 characters, starting \"%2\"")
+        .arg(token.size())
+        .arg(token.left(app::tokenLogVisibleCharacters));
+}
+
+void AppDelegate::didReceiveRegistrationToken(const std::optional<QString> &token)
+{
+    const QString text = token.value_or(QString());
+    qCInfo(lcApp).noquote() << app::tokenLogPrefix << redactedToken(text);
+    m_services.settings.setValue(text.toStdString(), keys::fcmToken);
+}
+
+std::vector<QuickActionItem> AppDelegate::quickActionItems()
+{
+    return {
+        {QString::fromLatin1(app::themeAction), QString::fromUtf8(app::themeTitle), {}},
+        {QString::fromLatin1(app::bugsAction), QString::fromUtf8(app::bugsTitle), QString::fromUtf8(app::bugsSubtitle)},
+        {QString::fromLatin1(app::removeAction), QString::fromUtf8(app::removeTitle),
+         QString::fromUtf8(app::removeSubtitle)},
+    };
+}
+
+void AppDelegate::installQuickActions()
+{
+    m_services.quickActions.setShortcutItems(quickActionItems());
+}
+
+int AppDelegate::willPresentNotification(const QVariantMap &userInfo)
+{
+    qCInfo(lcApp).noquote() << "notification in front:" << describe(userInfo);
+    return Badge | Sound | Alert;
+}
+
+void AppDelegate::didReceiveNotificationResponse(const QVariantMap &userInfo)
+{
+    qCInfo(lcApp).noquote() << "notification answered:" << describe(userInfo);
+}
+
+} // namespace corvella

@@ -1,0 +1,49 @@
+#include "app/AppShell.h"
+
+#include "corvella/BuildConfig.h"
+#include "platform/Window.h"
+#include "platform/qt/DialogReviewPrompt.h"
+#include "platform/qt/QmlPresenter.h"
+
+#include <QQmlEngine>
+
+namespace corvella {
+namespace {
+
+constexpr auto engineProperty = "corvellaAppShell";
+
+} // namespace
+
+AppShell::AppShell(Window &window, QmlPresenter &presenter, DialogReviewPrompt &reviewPrompt, bool pad,
+                   QObject *parent)
+    : QObject(parent), m_window(window), m_presenter(presenter), m_reviewPrompt(reviewPrompt), m_pad(pad)
+{
+}
+
+void AppShell::attach(QQmlEngine &engine, AppShell &shell)
+{
+    QQmlEngine::setObjectOwnership(&shell, QQmlEngine::CppOwnership);
+    engine.setProperty(engineProperty, QVariant::fromValue(&shell));
+}
+
+AppShell *AppShell::create(QQmlEngine *engine, QJSEngine *)
+{
+    return engine ? engine->property(engineProperty).value<AppShell *>() : nullptr;
+}
+
+QObject *AppShell::presenter() const
+{
+    return &m_presenter;
+}
+
+QObject *AppShell::reviewPrompt() const
+{
+    return &m_reviewPrompt;
+}
+
+QString AppShell::title() const
+{
+    return QString::fromUtf8(build::appName.data(), static_cast<qsizetype>(build::appName.size()));
+}
+
+} // namespace corvella

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Window.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace corvella {
+
+class DialogReviewPrompt;
+class QmlPresenter;
+
+// What the window's QML sees of the running app: the window model, the
+// presenter's alerts, sheets and modal screens, the rating dialog and the
+// device idiom. Created by the app before the QML is loaded and handed to
+// the engine; QML reaches it as the singleton AppShell.
+class AppShell final : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(corvella::Window *window READ window CONSTANT)
+    Q_PROPERTY(QObject *presenter READ presenter CONSTANT)
+    Q_PROPERTY(QObject *reviewPrompt READ reviewPrompt CONSTANT)
+    Q_PROPERTY(bool pad READ isPad CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+
+public:
+    AppShell(Window &window, QmlPresenter &presenter, DialogReviewPrompt &reviewPrompt, bool pad,
+             QObject *parent = nullptr);
+
+    // Hands `shell` to `engine`; the QML singleton is this object (C++ keeps ownership).
+    static void attach(QQmlEngine &engine, AppShell &shell);
+    static AppShell *create(QQmlEngine *engine, QJSEngine *);
+
+    [[nodiscard]] Window *window() const { return &m_window; }
+    [[nodiscard]] QObject *presenter() const;
+    [[nodiscard]] QObject *reviewPrompt() const;
+    [[nodiscard]] bool isPad() const { return m_pad; }
+    [[nodiscard]] QString title() const;
+
+private:
+    Window &m_window;
+    QmlPresenter &m_presenter;
+    DialogReviewPrompt &m_reviewPrompt;
+    bool m_pad;
+};
+
+} // namespace corvella

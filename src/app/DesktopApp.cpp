@@ -1,0 +1,225 @@
+#include "app/DesktopApp.h"
+
+#include "app/AppConstants.h"
+#include "app/AppScreens.h"
+#include "app/AppShell.h"
+#include "core/MemorySettingsBackend.h"
+#include "corvella/BuildConfig.h"
+#include "platform/NavigationController.h"
+#include "platform/SideMenuContainer.h"
+#include "platform/qt/JsonSettingsBackend.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcShell, "corvella.shell")
+
+namespace corvella {
+namespace {
+
+// Waits for the launch cross-dissolve and a frame or two after it.
+constexpr int settleMilliseconds = 600;
+constexpr auto mainQml = "qrc:/Corvella/App/Main.qml";
+
+// Nothing to fetch until the remote configuration is wired in.
+class NoRemoteConfig final : public RemoteConfigFetcher
+{
+public:
+    void fetchRemoteConfig() override {}
+};
+
+QString dataFile(const QString &name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/corvella/") + name;
+}
+
+QString iconFile()
+{
+    // The desktop entry needs the icon as a file; the program carries it as a resource.
+    const QString path = dataFile(QStringLiteral("corvella.svg"));
+    QFile::remove(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return QFile::copy(QStringLiteral(":/Corvella/App/icon.svg"), path) ? path : QString();
+}
+
+} // namespace
+
+DesktopApp::DesktopApp(LaunchOptions options, QObject *parent)
+    : QObject(parent), m_options(std::move(options)),
+      m_fileBackend(m_options.screenshotsDir.isEmpty()
+                        ? std::make_shared<JsonSettingsBackend>(JsonSettingsBackend::defaultFilePath())
+                        : nullptr),
+      m_settings(m_fileBackend ? std::shared_ptr<SettingsBackend>(m_fileBackend)
+                               : std::make_shared<MemorySettingsBackend>()),
+      m_presenter(m_mail, m_options.pad),
+      m_reviewPrompt(ReviewQuota(m_settings), m_urlOpener, QUrl(QString::fromStdString(build::reviewPageURL()))),
+      m_quickActions({DesktopEntryQuickActions::defaultFilePath(QString::fromLatin1(app::desktopFileName)),
+                      QCoreApplication::applicationFilePath(), QString::fromUtf8(build::appName.data()),
+                      m_options.screenshotsDir.isEmpty() ? iconFile() : QString()}),
+      m_appServices(LocalAppServices::defaultAnalyticsFile()), m_device(m_options.pad),
+      m_services{m_mainQueue,   m_notifications, m_settings,     m_windows,      m_catalogue,
+                 m_presenter,   m_urlOpener,     m_reviewPrompt, m_quickActions, m_appServices,
+                 m_userNotifications, m_consent, m_device,       m_mail,         [this] { m_homeRoot.setHomeRoot(); }},
+      m_remoteConfig(std::make_unique<NoRemoteConfig>()),
+      m_appDelegate({m_appServices, m_userNotifications, m_quickActions, m_settings}),
+      m_sceneDelegate({m_mainQueue, m_notifications, m_settings, *m_remoteConfig, m_homeRoot, m_options.pad}),
+      m_channel(QuickActionChannel::serverName(settingsFile()))
+{
+    m_windows.add(&m_window);
+}
+
+DesktopApp::~DesktopApp()
+{
+    // The views go before the screens they show.
+    const auto roots = m_engine.rootObjects();
+    for (QObject *root : roots)
+        delete root;
+    m_windows.remove(&m_window);
+}
+
+QString DesktopApp::settingsFile() const
+{
+    return m_fileBackend ? m_fileBackend->filePath() : QString();
+}
+
+QQuickWindow *DesktopApp::quickWindow() const
+{
+    const auto roots = m_engine.rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+}
+
+bool DesktopApp::start()
+{
+    const bool screenshots = !m_options.screenshotsDir.isEmpty();
+    m_appDelegate.didFinishLaunching();
+    registerAppScreens(m_catalogue, m_consentAdapter);
+    registerLibraryScreens(m_catalogue);
+
+    const QSize size = m_options.pad ? QSize(app::padWidth, app::padHeight) : QSize(app::phoneWidth, app::phoneHeight);
+    m_window.resize(size.width(), size.height());
+    // The window's first screen: the onboarding pages, replaced at once for returning users.
+    m_window.setRootViewController(m_catalogue.instantiate(QString::fromLatin1(screens::onboarding), m_services));
+
+    m_shell = std::make_unique<AppShell>(m_window, m_presenter, m_reviewPrompt, m_options.pad);
+    AppShell::attach(m_engine, *m_shell);
+    // Static QML modules live under qrc:/<URI path>; Qt 6.4 does not look there by itself.
+    m_engine.addImportPath(QStringLiteral("qrc:/"));
+    bool failed = false;
+    connect(&m_engine, &QQmlApplicationEngine::objectCreationFailed, this, [&failed] { failed = true; });
+    m_engine.load(QUrl(QString::fromLatin1(mainQml)));
+    QQuickWindow *quick = quickWindow();
+    if (failed || !quick)
+        return false;
+    connect(quick, &QQuickWindow::frameSwapped, this, &DesktopApp::firstFrameSwapped, Qt::SingleShotConnection);
+
+    if (screenshots) {
+        m_window.makeKeyAndVisible();
+        QTimer::singleShot(settleMilliseconds, this, &DesktopApp::takeScreenshots);
+        return true;
+    }
+
+    if (!m_channel.listen())
+        qCWarning(lcShell) << "another Corvella answers quick actions for these settings";
+    connect(&m_channel, &QuickActionChannel::quickActionReceived, this,
+            [this](const QString &type) { m_sceneDelegate.performActionForShortcutItem(type, {}); });
+    connect(&m_channel, &QuickActionChannel::activationRequested, this, [this] {
+        if (QQuickWindow *w = quickWindow()) {
+            w->show();
+            w->raise();
+            w->requestActivate();
+        }
+    });
+
+    m_sceneDelegate.window = &m_window;
+    m_sceneDelegate.willConnect(true, SceneDelegate::ConnectionOptions{m_options.quickAction});
+    m_window.makeKeyAndVisible();
+    // Probed now, off the main thread, so a slow session bus never holds up the window.
+    m_userNotifications.probe();
+
+    if (!m_options.screenshotFile.isEmpty()) {
+        const int delay = m_options.screenshotDelaySeconds >= 0
+                              ? static_cast<int>(m_options.screenshotDelaySeconds * 1000.0)
+                              : settleMilliseconds;
+        connect(this, &DesktopApp::firstFrameSwapped, this,
+                [this, delay] { QTimer::singleShot(delay, this, &DesktopApp::takeScreenshot); });
+    }
+    return true;
+}
+
+bool DesktopApp::save(const QString &file)
+{
+    QQuickWindow *quick = quickWindow();
+    const QImage image = quick ? quick->grabWindow() : QImage();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (image.isNull() || !image.save(file, "PNG")) {
+        QTextStream(stderr) << "corvella: could not save a screenshot to " << file << '\n';
+        m_exitStatus = 1;
+        return false;
+    }
+    QTextStream(stdout) << QFileInfo(file).absoluteFilePath() << '\n';
+    return true;
+}
+
+void DesktopApp::takeScreenshot()
+{
+    save(m_options.screenshotFile);
+    QCoreApplication::exit(m_exitStatus);
+}
+
+void DesktopApp::takeScreenshots()
+{
+    // One step per screen, each given time to settle before it is saved.
+    const QDir dir(m_options.screenshotsDir);
+    auto file = [dir](const QString &name) { return dir.filePath(name + QStringLiteral(".png")); };
+    QStringList extra = m_catalogue.identifiers();
+    for (const char *known : {screens::home, screens::leftMenu, screens::onboarding})
+        extra.removeAll(QString::fromLatin1(known));
+
+    std::vector<std::function<void()>> steps;
+    steps.emplace_back([this, file] { save(file(QString::fromLatin1(screens::onboarding))); });
+    steps.emplace_back([this] { m_homeRoot.setHomeRoot(); });
+    steps.emplace_back([this, file] { save(file(QString::fromLatin1(screens::home))); });
+    steps.emplace_back([this] {
+        if (auto *container = qobject_cast<SideMenuContainer *>(m_window.rootViewController()))
+            container->showLeftView(false);
+    });
+    steps.emplace_back([this, file] { save(file(QString::fromLatin1(screens::leftMenu))); });
+    steps.emplace_back([this] {
+        if (auto *container = qobject_cast<SideMenuContainer *>(m_window.rootViewController()))
+            container->hideLeftView(false);
+    });
+    for (const QString &identifier : extra) {
+        steps.emplace_back([this, identifier] {
+            auto *container = qobject_cast<SideMenuContainer *>(m_window.rootViewController());
+            if (ScreenController *screen = m_catalogue.instantiate(identifier, m_services); screen && container)
+                container->centerController()->pushViewController(screen, false);
+        });
+        steps.emplace_back([this, file, identifier] {
+            save(file(identifier));
+            if (auto *container = qobject_cast<SideMenuContainer *>(m_window.rootViewController()))
+                container->centerController()->popViewController(false);
+        });
+    }
+    auto runner = std::make_shared<std::function<void(std::size_t)>>();
+    *runner = [this, steps = std::move(steps), runner](std::size_t index) {
+        if (index >= steps.size()) {
+            QCoreApplication::exit(m_exitStatus);
+            return;
+        }
+        steps[index]();
+        std::weak_ptr<std::function<void(std::size_t)>> next = runner;
+        QTimer::singleShot(settleMilliseconds, this, [next, index] {
+            if (auto step = next.lock())
+                (*step)(index + 1);
+        });
+    };
+    (*runner)(0);
+}
+
+} // namespace corvella

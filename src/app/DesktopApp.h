@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/AppDelegate.h"
+#include "app/ConsentAdapter.h"
+#include "app/HomeRoot.h"
+#include "app/LaunchOptions.h"
+#include "app/QuickActionChannel.h"
+#include "app/RemoteConfigFetcher.h"
+#include "app/SceneDelegate.h"
+#include "core/SettingsStore.h"
+#include "platform/NotificationCenter.h"
+#include "platform/PlatformServices.h"
+#include "platform/ScreenCatalogue.h"
+#include "platform/Window.h"
+#include "platform/WindowList.h"
+#include "platform/qt/DesktopEntryQuickActions.h"
+#include "platform/qt/DesktopNotifications.h"
+#include "platform/qt/DesktopUrlOpener.h"
+#include "platform/qt/DialogReviewPrompt.h"
+#include "platform/qt/LocalAppServices.h"
+#include "platform/qt/LocalConsentService.h"
+#include "platform/qt/MailtoComposer.h"
+#include "platform/qt/PosixDevice.h"
+#include "platform/qt/QmlPresenter.h"
+#include "platform/qt/QtMainQueue.h"
+
+#include <QObject>
+#include <QQmlApplicationEngine>
+
+#include <memory>
+
+class QQuickWindow;
+
+namespace corvella {
+
+class AppShell;
+class JsonSettingsBackend;
+
+// The running desktop app: the platform services, the delegates, the window
+// model and its QML, wired in launch order. Settings live in the user's
+// config dir, except with --screenshots, which keeps them in memory.
+class DesktopApp final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DesktopApp(LaunchOptions options, QObject *parent = nullptr);
+    ~DesktopApp() override;
+
+    // Launches; false when the window's QML could not be created.
+    bool start();
+    // The exit status once the event loop ends (screenshots can fail).
+    [[nodiscard]] int exitStatus() const { return m_exitStatus; }
+
+    [[nodiscard]] const PlatformServices &services() const { return m_services; }
+    [[nodiscard]] Window &window() { return m_window; }
+    [[nodiscard]] QQuickWindow *quickWindow() const;
+    // The settings file in use (empty when kept in memory).
+    [[nodiscard]] QString settingsFile() const;
+
+Q_SIGNALS:
+    // The first frame of the window has been drawn.
+    void firstFrameSwapped();
+
+private:
+    void takeScreenshot();
+    void takeScreenshots();
+    bool save(const QString &file);
+
+    LaunchOptions m_options;
+    std::shared_ptr<JsonSettingsBackend> m_fileBackend;
+    SettingsStore m_settings;
+    QtMainQueue m_mainQueue;
+    NotificationCenter m_notifications;
+    WindowList m_windows;
+    ScreenCatalogue m_catalogue;
+    DesktopUrlOpener m_urlOpener;
+    MailtoComposer m_mail{m_urlOpener};
+    QmlPresenter m_presenter;
+    DialogReviewPrompt m_reviewPrompt;
+    DesktopEntryQuickActions m_quickActions;
+    LocalAppServices m_appServices;
+    DesktopNotifications m_userNotifications{m_mainQueue};
+    LocalConsentService m_consent;
+    ConsentAdapter m_consentAdapter{m_consent};
+    PosixDevice m_device;
+    PlatformServices m_services;
+    HomeRoot m_homeRoot{m_services};
+    std::unique_ptr<RemoteConfigFetcher> m_remoteConfig;
+    AppDelegate m_appDelegate;
+    SceneDelegate m_sceneDelegate;
+    QuickActionChannel m_channel;
+    Window m_window{m_mainQueue};
+    std::unique_ptr<AppShell> m_shell;
+    QQmlApplicationEngine m_engine;
+    int m_exitStatus = 0;
+};
+
+} // namespace corvella

@@ -1,0 +1,58 @@
+#include "app/HomeRoot.h"
+
+#include "app/AppConstants.h"
+#include "platform/Device.h"
+#include "platform/NavigationController.h"
+#include "platform/PlatformServices.h"
+#include "platform/ScreenCatalogue.h"
+#include "platform/SideMenuContainer.h"
+#include "platform/Window.h"
+#include "platform/WindowList.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcNavigation, "corvella.navigation")
+
+namespace corvella {
+
+double HomeRoot::leftViewWidth(double windowWidth, bool pad)
+{
+    return pad ? windowWidth / 2.0 : windowWidth - app::phoneLeftMargin;
+}
+
+void HomeRoot::setHomeRoot() const
+{
+    Window *key = m_services.windows.keyWindow();
+    if (!key) {
+        qCWarning(lcNavigation) << "no key window for the main navigation structure";
+        return;
+    }
+    install(key, m_services.device.isPad());
+}
+
+SideMenuContainer *HomeRoot::install(Window *window, bool pad) const
+{
+    if (!window)
+        return nullptr;
+    ScreenController *home = m_services.catalogue.instantiate(QString::fromLatin1(screens::home), m_services);
+    if (!home) {
+        qCWarning(lcNavigation) << "the home screen could not be made; the window keeps its root";
+        return nullptr;
+    }
+    ScreenController *menu = m_services.catalogue.instantiate(QString::fromLatin1(screens::leftMenu), m_services);
+    auto *navigation = new NavigationController(home);
+    navigation->setNavigationBarHidden(true);
+    auto *container = new SideMenuContainer(navigation, menu);
+    container->setLeftViewWidth(leftViewWidth(window->width(), pad));
+    // The panel follows the window as the user resizes it.
+    QObject::connect(window, &Window::sizeChanged, container,
+                     [container, window, pad] { container->setLeftViewWidth(leftViewWidth(window->width(), pad)); });
+    container->setLeftViewPresentationStyle(SideMenuContainer::slideAbove);
+    container->setLeftViewStatusBarHidden(false);
+    window->setRootViewController(container);
+    window->makeKeyAndVisible();
+    window->transitionCrossDissolve(Window::crossDissolveSeconds);
+    return container;
+}
+
+} // namespace corvella

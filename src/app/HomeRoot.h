@@ -1,0 +1,30 @@
+#pragma once
+
+namespace corvella {
+
+class SideMenuContainer;
+class Window;
+struct PlatformServices;
+
+// Builds the main navigation structure, a side-menu container around a
+// navigation stack (bar hidden) holding a fresh home screen, with the side
+// menu as its left panel, and installs it as a window's root with a
+// cross-dissolve. The old root goes with everything in it.
+class HomeRoot
+{
+public:
+    explicit HomeRoot(const PlatformServices &services) : m_services(services) {}
+
+    // Installs on the key window; nothing when no window is key.
+    void setHomeRoot() const;
+    // Installs on `window`; none when it is absent or the home screen cannot be made.
+    SideMenuContainer *install(Window *window, bool pad) const;
+
+    // The left panel's width for a window `windowWidth` points wide.
+    [[nodiscard]] static double leftViewWidth(double windowWidth, bool pad);
+
+private:
+    const PlatformServices &m_services;
+};
+
+} // namespace corvella

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace corvella {
+
+// What the command line asks for.
+struct LaunchOptions
+{
+    enum class Outcome { Run, Help, Version, Error };
+
+    Outcome outcome = Outcome::Run;
+    QString message; // help or version text, or the error
+    bool pad = false;
+    std::optional<QString> quickAction;
+    QString screenshotFile;
+    double screenshotDelaySeconds = -1; // below 0: once the launch transition has finished
+    QString screenshotsDir;
+
+    [[nodiscard]] static LaunchOptions parse(const QStringList &arguments);
+};
+
+} // namespace corvella

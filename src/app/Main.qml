@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Controls
+import Corvella.App
+import Corvella.Ui
+
+// The app's window: the root screen of the window model (faded over from the
+// previous root when the model asks for a cross-dissolve), and the layers of
+// alerts, modal screens, the share sheet and the rating invitation above it.
+ApplicationWindow {
+    id: window
+
+    readonly property QtObject model: AppShell.window
+    readonly property QtObject presenter: AppShell.presenter
+    readonly property QtObject reviewPrompt: AppShell.reviewPrompt
+
+    width: AppShell.pad ? 1024 : 390
+    height: AppShell.pad ? 768 : 844
+    minimumWidth: 320
+    minimumHeight: 480
+    visible: true
+    title: AppShell.title
+    color: Theme.groupedBackground
+
+    onWidthChanged: model.resize(width, height)
+    onHeightChanged: model.resize(width, height)
+    Component.onCompleted: model.resize(width, height)
+
+    Item {
+        id: rootHost
+        objectName: "rootHost"
+        anchors.fill: parent
+
+        // The root shown only once the window is key: until the launch
+        // decision is made there is nothing to show.
+        readonly property QtObject root: window.model.keyWindow ? window.model.rootViewController : null
+        property Item current: null
+        property Item leaving: null
+
+        Component {
+            id: rootComponent
+            ScreenView {
+                anchors.fill: parent
+            }
+        }
+
+        function replaceRoot() {
+            if (leaving)
+                leaving.destroy()
+            leaving = current
+            current = root ? rootComponent.createObject(rootHost, { screen: root, objectName: "root" }) : null
+            if (leaving)
+                leaving.z = 1
+        }
+
+        function dropLeaving() {
+            fade.stop()
+            if (leaving)
+                leaving.destroy()
+            leaving = null
+        }
+
+        onRootChanged: replaceRoot()
+        Component.onCompleted: replaceRoot()
+
+        NumberAnimation {
+            id: fade
+            property: "opacity"
+            from: 1
+            to: 0
+            onFinished: rootHost.dropLeaving()
+        }
+
+        Connections {
+            target: window.model
+            function onTransitionRequested(seconds) {
+                if (!rootHost.leaving)
+                    return
+                fade.target = rootHost.leaving
+                fade.duration = seconds * 1000
+                fade.restart()
+            }
+            function onReleasing(screen) {
+                if (rootHost.leaving && rootHost.leaving.screen === screen)
+                    rootHost.dropLeaving()
+            }
+        }
+    }
+
+    Popup {
+        id: modal
+        objectName: "modal"
+        parent: Overlay.overlay
+        width: window.width
+        height: window.height
+        padding: 0
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        visible: window.presenter.modalScreen !== null
+        contentItem: Loader {
+            active: window.presenter.modalScreen !== null
+            sourceComponent: ScreenView { screen: window.presenter.modalScreen }
+        }
+    }
+
+    AlertDialog {
+        objectName: "alert"
+        parent: Overlay.overlay
+        visible: window.presenter.alert.title !== undefined
+        title: window.presenter.alert.title || ""
+        message: window.presenter.alert.message || ""
+        buttons: window.presenter.alert.buttons || []
+        onAnswered: index => window.presenter.answerAlert(index)
+    }
+
+    ShareSheet {
+        objectName: "shareSheet"
+        parent: Overlay.overlay
+        presenter: window.presenter
+        visible: window.presenter.share.text !== undefined
+    }
+
+    AlertDialog {
+        objectName: "reviewDialog"
+        parent: Overlay.overlay
+        visible: window.reviewPrompt.showing
+        title: qsTr("Enjoying %1?").arg(AppShell.title)
+        message: qsTr("Tap Rate to tell others what you think of it on its store page.")
+        buttons: [{ title: qsTr("Not Now"), style: "cancel" }, { title: qsTr("Rate"), style: "default" }]
+        onAnswered: index => index === 1 ? window.reviewPrompt.rate() : window.reviewPrompt.notNow()
+    }
+}

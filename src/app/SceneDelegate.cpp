@@ -1,0 +1,44 @@
+#include "app/SceneDelegate.h"
+
+#include "app/AppConstants.h"
+#include "app/HomeRoot.h"
+#include "app/RemoteConfigFetcher.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+#include "platform/MainQueue.h"
+#include "platform/NotificationCenter.h"
+
+namespace corvella {
+
+void SceneDelegate::willConnect(bool isWindowScene, const ConnectionOptions &options)
+{
+    if (!isWindowScene)
+        return;
+    if (m_services.settings.boolForKey(keys::isWelcom)) {
+        if (window)
+            m_services.homeRoot.install(window, m_services.pad);
+        if (options.shortcutType)
+            handleShortcut(*options.shortcutType);
+    }
+    m_services.remoteConfig.fetchRemoteConfig();
+}
+
+void SceneDelegate::performActionForShortcutItem(const QString &type, const std::function<void(bool)> &completion)
+{
+    const bool handled = handleShortcut(type);
+    if (completion)
+        completion(handled);
+}
+
+bool SceneDelegate::handleShortcut(const QString &type)
+{
+    const bool handled = type == QLatin1String(app::bugsAction) || type == QLatin1String(app::themeAction);
+    NotificationCenter &center = m_services.notifications;
+    m_services.mainQueue.asyncAfter(MainQueue::Seconds{app::shortcutPostDelaySeconds}, [&center, type] {
+        center.post(QString::fromLatin1(notifications::shortCutType),
+                    {{QString::fromLatin1(notifications::shortCutType), type}});
+    });
+    return handled;
+}
+
+} // namespace corvella

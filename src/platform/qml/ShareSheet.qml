@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+
+// The share sheet: the text being shared and the three ways on. A bottom
+// sheet on phones; a 500 x 600 popover in the middle of the window on pads.
+Popup {
+    id: sheet
+
+    required property QtObject presenter
+    readonly property bool pad: presenter.pad
+
+    modal: true
+    width: pad ? 500 : parent.width
+    height: pad ? 600 : Math.min(parent.height * 0.7, implicitHeight)
+    x: pad ? (parent.width - width) / 2 : 0
+    y: pad ? (parent.height - height) / 2 : parent.height - height
+    padding: Theme.spacing
+    Overlay.modal: Rectangle { color: Theme.dimming }
+    background: Rectangle { radius: 14; color: Theme.groupedBackground }
+    onClosed: presenter.closeShare()
+
+    contentItem: ColumnLayout {
+        spacing: 12
+        Label {
+            text: qsTr("Share")
+            font.pixelSize: Theme.titleSize
+            font.bold: true
+            color: Theme.label
+        }
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: 180
+            clip: true
+            Label {
+                width: sheet.availableWidth
+                text: (sheet.presenter.share.text || "") +
+                      (sheet.presenter.share.url && sheet.presenter.share.url.toString() !== ""
+                       ? "\n" + sheet.presenter.share.url : "")
+                wrapMode: Text.Wrap
+                font.family: "monospace"
+                color: Theme.secondaryLabel
+            }
+        }
+        Button {
+            objectName: "shareCopy"
+            Layout.fillWidth: true
+            text: qsTr("Copy")
+            onClicked: sheet.presenter.copyShare()
+        }
+        Button {
+            objectName: "shareSave"
+            Layout.fillWidth: true
+            text: qsTr("Save as text file…")
+            onClicked: saveDialog.open()
+        }
+        Button {
+            objectName: "shareMail"
+            Layout.fillWidth: true
+            text: qsTr("Send by e-mail")
+            onClicked: sheet.presenter.mailShare()
+        }
+        Button {
+            Layout.fillWidth: true
+            text: qsTr("Cancel")
+            flat: true
+            onClicked: sheet.close()
+        }
+    }
+
+    FileDialog {
+        id: saveDialog
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "txt"
+        nameFilters: [qsTr("Text files (*.txt)")]
+        onAccepted: sheet.presenter.saveShare(selectedFile)
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+
+// The side-menu container: the centre screen in front and the left panel in
+// a drawer that slides in above it, as wide as the model says.
+Item {
+    id: container
+
+    required property QtObject screen
+
+    ScreenView {
+        id: centre
+        objectName: "centre"
+        anchors.fill: parent
+        screen: container.screen.centerController
+    }
+
+    Drawer {
+        id: drawer
+        objectName: "leftPanel"
+        edge: Qt.LeftEdge
+        width: container.screen.leftViewWidth
+        height: container.height
+        dim: true
+        interactive: container.screen.leftController !== null
+        background: Rectangle { color: Theme.tertiaryBackground }
+
+        ScreenView {
+            anchors.fill: parent
+            screen: container.screen.leftController
+            visible: screen !== null
+        }
+
+        onOpened: container.screen.leftPanelMoved(true)
+        onClosed: container.screen.leftPanelMoved(false)
+    }
+
+    Connections {
+        target: container.screen
+        function onLeftPanelShownChanged() {
+            if (container.screen.leftPanelShown === drawer.opened)
+                return
+            if (container.screen.leftPanelShown)
+                drawer.open()
+            else
+                drawer.close()
+        }
+    }
+
+    Component.onDestruction: drawer.close()
+}
