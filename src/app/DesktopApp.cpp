@@ -3,6 +3,7 @@
 #include "app/AppConstants.h"
 #include "app/AppScreens.h"
 #include "app/AppShell.h"
+#include "app/remoteconfig/LaunchRemoteConfig.h"
 #include "core/MemorySettingsBackend.h"
 #include "corvella/BuildConfig.h"
 #include "platform/NavigationController.h"
@@ -66,7 +67,7 @@ DesktopApp::DesktopApp(LaunchOptions options, QObject *parent)
       m_services{m_mainQueue,   m_notifications, m_settings,     m_windows,      m_catalogue,
                  m_presenter,   m_urlOpener,     m_reviewPrompt, m_quickActions, m_appServices,
                  m_userNotifications, m_consent, m_device,       m_mail,         [this] { m_homeRoot.setHomeRoot(); }},
-      m_remoteConfig(std::make_unique<NoRemoteConfig>()),
+      m_remoteConfig(std::make_unique<LaunchRemoteConfig>(m_services)),
       m_appDelegate({m_appServices, m_userNotifications, m_quickActions, m_settings}),
       m_sceneDelegate({m_mainQueue, m_notifications, m_settings, *m_remoteConfig, m_homeRoot, m_options.pad}),
       m_channel(QuickActionChannel::serverName(settingsFile()))

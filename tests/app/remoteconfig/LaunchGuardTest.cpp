@@ -1,0 +1,134 @@
+#include "app/remoteconfig/LaunchRemoteConfig.h"
+
+#include "HeldDocumentSource.h"
+#include "app/AppScreens.h"
+#include "app/ConsentAdapter.h"
+#include "app/HomeRoot.h"
+#include "app/SceneDelegate.h"
+#include "app/onboarding/ViewController.h"
+#include "core/SettingsKeys.h"
+#include "corvella/BuildConfig.h"
+#include "fakes/FakePlatform.h"
+#include "platform/HostedScreen.h"
+#include "platform/ScreenCatalogue.h"
+#include "platform/SideMenuContainer.h"
+
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+namespace corvella::testing {
+namespace {
+
+constexpr auto demandsUpdate = R"({"force_update": "Yes", "ios_version": "2.0"})";
+
+// A launch of the whole shell on fakes and the manual clock: the window
+// starts on the onboarding pages, the scene delegate decides, and the remote
+// configuration's transfer answers only when the test says so.
+class LaunchGuard : public ::testing::Test
+{
+protected:
+    LaunchGuard()
+    {
+        registerAppScreens(platform.catalogue, consent);
+        platform.window.setRootViewController(
+            platform.catalogue.instantiate(QString::fromLatin1(screens::onboarding), services));
+        platform.window.makeKeyAndVisible();
+        scene.window = &platform.window;
+    }
+
+    void launch(bool returning)
+    {
+        platform.settings.setBool(returning, keys::isWelcom);
+        scene.willConnect(true, {});
+        platform.mainQueue.drain();
+    }
+
+    [[nodiscard]] ScreenController *root() const { return platform.window.rootViewController(); }
+    [[nodiscard]] bool onboardingShown() const
+    {
+        return root() && root()->identifier() == QLatin1String(screens::onboarding);
+    }
+    [[nodiscard]] bool homeShown() const { return qobject_cast<SideMenuContainer *>(root()) != nullptr; }
+
+    FakePlatform platform;
+    ConsentAdapter consent{platform.consent};
+    PlatformServices services{platform.mainQueue,
+                              platform.notifications,
+                              platform.settings,
+                              platform.windows,
+                              platform.catalogue,
+                              platform.presenter,
+                              platform.urlOpener,
+                              platform.reviewPrompt,
+                              platform.quickActions,
+                              platform.appServices,
+                              platform.userNotifications,
+                              platform.consent,
+                              platform.device,
+                              platform.mail,
+                              [this] { homeRoot.setHomeRoot(); }};
+    HomeRoot homeRoot{services};
+    HeldDocumentSource network;
+    LaunchRemoteConfig remoteConfig{services, &network};
+    SceneDelegate scene{{platform.mainQueue, platform.notifications, platform.settings, remoteConfig, homeRoot}};
+};
+
+TEST_F(LaunchGuard, FirstLaunchWithoutNetworkMovesOnToTheCalculatorAfterFiveSeconds)
+{
+    launch(false);
+    ASSERT_EQ(network.requested.size(), 1U);
+    EXPECT_EQ(network.requested.front(), QUrl(QString::fromUtf8(build::remoteConfigURL.data())));
+    platform.mainQueue.advance(4.99);
+    EXPECT_TRUE(onboardingShown());
+    platform.mainQueue.advance(0.01);
+    EXPECT_TRUE(homeShown());
+    EXPECT_FALSE(platform.settings.boolForKey(keys::isIntro)) << "the onboarding did not finish";
+
+    network.answer(demandsUpdate); // too late
+    platform.mainQueue.advance(1.0);
+    EXPECT_TRUE(platform.presenter.alerts.empty());
+}
+
+TEST_F(LaunchGuard, ReturningUserKeepsTheCalculatorTheGuardFindsInFront)
+{
+    launch(true);
+    ASSERT_TRUE(homeShown());
+    const QPointer<ScreenController> shownAtConnection = root();
+    platform.mainQueue.advance(5.0);
+    EXPECT_EQ(root(), shownAtConnection.data()) << "whatever the user typed meanwhile stays";
+}
+
+TEST_F(LaunchGuard, OnboardingFinishedBeforeTheGuardIsNotBuiltTwice)
+{
+    launch(false);
+    auto *pages = qobject_cast<ViewController *>(qobject_cast<HostedScreen *>(root())->hosted());
+    ASSERT_NE(pages, nullptr);
+    platform.mainQueue.advance(1.0);
+    pages->buttonTapped(0);
+    platform.mainQueue.advance(2.5);
+    ASSERT_TRUE(homeShown());
+    EXPECT_TRUE(platform.settings.boolForKey(keys::isIntro));
+    const QPointer<ScreenController> installed = root();
+    platform.mainQueue.advance(5.0);
+    EXPECT_EQ(root(), installed.data());
+}
+
+TEST_F(LaunchGuard, TimelyDemandPromptsOverTheOnboardingAndUpdateOpensTheStore)
+{
+    launch(false);
+    platform.mainQueue.advance(2.0);
+    network.answer(demandsUpdate);
+    platform.mainQueue.drain();
+    ASSERT_EQ(platform.presenter.alerts.size(), 1U);
+    EXPECT_EQ(platform.presenter.alerts.front().over, root());
+    EXPECT_EQ(platform.presenter.alerts.front().alert.title, QStringLiteral("\"Corvella\" needs to be updated"));
+
+    platform.presenter.tap(0);
+    EXPECT_EQ(platform.urlOpener.opened, QList<QUrl>{QUrl(QString::fromUtf8(build::updateStoreURL.data()))});
+    platform.mainQueue.advance(10.0);
+    EXPECT_TRUE(onboardingShown()) << "an answer in time calls the guard off";
+}
+
+} // namespace
+} // namespace corvella::testing
