@@ -18,6 +18,8 @@ Rectangle {
     color: "#F7F7FB"
     focus: true
 
+    // Arrow keys reach the pages wherever the view is hosted.
+    Component.onCompleted: forceActiveFocus()
     Keys.onLeftPressed: controller.swipe(-1)
     Keys.onRightPressed: controller.swipe(1)
 

@@ -99,14 +99,18 @@ TEST_F(LaunchGuard, ReturningUserKeepsTheCalculatorTheGuardFindsInFront)
     EXPECT_EQ(root(), shownAtConnection.data()) << "whatever the user typed meanwhile stays";
 }
 
-TEST_F(LaunchGuard, OnboardingFinishedBeforeTheGuardIsNotBuiltTwice)
+TEST_F(LaunchGuard, OnboardingFinishedBeforeTheGuardAsksForReviewAndIsNotRebuilt)
 {
     launch(false);
     auto *pages = qobject_cast<ViewController *>(qobject_cast<HostedScreen *>(root())->hosted());
     ASSERT_NE(pages, nullptr);
     platform.mainQueue.advance(1.0);
     pages->buttonTapped(0);
-    platform.mainQueue.advance(2.5);
+    platform.mainQueue.advance(0.29);
+    EXPECT_EQ(platform.reviewPrompt.requests, 0);
+    platform.mainQueue.advance(0.01);
+    EXPECT_EQ(platform.reviewPrompt.requests, 1);
+    platform.mainQueue.advance(2.2);
     ASSERT_TRUE(homeShown());
     EXPECT_TRUE(platform.settings.boolForKey(keys::isIntro));
     const QPointer<ScreenController> installed = root();
