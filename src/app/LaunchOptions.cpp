@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace corvella {
 
@@ -40,8 +42,10 @@ LaunchOptions LaunchOptions::parse(const QStringList &arguments)
     }
     if (parser.isSet(help)) {
         options.outcome = Outcome::Help;
-        // Parsed before the application object exists, so the parser cannot name the program.
-        options.message = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("corvella"));
+        // Parsed before the application object exists, so the parser cannot name the program itself.
+        const QString program = arguments.isEmpty() ? QStringLiteral("corvella") : QFileInfo(arguments.first()).fileName();
+        options.message = parser.helpText().replace(QRegularExpression(QStringLiteral("^Usage: \\S+")),
+                                                    QStringLiteral("Usage: ") + program);
         return options;
     }
     if (parser.isSet(version)) {
