@@ -28,13 +28,6 @@ namespace {
 constexpr int settleMilliseconds = 600;
 constexpr auto mainQml = "qrc:/Corvella/App/Main.qml";
 
-// Nothing to fetch until the remote configuration is wired in.
-class NoRemoteConfig final : public RemoteConfigFetcher
-{
-public:
-    void fetchRemoteConfig() override {}
-};
-
 QString dataFile(const QString &name)
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/corvella/") + name;
@@ -118,6 +111,7 @@ bool DesktopApp::start()
     if (failed || !quick)
         return false;
     connect(quick, &QQuickWindow::frameSwapped, this, &DesktopApp::firstFrameSwapped, Qt::SingleShotConnection);
+    connect(this, &DesktopApp::firstFrameSwapped, this, [] { qCDebug(lcShell) << "first frame"; });
 
     if (screenshots) {
         m_window.makeKeyAndVisible();
@@ -125,10 +119,15 @@ bool DesktopApp::start()
         return true;
     }
 
-    if (!m_channel.listen())
+    if (m_channel.listen())
+        qCInfo(lcShell) << "answering quick actions from later launches";
+    else
         qCWarning(lcShell) << "another Corvella answers quick actions for these settings";
-    connect(&m_channel, &QuickActionChannel::quickActionReceived, this,
-            [this](const QString &type) { m_sceneDelegate.performActionForShortcutItem(type, {}); });
+    connect(&m_channel, &QuickActionChannel::quickActionReceived, this, [this](const QString &type) {
+        m_sceneDelegate.performActionForShortcutItem(type, [type](bool handled) {
+            qCInfo(lcShell).noquote() << "quick action" << type << (handled ? "handled" : "not handled");
+        });
+    });
     connect(&m_channel, &QuickActionChannel::activationRequested, this, [this] {
         if (QQuickWindow *w = quickWindow()) {
             w->show();
