@@ -17,8 +17,7 @@ Q_LOGGING_CATEGORY(lcOnboarding, "corvella.onboarding")
 ViewController::ViewController(Services services, QObject *parent)
     : QObject(parent)
     , m_services(std::move(services))
-{
-}
+{ }
 
 int ViewController::pageCount() const
 {
@@ -181,11 +180,12 @@ void ViewController::requestConsent()
 {
     ConsentPort::RequestParameters parameters;
     parameters.debugGeography = onboarding::debugGeographyEEA;
-    m_services.consent.requestConsentInfoUpdate(parameters, [self = QPointer(this)](const std::optional<QString> &error) {
-        // A screen already replaced ends the sequence here.
-        if (self)
-            self->consentInfoUpdated(error);
-    });
+    m_services.consent.requestConsentInfoUpdate(
+        parameters, [self = QPointer(this)](const std::optional<QString> &error) {
+            // A screen already replaced ends the sequence here.
+            if (self)
+                self->consentInfoUpdated(error);
+        });
 }
 
 void ViewController::consentInfoUpdated(const std::optional<QString> &error)

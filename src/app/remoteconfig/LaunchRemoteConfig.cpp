@@ -19,9 +19,8 @@ LaunchRemoteConfig::LaunchRemoteConfig(const PlatformServices &services, Documen
     : m_network(networkUnless(source))
     , m_host(services)
     , m_remote(services.mainQueue, source ? *source : *m_network, m_host,
-               {std::string(build::remoteConfigURL), std::string(build::updateStoreURL)}, std::string(build::appVersion))
-{
-}
+          { std::string(build::remoteConfigURL), std::string(build::updateStoreURL) }, std::string(build::appVersion))
+{ }
 
 LaunchRemoteConfig::~LaunchRemoteConfig() = default;
 

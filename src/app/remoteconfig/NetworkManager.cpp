@@ -54,43 +54,44 @@ void NetworkManager::fetchDocument(const QUrl &url, Completion completion)
         std::optional<NetworkError> error;
         std::optional<QByteArray> data;
         if (*tooLarge) {
-            error = NetworkError{remoteconfig::tooLargeDomain, remoteconfig::tooLargeCode,
-                                 "The response exceeds the size limit"};
+            error = NetworkError { remoteconfig::tooLargeDomain, remoteconfig::tooLargeCode,
+                "The response exceeds the size limit" };
         } else if (reply->error() != QNetworkReply::NoError) {
-            error = NetworkError{remoteconfig::transferDomain, -static_cast<int>(reply->error()),
-                                 reply->errorString().toStdString()};
+            error = NetworkError { remoteconfig::transferDomain, -static_cast<int>(reply->error()),
+                reply->errorString().toStdString() };
         } else {
             data = reply->readAll();
         }
         if (error)
-            qCDebug(lcNetwork) << "Transfer of" << reply->url().toDisplayString() << "failed:" << error->description.c_str();
+            qCDebug(lcNetwork) << "Transfer of" << reply->url().toDisplayString()
+                               << "failed:" << error->description.c_str();
         decodeResponse(data, error, completion);
     });
 }
 
-void NetworkManager::decodeResponse(const std::optional<QByteArray> &data, const std::optional<NetworkError> &error,
-                                    const Completion &completion)
+void NetworkManager::decodeResponse(
+    const std::optional<QByteArray> &data, const std::optional<NetworkError> &error, const Completion &completion)
 {
     if (error) {
         completion(*error);
         return;
     }
     if (!data) {
-        completion(NetworkError{remoteconfig::noDataDomain, remoteconfig::noDataCode, "No data"});
+        completion(NetworkError { remoteconfig::noDataDomain, remoteconfig::noDataCode, "No data" });
         return;
     }
-    QJsonParseError parseError{};
+    QJsonParseError parseError {};
     const QJsonDocument document = QJsonDocument::fromJson(*data, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        completion(NetworkError{remoteconfig::jsonReadDomain, -static_cast<int>(parseError.error),
-                                parseError.errorString().toStdString()});
+        completion(NetworkError { remoteconfig::jsonReadDomain, -static_cast<int>(parseError.error),
+            parseError.errorString().toStdString() });
         return;
     }
     if (document.isObject()) {
         completion(document.object());
         return;
     }
-    completion(NetworkError{remoteconfig::invalidFormatDomain, remoteconfig::invalidFormatCode, "Invalid format"});
+    completion(NetworkError { remoteconfig::invalidFormatDomain, remoteconfig::invalidFormatCode, "Invalid format" });
 }
 
 } // namespace corvella

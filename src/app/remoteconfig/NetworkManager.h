@@ -36,8 +36,8 @@ public:
     // Turns what a transfer delivered into the document or an error, checked
     // in this order: transfer error, no data, unreadable JSON, top level not
     // an object. Calls `completion` exactly once, before returning.
-    static void decodeResponse(const std::optional<QByteArray> &data, const std::optional<NetworkError> &error,
-                               const Completion &completion);
+    static void decodeResponse(
+        const std::optional<QByteArray> &data, const std::optional<NetworkError> &error, const Completion &completion);
 
 private:
     QNetworkAccessManager m_network;

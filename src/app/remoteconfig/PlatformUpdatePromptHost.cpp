@@ -27,8 +27,9 @@ bool PlatformUpdatePromptHost::presentOnTopMost(const UpdateAlert &alert)
     ScreenController *top = Utils(m_services).topMostViewController();
     if (!top)
         return false;
-    m_services.presenter.presentAlert(
-        top, Alert{alert.title, alert.message, {AlertAction{alert.actionTitle, AlertAction::Style::Cancel, alert.action}}});
+    m_services.presenter.presentAlert(top,
+        Alert { alert.title, alert.message,
+            { AlertAction { alert.actionTitle, AlertAction::Style::Cancel, alert.action } } });
     return true;
 }
 

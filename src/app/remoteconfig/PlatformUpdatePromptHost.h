@@ -12,7 +12,9 @@ struct PlatformServices;
 class PlatformUpdatePromptHost final : public UpdatePromptHost
 {
 public:
-    explicit PlatformUpdatePromptHost(const PlatformServices &services) : m_services(services) {}
+    explicit PlatformUpdatePromptHost(const PlatformServices &services)
+        : m_services(services)
+    { }
 
     void setHomeRoot() override;
     [[nodiscard]] bool isHomeRootShowing() const override;

@@ -30,16 +30,16 @@ inline constexpr int tooLargeCode = -4;
 
 // The update prompt.
 inline constexpr auto updateAlertTitle = "\"Corvella\" needs to be updated";
-inline constexpr auto updateAlertMessage =
-    "To continue with the app, please update to latest app; we have resolved some critical issues.";
+inline constexpr auto updateAlertMessage
+    = "To continue with the app, please update to latest app; we have resolved some critical issues.";
 inline constexpr auto updateActionTitle = "Update";
 
 // After this long without a usable answer the app goes on to the calculator.
-inline constexpr std::chrono::duration<double> guardDelay{5.0};
+inline constexpr std::chrono::duration<double> guardDelay { 5.0 };
 
 // The document is a few hundred bytes; anything far larger is not ours.
 inline constexpr long long maxDocumentBytes = 64 * 1024;
 // A connection that moves no byte for this long is given up.
-inline constexpr std::chrono::milliseconds transferTimeout{30'000};
+inline constexpr std::chrono::milliseconds transferTimeout { 30'000 };
 
 } // namespace corvella::remoteconfig

@@ -42,15 +42,14 @@ namespace {
 } // namespace
 
 RemoteConfiguration::RemoteConfiguration(MainQueue &mainQueue, DocumentSource &source, UpdatePromptHost &host,
-                                         Addresses addresses, std::string appVersion, MainQueue::Seconds guardDelay)
+    Addresses addresses, std::string appVersion, MainQueue::Seconds guardDelay)
     : m_mainQueue(mainQueue)
     , m_source(source)
     , m_host(host)
     , m_addresses(std::move(addresses))
     , m_appVersion(std::move(appVersion))
     , m_guardDelay(guardDelay)
-{
-}
+{ }
 
 void RemoteConfiguration::fetchRemoteConfig()
 {
@@ -97,10 +96,10 @@ void RemoteConfiguration::handleRemoteConfig(const QJsonObject &document, const 
     if (state->guard)
         state->guard->cancel();
 
-    const QString forceUpdate = memberText(document, QLatin1String(remoteconfig::forceUpdateKey),
-                                           QLatin1String(remoteconfig::forceUpdateFallback));
-    const QString required = memberText(document, QLatin1String(remoteconfig::iosVersionKey),
-                                        QLatin1String(remoteconfig::iosVersionFallback));
+    const QString forceUpdate = memberText(
+        document, QLatin1String(remoteconfig::forceUpdateKey), QLatin1String(remoteconfig::forceUpdateFallback));
+    const QString required = memberText(
+        document, QLatin1String(remoteconfig::iosVersionKey), QLatin1String(remoteconfig::iosVersionFallback));
     const bool outdated = isBelow(QString::fromStdString(m_appVersion), required);
     if (forceUpdate == QLatin1String(remoteconfig::forceUpdateDemanded) && outdated)
         showUpdateAlert();
@@ -108,8 +107,9 @@ void RemoteConfiguration::handleRemoteConfig(const QJsonObject &document, const 
 
 void RemoteConfiguration::showUpdateAlert()
 {
-    UpdateAlert alert{QString::fromUtf8(remoteconfig::updateAlertTitle), QString::fromUtf8(remoteconfig::updateAlertMessage),
-                      QString::fromUtf8(remoteconfig::updateActionTitle), [this] { openStorePage(); }};
+    UpdateAlert alert { QString::fromUtf8(remoteconfig::updateAlertTitle),
+        QString::fromUtf8(remoteconfig::updateAlertMessage), QString::fromUtf8(remoteconfig::updateActionTitle),
+        [this] { openStorePage(); } };
     if (!m_host.presentOnTopMost(alert))
         qCDebug(lcRemoteConfig) << "No screen to present the update prompt on";
 }

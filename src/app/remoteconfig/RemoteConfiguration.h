@@ -36,7 +36,7 @@ public:
     };
 
     RemoteConfiguration(MainQueue &mainQueue, DocumentSource &source, UpdatePromptHost &host, Addresses addresses,
-                        std::string appVersion, MainQueue::Seconds guardDelay = remoteconfig::guardDelay);
+        std::string appVersion, MainQueue::Seconds guardDelay = remoteconfig::guardDelay);
 
     // Starts the guard and the transfer; returns at once.
     void fetchRemoteConfig();

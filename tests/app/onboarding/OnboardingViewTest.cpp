@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Corvella_OnboardingPlugin)
@@ -32,22 +34,6 @@ bool spinUntil(const std::function<bool()> &done, int timeoutMs = 3000)
     return done();
 }
 
-// Counts pixels that differ clearly from the corner colour: an empty or
-// failed render has next to none.
-int drawnPixels(const QImage &image)
-{
-    const QColor background = image.pixelColor(2, 2);
-    int drawn = 0;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
-                    std::abs(c.blue() - background.blue()) > 60)
-                ++drawn;
-        }
-    return drawn;
-}
-
 // The real view in an offscreen window, driven by mouse and keys.
 class OnboardingView : public ::testing::Test
 {
@@ -58,19 +44,19 @@ protected:
         qputenv("QT_QUICK_BACKEND", "software");
         static int argc = 1;
         static char name[] = "onboarding_view_tests";
-        static char *argv[] = {name, nullptr};
+        static char *argv[] = { name, nullptr };
         if (!QCoreApplication::instance())
             new QGuiApplication(argc, argv);
     }
 
     void SetUp() override
     {
-        controller = std::make_unique<ViewController>(
-            ViewController::Services{queue, settings, consent, [this] { ++reviewRequests; }, [this] { ++homeRoots; }});
+        controller = std::make_unique<ViewController>(ViewController::Services {
+            queue, settings, consent, [this] { ++reviewRequests; }, [this] { ++homeRoots; } });
         view = std::make_unique<QQuickView>();
         view->engine()->addImportPath(QStringLiteral("qrc:/"));
         view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(controller.get())}});
+        view->setInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(controller.get()) } });
         view->setSource(QUrl(QStringLiteral("qrc:/Corvella/Onboarding/OnboardingView.qml")));
         ASSERT_EQ(view->status(), QQuickView::Ready) << qPrintable(view->errors().value(0).toString());
         view->resize(390, 844);
@@ -88,9 +74,9 @@ protected:
     {
         return spinUntil([&] {
             queue.drain();
-            return controller->currentPage() == page &&
-                   qFuzzyCompare(pager->property("contentX").toDouble() + 1, page * pager->width() + 1) &&
-                   !pager->property("moving").toBool();
+            return controller->currentPage() == page
+                && qFuzzyCompare(pager->property("contentX").toDouble() + 1, page * pager->width() + 1)
+                && !pager->property("moving").toBool();
         });
     }
 
@@ -105,7 +91,26 @@ protected:
     {
         QQuickItem *target = button();
         QTest::mouseClick(view.get(), Qt::LeftButton, {},
-                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+            target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
+
+    // The pictures the pager holds, by file name, with whether each loaded.
+    std::map<std::string, bool> pictures() const
+    {
+        std::map<std::string, bool> loaded;
+        std::function<void(const QQuickItem *)> visit = [&](const QQuickItem *item) {
+            const QVariant source = item->property("source");
+            const QVariant status = item->property("status");
+            if (source.isValid() && status.isValid()) {
+                constexpr int ready = 1; // Image.Ready
+                loaded[source.toUrl().fileName().toStdString()] = status.toInt() == ready;
+            }
+            const auto children = item->childItems();
+            for (const QQuickItem *child : children)
+                visit(child);
+        };
+        visit(pager);
+        return loaded;
     }
 
     QImage screenshot(const QString &fileName)
@@ -119,7 +124,7 @@ protected:
     }
 
     ManualMainQueue queue;
-    SettingsStore settings{std::make_shared<MemorySettingsBackend>()};
+    SettingsStore settings { std::make_shared<MemorySettingsBackend>() };
     FakeConsent consent;
     int reviewRequests = 0;
     int homeRoots = 0;
@@ -135,9 +140,11 @@ TEST_F(OnboardingView, ButtonShowsEachPageWithItsPicture)
             tapButton();
         ASSERT_TRUE(settled(page)) << "page " << page;
         EXPECT_EQ(shownTitle(), controller->lblTitle());
-        const QImage image = screenshot(QStringLiteral("onboarding-%1.png").arg(page + 1));
-        EXPECT_GT(drawnPixels(image), 2000) << "page " << page << " looks empty";
+        screenshot(QStringLiteral("onboarding-%1.png").arg(page + 1));
     }
+    const std::map<std::string, bool> expected { { "1.svg", true }, { "2.svg", true }, { "3.svg", true },
+        { "4.svg", true } };
+    EXPECT_EQ(pictures(), expected) << "every page shows its own picture, loaded";
     tapButton();
     EXPECT_FALSE(button()->isEnabled());
     EXPECT_EQ(reviewRequests, 1);

@@ -21,13 +21,13 @@ namespace {
 constexpr double pageWidth = 390;
 constexpr double pageHeight = 460;
 
-const std::vector<QString> expectedTitles{
+const std::vector<QString> expectedTitles {
     QStringLiteral("No more stressful bill-splitting"),
     QStringLiteral("Round off to the nearest dollar"),
     QStringLiteral("Personalize app to your taste"),
     QStringLiteral("Support us to grow") + QChar(0x00A0),
 };
-const std::vector<QString> expectedDescriptions{
+const std::vector<QString> expectedDescriptions {
     QStringLiteral("Simplifies dining out with friends by handling tip\ncalculation and bill splitting."),
     QStringLiteral("Equally splits bills, even when the amount isn't\ndivisible, by rounding."),
     QStringLiteral("Customize the app to reflect your unique style by\nselecting from a variety of themed color "
@@ -42,12 +42,12 @@ class Onboarding : public ::testing::Test
 protected:
     Onboarding()
         : settings(std::make_shared<MemorySettingsBackend>())
-        , controller(std::make_unique<ViewController>(ViewController::Services{
-              queue, settings, consent, [this] { reviewRequests.push_back(queue.now().count()); },
-              [this] { homeRootTimes.push_back(queue.now().count()); }}))
+        , controller(std::make_unique<ViewController>(ViewController::Services { queue, settings, consent,
+              [this] { reviewRequests.push_back(queue.now().count()); },
+              [this] { homeRootTimes.push_back(queue.now().count()); } }))
     {
         QObject::connect(controller.get(), &ViewController::scrollToPageRequested, controller.get(),
-                         [this](int page, bool) { scrollTo(page * pageWidth); });
+            [this](int page, bool) { scrollTo(page * pageWidth); });
     }
 
     // Loads and lays out the screen as the window does.
@@ -82,7 +82,7 @@ TEST_F(Onboarding, FreshStartShowsFourPagesFromTheFirst)
 {
     load();
     EXPECT_EQ(controller->pageCount(), 4);
-    EXPECT_EQ(controller->images(), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(controller->images(), (QStringList { "1", "2", "3", "4" }));
     expectPage(0);
     EXPECT_TRUE(controller->buttonEnabled());
     EXPECT_FALSE(controller->indicatorAnimating());
@@ -134,12 +134,12 @@ TEST_F(Onboarding, ArrowKeysPressedDuringAScrollCountFromWhereItIsGoing)
     QObject::disconnect(controller.get(), &ViewController::scrollToPageRequested, nullptr, nullptr);
     std::vector<int> requested;
     QObject::connect(controller.get(), &ViewController::scrollToPageRequested, controller.get(),
-                     [&](int page, bool) { requested.push_back(page); });
+        [&](int page, bool) { requested.push_back(page); });
     controller->swipe(1);
     controller->swipe(1);
     scrollTo(0.3 * pageWidth); // still under way: page 1 covers the centre
     controller->swipe(1);
-    EXPECT_EQ(requested, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(requested, (std::vector<int> { 1, 2, 3 }));
     scrollTo(3 * pageWidth);
     controller->swipe(-1);
     EXPECT_EQ(requested.back(), 2);
@@ -151,8 +151,8 @@ TEST_F(Onboarding, UntilThePagerIsLaidOutTheIndexAdvancesButNothingScrolls)
     scrollTo(2 * pageWidth);
     EXPECT_EQ(controller->scrollIndex(), 0);
     int scrolls = 0;
-    QObject::connect(controller.get(), &ViewController::scrollToPageRequested, controller.get(),
-                     [&](int, bool) { ++scrolls; });
+    QObject::connect(
+        controller.get(), &ViewController::scrollToPageRequested, controller.get(), [&](int, bool) { ++scrolls; });
     controller->buttonTapped(1);
     queue.drain(); // runs the layout, then the scroll sees no viewport size
     EXPECT_EQ(controller->scrollIndex(), 1);
@@ -188,13 +188,12 @@ TEST_P(PageTracking, PictureUnderTheCentreDecides)
 }
 
 INSTANTIATE_TEST_SUITE_P(HalfDoneChanges, PageTracking,
-                         ::testing::Values(CentreRow{"FirstPictureStillCoversTheCentre", 0.49 * pageWidth, 0},
-                                           CentreRow{"CentreOnTheEdgeBelongsToTheNext", 0.5 * pageWidth, 1},
-                                           CentreRow{"ThirdPictureCoversTheCentre", 1.6 * pageWidth, 2},
-                                           CentreRow{"LastPicture", 3 * pageWidth, 3},
-                                           CentreRow{"PulledBeyondTheFirst", -0.6 * pageWidth, -1},
-                                           CentreRow{"PulledBeyondTheLast", 3.5 * pageWidth, -1}),
-                         RowName{});
+    ::testing::Values(CentreRow { "FirstPictureStillCoversTheCentre", 0.49 * pageWidth, 0 },
+        CentreRow { "CentreOnTheEdgeBelongsToTheNext", 0.5 * pageWidth, 1 },
+        CentreRow { "ThirdPictureCoversTheCentre", 1.6 * pageWidth, 2 }, CentreRow { "LastPicture", 3 * pageWidth, 3 },
+        CentreRow { "PulledBeyondTheFirst", -0.6 * pageWidth, -1 },
+        CentreRow { "PulledBeyondTheLast", 3.5 * pageWidth, -1 }),
+    RowName {});
 
 // --- Finishing ------------------------------------------------------------------
 
@@ -210,7 +209,7 @@ TEST_F(Onboarding, FinishAsksForReviewAndMovesOnAfterTwoAndAHalfSeconds)
     EXPECT_DOUBLE_EQ(controller->buttonAlpha(), 0.5);
     EXPECT_FALSE(controller->buttonEnabled());
     EXPECT_TRUE(controller->indicatorAnimating());
-    EXPECT_EQ(reviewRequests, std::vector<double>{tappedAt}) << "the review request waits its own 0.3 s";
+    EXPECT_EQ(reviewRequests, std::vector<double> { tappedAt }) << "the review request waits its own 0.3 s";
 
     controller->buttonTapped(1); // a disabled button: ignored
     queue.advance(2.49);
@@ -218,7 +217,7 @@ TEST_F(Onboarding, FinishAsksForReviewAndMovesOnAfterTwoAndAHalfSeconds)
     EXPECT_TRUE(homeRootTimes.empty());
     queue.advance(0.01);
     EXPECT_TRUE(settings.boolForKey("isIntro"));
-    EXPECT_EQ(homeRootTimes, std::vector<double>{tappedAt + 2.5});
+    EXPECT_EQ(homeRootTimes, std::vector<double> { tappedAt + 2.5 });
     queue.advance(10.0);
     EXPECT_EQ(homeRootTimes.size(), 1U);
     EXPECT_EQ(reviewRequests.size(), 1U);
@@ -294,16 +293,15 @@ TEST_P(ConsentSequence, RunsHalfASecondAfterAppearanceAndStopsAtTheFirstError)
         EXPECT_EQ(consent.formPresenters.front(), controller.get());
     }
     EXPECT_EQ(consent.trackingRequests, row.trackingRequested ? 1 : 0);
-    EXPECT_EQ(s_log, row.logged ? QStringList{QString::fromUtf8(row.logged)} : QStringList{});
+    EXPECT_EQ(s_log, row.logged ? QStringList { QString::fromUtf8(row.logged) } : QStringList {});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, ConsentSequence,
-    ::testing::Values(ConsentRow{"PermittedAsksForTracking", {}, {}, true, true, true, nullptr},
-                      ConsentRow{"NotPermitted", {}, {}, false, true, false, nullptr},
-                      ConsentRow{"UpdateFails", QStringLiteral("offline"), {}, true, false, false, "Error: offline"},
-                      ConsentRow{"FormFails", {}, QStringLiteral("no form"), true, true, false, "Error: no form"}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Outcomes, ConsentSequence,
+    ::testing::Values(ConsentRow { "PermittedAsksForTracking", {}, {}, true, true, true, nullptr },
+        ConsentRow { "NotPermitted", {}, {}, false, true, false, nullptr },
+        ConsentRow { "UpdateFails", QStringLiteral("offline"), {}, true, false, false, "Error: offline" },
+        ConsentRow { "FormFails", {}, QStringLiteral("no form"), true, true, false, "Error: no form" }),
+    RowName {});
 
 TEST_F(Onboarding, ConsentAnswerForAReplacedScreenEndsTheSequence)
 {

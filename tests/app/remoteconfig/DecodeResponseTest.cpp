@@ -61,25 +61,23 @@ TEST_P(DecodeResponseTest, CompletesOnceWithTheObjectOrTheError)
 }
 
 using namespace remoteconfig;
-const NetworkError offline{transferDomain, -99, "offline"};
+const NetworkError offline { transferDomain, -99, "offline" };
 
-INSTANTIATE_TEST_SUITE_P(
-    Bodies, DecodeResponseTest,
-    ::testing::Values(
-        DecodeRow{"Object", R"({"force_update": "Yes", "ios_version": "2.0"})", {}, {}},
-        DecodeRow{"EmptyObject", "{}", {}, {}},
-        DecodeRow{"ObjectWithMembersNestedDeep", "{\"x\": " + nested(500) + "}", {}, {}},
-        DecodeRow{"TransferErrorWinsOverData", "{}", offline, transferDomain, -99},
-        DecodeRow{"TransferErrorWithoutData", std::nullopt, offline, transferDomain, -99},
-        DecodeRow{"NoData", std::nullopt, {}, noDataDomain, noDataCode},
-        DecodeRow{"TopLevelArray", R"([{"force_update": "Yes"}])", {}, invalidFormatDomain, invalidFormatCode},
-        DecodeRow{"EmptyBody", "", {}, jsonReadDomain},
-        DecodeRow{"HtmlErrorPage", "<html><body>Not Found</body></html>", {}, jsonReadDomain},
-        DecodeRow{"TruncatedObject", R"({"force_update": "Ye)", {}, jsonReadDomain},
-        DecodeRow{"TrailingGarbage", R"({"force_update": "Yes"} x)", {}, jsonReadDomain},
-        DecodeRow{"InvalidUtf8InString", "{\"force_update\": \"Y\xff\xfe\"}", {}, jsonReadDomain},
-        DecodeRow{"NestedBeyondAnyReasonableDepth", nested(100000), {}, jsonReadDomain}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Bodies, DecodeResponseTest,
+    ::testing::Values(DecodeRow { "Object", R"({"force_update": "Yes", "ios_version": "2.0"})", {}, {} },
+        DecodeRow { "EmptyObject", "{}", {}, {} },
+        DecodeRow { "ObjectWithMembersNestedDeep", "{\"x\": " + nested(500) + "}", {}, {} },
+        DecodeRow { "TransferErrorWinsOverData", "{}", offline, transferDomain, -99 },
+        DecodeRow { "TransferErrorWithoutData", std::nullopt, offline, transferDomain, -99 },
+        DecodeRow { "NoData", std::nullopt, {}, noDataDomain, noDataCode },
+        DecodeRow { "TopLevelArray", R"([{"force_update": "Yes"}])", {}, invalidFormatDomain, invalidFormatCode },
+        DecodeRow { "EmptyBody", "", {}, jsonReadDomain },
+        DecodeRow { "HtmlErrorPage", "<html><body>Not Found</body></html>", {}, jsonReadDomain },
+        DecodeRow { "TruncatedObject", R"({"force_update": "Ye)", {}, jsonReadDomain },
+        DecodeRow { "TrailingGarbage", R"({"force_update": "Yes"} x)", {}, jsonReadDomain },
+        DecodeRow { "InvalidUtf8InString", "{\"force_update\": \"Y\xff\xfe\"}", {}, jsonReadDomain },
+        DecodeRow { "NestedBeyondAnyReasonableDepth", nested(100000), {}, jsonReadDomain }),
+    RowName {});
 
 } // namespace
 } // namespace corvella::testing

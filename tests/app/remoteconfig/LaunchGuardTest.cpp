@@ -52,26 +52,15 @@ protected:
     [[nodiscard]] bool homeShown() const { return qobject_cast<SideMenuContainer *>(root()) != nullptr; }
 
     FakePlatform platform;
-    ConsentAdapter consent{platform.consent};
-    PlatformServices services{platform.mainQueue,
-                              platform.notifications,
-                              platform.settings,
-                              platform.windows,
-                              platform.catalogue,
-                              platform.presenter,
-                              platform.urlOpener,
-                              platform.reviewPrompt,
-                              platform.quickActions,
-                              platform.appServices,
-                              platform.userNotifications,
-                              platform.consent,
-                              platform.device,
-                              platform.mail,
-                              [this] { homeRoot.setHomeRoot(); }};
-    HomeRoot homeRoot{services};
+    ConsentAdapter consent { platform.consent };
+    PlatformServices services { platform.mainQueue, platform.notifications, platform.settings, platform.windows,
+        platform.catalogue, platform.presenter, platform.urlOpener, platform.reviewPrompt, platform.quickActions,
+        platform.appServices, platform.userNotifications, platform.consent, platform.device, platform.mail,
+        [this] { homeRoot.setHomeRoot(); } };
+    HomeRoot homeRoot { services };
     HeldDocumentSource network;
-    LaunchRemoteConfig remoteConfig{services, &network};
-    SceneDelegate scene{{platform.mainQueue, platform.notifications, platform.settings, remoteConfig, homeRoot}};
+    LaunchRemoteConfig remoteConfig { services, &network };
+    SceneDelegate scene { { platform.mainQueue, platform.notifications, platform.settings, remoteConfig, homeRoot } };
 };
 
 TEST_F(LaunchGuard, FirstLaunchWithoutNetworkMovesOnToTheCalculatorAfterFiveSeconds)
@@ -129,7 +118,7 @@ TEST_F(LaunchGuard, TimelyDemandPromptsOverTheOnboardingAndUpdateOpensTheStore)
     EXPECT_EQ(platform.presenter.alerts.front().alert.title, QStringLiteral("\"Corvella\" needs to be updated"));
 
     platform.presenter.tap(0);
-    EXPECT_EQ(platform.urlOpener.opened, QList<QUrl>{QUrl(QString::fromUtf8(build::updateStoreURL.data()))});
+    EXPECT_EQ(platform.urlOpener.opened, QList<QUrl> { QUrl(QString::fromUtf8(build::updateStoreURL.data())) });
     platform.mainQueue.advance(10.0);
     EXPECT_TRUE(onboardingShown()) << "an answer in time calls the guard off";
 }

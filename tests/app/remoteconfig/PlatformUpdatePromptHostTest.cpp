@@ -18,14 +18,15 @@ protected:
 
     SideMenuContainer *installHomeStructure()
     {
-        auto *container = new SideMenuContainer(new NavigationController(new ScreenController(QStringLiteral("HomeVC"))),
-                                                new ScreenController(QStringLiteral("LeftmenuVC")));
+        auto *container
+            = new SideMenuContainer(new NavigationController(new ScreenController(QStringLiteral("HomeVC"))),
+                new ScreenController(QStringLiteral("LeftmenuVC")));
         platform.window.setRootViewController(container);
         return container;
     }
 
     FakePlatform platform;
-    PlatformUpdatePromptHost host{platform.services};
+    PlatformUpdatePromptHost host { platform.services };
 };
 
 TEST_F(PlatformUpdatePromptHostTest, TellsTheMainStructureFromTheOnboarding)
@@ -42,7 +43,8 @@ TEST_F(PlatformUpdatePromptHostTest, PresentsOneCancelStyleActionOnTheTopMostScr
     // The lookup stops at the container: it is neither a tab bar nor a navigation stack.
     SideMenuContainer *container = installHomeStructure();
     int taps = 0;
-    ASSERT_TRUE(host.presentOnTopMost({QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("Update"), [&] { ++taps; }}));
+    ASSERT_TRUE(
+        host.presentOnTopMost({ QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("Update"), [&] { ++taps; } }));
 
     ASSERT_EQ(platform.presenter.alerts.size(), 1U);
     const auto &shown = platform.presenter.alerts.front();
@@ -56,7 +58,7 @@ TEST_F(PlatformUpdatePromptHostTest, PresentsOneCancelStyleActionOnTheTopMostScr
 
 TEST_F(PlatformUpdatePromptHostTest, NothingIsPresentedWithoutAScreen)
 {
-    EXPECT_FALSE(host.presentOnTopMost({QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("Update"), {}}));
+    EXPECT_FALSE(host.presentOnTopMost({ QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("Update"), {} }));
     EXPECT_TRUE(platform.presenter.alerts.empty());
 }
 

@@ -35,18 +35,18 @@ Identity makeIdentity(const QString &dir, const QString &name)
     const QString certPath = dir + QLatin1Char('/') + name + QStringLiteral(".pem");
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
-                   QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-                   QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"),
-                   keyPath, QStringLiteral("-out"), certPath});
+        { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+            QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+            QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+            QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"),
+            keyPath, QStringLiteral("-out"), certPath });
     if (!openssl.waitForFinished(20000) || openssl.exitCode() != 0)
-        return Identity{QSslCertificate(QByteArray()), QSslKey()};
+        return Identity { QSslCertificate(QByteArray()), QSslKey() };
     QFile keyFile(keyPath);
     QFile certFile(certPath);
     if (!keyFile.open(QIODevice::ReadOnly) || !certFile.open(QIODevice::ReadOnly))
-        return Identity{QSslCertificate(QByteArray()), QSslKey()};
-    return Identity{QSslCertificate(certFile.readAll(), QSsl::Pem), QSslKey(keyFile.readAll(), QSsl::Ec, QSsl::Pem)};
+        return Identity { QSslCertificate(QByteArray()), QSslKey() };
+    return Identity { QSslCertificate(certFile.readAll(), QSsl::Pem), QSslKey(keyFile.readAll(), QSsl::Ec, QSsl::Pem) };
 }
 
 // Passes the transfer on and notes when it has ended, so the test can wait
@@ -56,8 +56,7 @@ class ObservedSource final : public DocumentSource
 public:
     explicit ObservedSource(DocumentSource &inner)
         : m_inner(inner)
-    {
-    }
+    { }
     void fetchDocument(const QUrl &url, Completion completion) override
     {
         m_inner.fetchDocument(url, [this, completion = std::move(completion)](const Result &result) {
@@ -120,7 +119,7 @@ protected:
     {
         static int argc = 1;
         static char name[] = "remoteconfig_https_tests";
-        static char *argv[] = {name, nullptr};
+        static char *argv[] = { name, nullptr };
         if (!QCoreApplication::instance())
             s_app = new QCoreApplication(argc, argv);
         s_dir = new QTemporaryDir;
@@ -159,14 +158,14 @@ TEST_P(RemoteConfigHttpsTest, PromptsOnlyForATimelyTrustedAnswerAndNeverHangs)
     ASSERT_TRUE(server.isListening());
 
     QSslConfiguration tls = NetworkManager::systemTlsConfiguration();
-    tls.setCaCertificates({s_trusted->certificate});
+    tls.setCaCertificates({ s_trusted->certificate });
     NetworkManager network(tls);
-    network.setTransferTimeout(std::chrono::milliseconds{1500});
+    network.setTransferTimeout(std::chrono::milliseconds { 1500 });
     ObservedSource source(network);
     ManualMainQueue queue;
     FakeUpdatePromptHost host;
-    RemoteConfiguration remote(queue, source, host, {server.address().toStdString(), "https://store.example.org/x"},
-                               "1.9");
+    RemoteConfiguration remote(
+        queue, source, host, { server.address().toStdString(), "https://store.example.org/x" }, "1.9");
 
     remote.fetchRemoteConfig();
     if (row.guardBeforeAnswer) {
@@ -184,33 +183,23 @@ TEST_P(RemoteConfigHttpsTest, PromptsOnlyForATimelyTrustedAnswerAndNeverHangs)
     EXPECT_GE(server.requestCount(), row.trustedCertificate ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Server, RemoteConfigHttpsTest,
-    ::testing::Values(
-        ServerRow{"AnswerDemandingUpdate", {Behaviour::Answer, "200 OK", {}, demandsUpdate}, true, false, true, true},
-        ServerRow{"AnswerWithoutLengthDemandingUpdate",
-                  {Behaviour::AnswerWithoutLength, "200 OK", {}, demandsUpdate},
-                  true,
-                  false,
-                  true,
-                  true},
-        ServerRow{"AnswerNotDemandingUpdate",
-                  {Behaviour::Answer, "200 OK", {}, R"({"force_update": "No"})"},
-                  true,
-                  false,
-                  false,
-                  true},
-        ServerRow{"SlowAnswerAfterTheGuard", {Behaviour::Answer, "200 OK", {}, demandsUpdate, 1000}, true, true},
-        ServerRow{"NeverAnswers", {Behaviour::Silent}},
-        ServerRow{"ClosesTheConnection", {Behaviour::Close}},
-        ServerRow{"NotFound", {Behaviour::Answer, "404 Not Found", {}, demandsUpdate}},
-        ServerRow{"NotJson", {Behaviour::Answer, "200 OK", {}, "<html>maintenance</html>"}},
-        ServerRow{"HugeBodyAnnounced", {Behaviour::Answer, "200 OK", {}, hugeDemand()}},
-        ServerRow{"HugeBodyUnannounced", {Behaviour::AnswerWithoutLength, "200 OK", {}, hugeDemand()}},
-        ServerRow{"RedirectToPlainHttp",
-                  {Behaviour::Answer, "302 Found", "Location: http://127.0.0.1:9/config.json\r\n", {}}},
-        ServerRow{"UntrustedCertificate", {Behaviour::Answer, "200 OK", {}, demandsUpdate}, false}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Server, RemoteConfigHttpsTest,
+    ::testing::Values(ServerRow { "AnswerDemandingUpdate", { Behaviour::Answer, "200 OK", {}, demandsUpdate }, true,
+                          false, true, true },
+        ServerRow { "AnswerWithoutLengthDemandingUpdate",
+            { Behaviour::AnswerWithoutLength, "200 OK", {}, demandsUpdate }, true, false, true, true },
+        ServerRow { "AnswerNotDemandingUpdate", { Behaviour::Answer, "200 OK", {}, R"({"force_update": "No"})" }, true,
+            false, false, true },
+        ServerRow { "SlowAnswerAfterTheGuard", { Behaviour::Answer, "200 OK", {}, demandsUpdate, 1000 }, true, true },
+        ServerRow { "NeverAnswers", { Behaviour::Silent } }, ServerRow { "ClosesTheConnection", { Behaviour::Close } },
+        ServerRow { "NotFound", { Behaviour::Answer, "404 Not Found", {}, demandsUpdate } },
+        ServerRow { "NotJson", { Behaviour::Answer, "200 OK", {}, "<html>maintenance</html>" } },
+        ServerRow { "HugeBodyAnnounced", { Behaviour::Answer, "200 OK", {}, hugeDemand() } },
+        ServerRow { "HugeBodyUnannounced", { Behaviour::AnswerWithoutLength, "200 OK", {}, hugeDemand() } },
+        ServerRow { "RedirectToPlainHttp",
+            { Behaviour::Answer, "302 Found", "Location: http://127.0.0.1:9/config.json\r\n", {} } },
+        ServerRow { "UntrustedCertificate", { Behaviour::Answer, "200 OK", {}, demandsUpdate }, false }),
+    RowName {});
 
 } // namespace
 } // namespace corvella::testing

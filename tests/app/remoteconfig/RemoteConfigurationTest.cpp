@@ -1,10 +1,10 @@
 #include "app/remoteconfig/RemoteConfiguration.h"
 
+#include "FakeUpdatePromptHost.h"
+#include "HeldDocumentSource.h"
 #include "app/remoteconfig/NetworkManager.h"
 #include "common/RowName.h"
 #include "fakes/ManualMainQueue.h"
-#include "FakeUpdatePromptHost.h"
-#include "HeldDocumentSource.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,8 @@ constexpr auto demandsUpdate = R"({"force_update": "Yes", "ios_version": "2.0"})
 struct Rig
 {
     explicit Rig(std::string appVersion = "1.9", std::string document = documentAddress)
-        : remote(queue, source, host, {std::move(document), storeAddress}, std::move(appVersion))
-    {
-    }
+        : remote(queue, source, host, { std::move(document), storeAddress }, std::move(appVersion))
+    { }
 
     ManualMainQueue queue;
     HeldDocumentSource source;
@@ -67,40 +66,37 @@ TEST_P(UpdateDecisionTest, PromptsOnlyWhenYesAndRunningVersionIsLower)
     EXPECT_EQ(rig.host.homeRootInstalls, 0) << "an answer in time calls the guard off";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Documents, UpdateDecisionTest,
-    ::testing::Values(
-        DocumentRow{"YesAndNewerVersion", demandsUpdate, "1.9", true},
-        DocumentRow{"YesAndSameVersion", demandsUpdate, "2.0", false},
-        DocumentRow{"YesAndOlderVersion", demandsUpdate, "2.1", false},
-        DocumentRow{"No", R"({"force_update": "No", "ios_version": "2.0"})", "1.9", false},
-        DocumentRow{"LowerCaseYes", R"({"force_update": "yes", "ios_version": "2.0"})", "1.9", false},
-        DocumentRow{"JsonTrue", R"({"force_update": true, "ios_version": "2.0"})", "1.9", false},
-        DocumentRow{"YesInAnArray", R"({"force_update": ["Yes"], "ios_version": "2.0"})", "1.9", false},
-        DocumentRow{"MissingForceUpdate", R"({"ios_version": "9.0"})", "1.0", false},
-        DocumentRow{"MissingVersionMeansOnePointZero", R"({"force_update": "Yes"})", "1.0", false},
-        DocumentRow{"MissingVersionAndRunningBelowOne", R"({"force_update": "Yes"})", "0.9", true},
-        DocumentRow{"OnePointTenIsBelowOnePointNine", R"({"force_update": "Yes", "ios_version": "1.10"})", "1.9",
-                    false},
-        DocumentRow{"TwoEqualsTwoPointZero", R"({"force_update": "Yes", "ios_version": "2"})", "2.0", false},
-        DocumentRow{"WholeNumberVersion", R"({"force_update": "Yes", "ios_version": 3})", "2.99", true},
-        DocumentRow{"WholeNumberVersionReached", R"({"force_update": "Yes", "ios_version": 3})", "3", false},
-        DocumentRow{"FractionalNumberVersion", R"({"force_update": "Yes", "ios_version": 2.5})", "2.4", true},
-        DocumentRow{"EqualInSinglePrecision", R"({"force_update": "Yes", "ios_version": "1.00000001"})", "1.0",
-                    false},
-        DocumentRow{"BeyondSinglePrecisionRange", R"({"force_update": "Yes", "ios_version": "1e40"})", "1e39",
-                    false},
-        DocumentRow{"ThreePartVersion", R"({"force_update": "Yes", "ios_version": "1.2.3"})", "1.0", false},
-        DocumentRow{"RunningVersionNotANumber", demandsUpdate, "x.x", false},
-        DocumentRow{"LeadingSpaceInVersion", R"({"force_update": "Yes", "ios_version": " 2.0"})", "1.9", false},
-        DocumentRow{"TrailingTextInVersion", R"({"force_update": "Yes", "ios_version": "2.0b"})", "1.9", false},
-        DocumentRow{"EmptyVersion", R"({"force_update": "Yes", "ios_version": ""})", "1.9", false},
-        DocumentRow{"NullVersion", R"({"force_update": "Yes", "ios_version": null})", "0.5", false},
-        DocumentRow{"VersionAsObject", R"({"force_update": "Yes", "ios_version": {"min": "2.0"}})", "1.9", false},
-        DocumentRow{"OtherMembersIgnored",
-                    R"({"android_version": "9", "force_update": "Yes", "ios_version": "2.0", "x": [[[{}]]]})",
-                    "1.9", true}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Documents, UpdateDecisionTest,
+    ::testing::Values(DocumentRow { "YesAndNewerVersion", demandsUpdate, "1.9", true },
+        DocumentRow { "YesAndSameVersion", demandsUpdate, "2.0", false },
+        DocumentRow { "YesAndOlderVersion", demandsUpdate, "2.1", false },
+        DocumentRow { "No", R"({"force_update": "No", "ios_version": "2.0"})", "1.9", false },
+        DocumentRow { "LowerCaseYes", R"({"force_update": "yes", "ios_version": "2.0"})", "1.9", false },
+        DocumentRow { "JsonTrue", R"({"force_update": true, "ios_version": "2.0"})", "1.9", false },
+        DocumentRow { "YesInAnArray", R"({"force_update": ["Yes"], "ios_version": "2.0"})", "1.9", false },
+        DocumentRow { "MissingForceUpdate", R"({"ios_version": "9.0"})", "1.0", false },
+        DocumentRow { "MissingVersionMeansOnePointZero", R"({"force_update": "Yes"})", "1.0", false },
+        DocumentRow { "MissingVersionAndRunningBelowOne", R"({"force_update": "Yes"})", "0.9", true },
+        DocumentRow {
+            "OnePointTenIsBelowOnePointNine", R"({"force_update": "Yes", "ios_version": "1.10"})", "1.9", false },
+        DocumentRow { "TwoEqualsTwoPointZero", R"({"force_update": "Yes", "ios_version": "2"})", "2.0", false },
+        DocumentRow { "WholeNumberVersion", R"({"force_update": "Yes", "ios_version": 3})", "2.99", true },
+        DocumentRow { "WholeNumberVersionReached", R"({"force_update": "Yes", "ios_version": 3})", "3", false },
+        DocumentRow { "FractionalNumberVersion", R"({"force_update": "Yes", "ios_version": 2.5})", "2.4", true },
+        DocumentRow {
+            "EqualInSinglePrecision", R"({"force_update": "Yes", "ios_version": "1.00000001"})", "1.0", false },
+        DocumentRow {
+            "BeyondSinglePrecisionRange", R"({"force_update": "Yes", "ios_version": "1e40"})", "1e39", false },
+        DocumentRow { "ThreePartVersion", R"({"force_update": "Yes", "ios_version": "1.2.3"})", "1.0", false },
+        DocumentRow { "RunningVersionNotANumber", demandsUpdate, "x.x", false },
+        DocumentRow { "LeadingSpaceInVersion", R"({"force_update": "Yes", "ios_version": " 2.0"})", "1.9", false },
+        DocumentRow { "TrailingTextInVersion", R"({"force_update": "Yes", "ios_version": "2.0b"})", "1.9", false },
+        DocumentRow { "EmptyVersion", R"({"force_update": "Yes", "ios_version": ""})", "1.9", false },
+        DocumentRow { "NullVersion", R"({"force_update": "Yes", "ios_version": null})", "0.5", false },
+        DocumentRow { "VersionAsObject", R"({"force_update": "Yes", "ios_version": {"min": "2.0"}})", "1.9", false },
+        DocumentRow { "OtherMembersIgnored",
+            R"({"android_version": "9", "force_update": "Yes", "ios_version": "2.0", "x": [[[{}]]]})", "1.9", true }),
+    RowName {});
 
 // --- Guard versus answer, on the manual clock -------------------------------
 
@@ -140,7 +136,7 @@ TEST(RemoteConfigurationTest, AnswerAfterTheGuardIsIgnoredEvenWhenItDemandsAnUpd
 
 TEST(RemoteConfigurationTest, UnusableAnswersLeaveItToTheGuard)
 {
-    for (const char *body : {"[1, 2]", "", "not json", R"({"force_update": "Y)"}) {
+    for (const char *body : { "[1, 2]", "", "not json", R"({"force_update": "Y)" }) {
         Rig rig;
         rig.remote.fetchRemoteConfig();
         rig.source.answer(body);
@@ -152,14 +148,14 @@ TEST(RemoteConfigurationTest, UnusableAnswersLeaveItToTheGuard)
     }
     Rig failed;
     failed.remote.fetchRemoteConfig();
-    failed.source.fail({"Transfer", -3, "host not found"});
+    failed.source.fail({ "Transfer", -3, "host not found" });
     failed.queue.advance(5.0);
     EXPECT_EQ(failed.host.homeRootInstalls, 1);
 }
 
 TEST(RemoteConfigurationTest, InvalidDocumentAddressFetchesNothingAndTheGuardStillRuns)
 {
-    for (const char *address : {"", "not a url", "http://config.example.org/config.json", "https://"}) {
+    for (const char *address : { "", "not a url", "http://config.example.org/config.json", "https://" }) {
         Rig rig("1.9", address);
         rig.remote.fetchRemoteConfig();
         EXPECT_TRUE(rig.source.requested.empty()) << address;
@@ -186,8 +182,8 @@ TEST(RemoteConfigurationTest, WorkLeftBehindByAGoneFetcherDoesNothing)
     ManualMainQueue queue;
     HeldDocumentSource source;
     FakeUpdatePromptHost host;
-    auto remote = std::make_unique<RemoteConfiguration>(queue, source, host,
-                                                        RemoteConfiguration::Addresses{documentAddress, storeAddress}, "1.0");
+    auto remote = std::make_unique<RemoteConfiguration>(
+        queue, source, host, RemoteConfiguration::Addresses { documentAddress, storeAddress }, "1.0");
     remote->fetchRemoteConfig();
     remote.reset();
     source.answer(demandsUpdate);
@@ -208,12 +204,13 @@ TEST(RemoteConfigurationTest, PromptCarriesItsTextsAndOpensTheStorePage)
     ASSERT_EQ(rig.host.alerts.size(), 1U);
     const UpdateAlert &alert = rig.host.alerts.front();
     EXPECT_EQ(alert.title, QStringLiteral("\"Corvella\" needs to be updated"));
-    EXPECT_EQ(alert.message, QStringLiteral("To continue with the app, please update to latest app; we have "
-                                            "resolved some critical issues."));
+    EXPECT_EQ(alert.message,
+        QStringLiteral("To continue with the app, please update to latest app; we have "
+                       "resolved some critical issues."));
     EXPECT_EQ(alert.actionTitle, QStringLiteral("Update"));
     EXPECT_TRUE(rig.host.openedUrls.isEmpty());
     alert.action();
-    EXPECT_EQ(rig.host.openedUrls, QList<QUrl>{QUrl(storeAddress)});
+    EXPECT_EQ(rig.host.openedUrls, QList<QUrl> { QUrl(storeAddress) });
 }
 
 TEST(RemoteConfigurationTest, NoScreenToPresentOnAndNoValidStorePageAreHarmless)
@@ -221,7 +218,7 @@ TEST(RemoteConfigurationTest, NoScreenToPresentOnAndNoValidStorePageAreHarmless)
     ManualMainQueue queue;
     HeldDocumentSource source;
     FakeUpdatePromptHost host;
-    RemoteConfiguration remote(queue, source, host, {documentAddress, "store page"}, "1.0");
+    RemoteConfiguration remote(queue, source, host, { documentAddress, "store page" }, "1.0");
     remote.openStorePage();
     EXPECT_TRUE(host.openedUrls.isEmpty());
 

@@ -14,18 +14,18 @@ class TestHttpsServer final : public QTcpServer
 {
 public:
     enum class Behaviour {
-        Answer,             // status line, headers with the length, body
+        Answer, // status line, headers with the length, body
         AnswerWithoutLength, // body delimited by closing the connection
-        Close,              // closes the connection once the request is in
-        Silent,             // reads the request and never answers
+        Close, // closes the connection once the request is in
+        Silent, // reads the request and never answers
     };
 
     struct Reply
     {
         Behaviour behaviour = Behaviour::Answer;
         QByteArray statusLine = "200 OK";
-        QByteArray extraHeaders{};
-        QByteArray body{};
+        QByteArray extraHeaders {};
+        QByteArray body {};
         int delayMs = 0;
     };
 
