@@ -23,6 +23,12 @@
 
 Q_IMPORT_QML_PLUGIN(Corvella_OnboardingPlugin)
 
+// Under the leak checker: fontconfig keeps a cache for the life of the process.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so";
+}
+
 namespace corvella::testing {
 namespace {
 
