@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Corvella.Onboarding
+import Corvella.Ui
 
 // The onboarding pages: a horizontal pager of pictures, the page's title and
 // description, the page dots and the button. Scrolling and taps go to the
@@ -10,12 +11,12 @@ Rectangle {
 
     required property ViewController controller
 
-    readonly property color ink: "#1E293B"
-    readonly property color secondaryInk: "#64748B"
-    readonly property color accent: "#4F46E5"
-    readonly property color dotIdle: "#CBD5E1"
+    readonly property color ink: Theme.label
+    readonly property color secondaryInk: Theme.secondaryLabel
+    readonly property color accent: Theme.accent
+    readonly property color dotIdle: Theme.separator
 
-    color: "#F7F7FB"
+    color: Theme.groupedBackground
     focus: true
 
     // Arrow keys reach the pages wherever the view is hosted.
@@ -136,7 +137,7 @@ Rectangle {
             width: parent.width
             text: root.controller.lblTitle
             color: root.ink
-            font.pixelSize: 22
+            font.pixelSize: Theme.titleSize
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -160,7 +161,7 @@ Rectangle {
 
     FontMetrics {
         id: descriptionMetrics
-        font.pixelSize: 16
+        font.pixelSize: Theme.bodySize
     }
 
     function longestLine(text) {

@@ -22,6 +22,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Corvella_OnboardingPlugin)
+Q_IMPORT_QML_PLUGIN(Corvella_UiPlugin)
 
 // Under the leak checker: fontconfig keeps a cache for the life of the process.
 extern "C" const char *__lsan_default_suppressions()
