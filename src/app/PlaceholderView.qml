@@ -34,10 +34,25 @@ Rectangle {
             wrapMode: Text.Wrap
         }
         Button {
+            id: button
             objectName: "placeholderButton"
             Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 160
+            Layout.preferredHeight: Theme.buttonHeight
             text: view.controller.buttonTitle
             onClicked: view.controller.buttonTapped()
+            contentItem: Label {
+                text: button.text
+                font.pixelSize: Theme.bodySize
+                font.bold: true
+                color: "white"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                radius: Theme.cornerRadius
+                color: button.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
+            }
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "fakes/TestApplication.h"
 #include "app/AppConstants.h"
 #include "app/HomeRoot.h"
 #include "app/RemoteConfigFetcher.h"
@@ -51,11 +52,7 @@ class SceneDelegateTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static int argc = 1;
-        static char name[] = "app_tests";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
+        ensureApplication();
     }
 
     void SetUp() override

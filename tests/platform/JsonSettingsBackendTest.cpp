@@ -1,3 +1,4 @@
+#include "fakes/TestApplication.h"
 #include "common/RowName.h"
 #include "platform/qt/JsonSettingsBackend.h"
 
@@ -23,11 +24,7 @@ class JsonSettingsBackendTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static int argc = 1;
-        static char name[] = "settings_backend_tests";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
+        ensureApplication();
     }
 
     [[nodiscard]] QString path() const { return dir.filePath(QStringLiteral("corvella/settings.json")); }

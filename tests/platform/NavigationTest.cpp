@@ -1,3 +1,4 @@
+#include "fakes/TestApplication.h"
 #include "fakes/ManualMainQueue.h"
 #include "fakes/RecordingScreen.h"
 #include "platform/HostedScreen.h"
@@ -26,11 +27,7 @@ class NavigationTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static int argc = 1;
-        static char name[] = "platform_tests";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
+        ensureApplication();
     }
 
     RecordingScreen *screen(const char *name) { return new RecordingScreen(QString::fromLatin1(name), log); }

@@ -1,9 +1,13 @@
+#include "fakes/TestApplication.h"
 #include "app/DesktopApp.h"
 #include "core/SettingsKeys.h"
+#include "platform/Presenter.h"
+#include "platform/ReviewPrompt.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -23,6 +27,22 @@ bool spinUntil(const std::function<bool()> &done, int timeoutMs = 5000)
     return done();
 }
 
+// The item named `name` inside a popup's content, however deep.
+QQuickItem *findItem(QObject *popup, const char *name)
+{
+    std::function<QQuickItem *(QQuickItem *)> search = [&](QQuickItem *item) -> QQuickItem * {
+        if (!item)
+            return nullptr;
+        if (item->objectName() == QLatin1String(name))
+            return item;
+        for (QQuickItem *child : item->childItems())
+            if (QQuickItem *found = search(child))
+                return found;
+        return nullptr;
+    };
+    return popup ? search(popup->property("contentItem").value<QQuickItem *>()) : nullptr;
+}
+
 // The real app, window and QML included, offscreen, on a profile of its own.
 class AppLaunchTest : public ::testing::Test
 {
@@ -31,11 +51,7 @@ protected:
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
-        static int argc = 1;
-        static char name[] = "app_launch_tests";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QGuiApplication(argc, argv);
+        ensureApplication<QGuiApplication>();
     }
 
     void SetUp() override
@@ -91,6 +107,52 @@ TEST_F(AppLaunchTest, AReturningProfileShowsTheSideMenuContainerAndOffersQuickAc
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QByteArray text = entry.readAll();
     EXPECT_TRUE(text.contains("Exec=" + QCoreApplication::applicationFilePath().toUtf8() + " --quick-action theme"));
+}
+
+TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
+{
+    DesktopApp app(LaunchOptions{});
+    ASSERT_TRUE(app.start());
+    QQuickWindow *window = app.quickWindow();
+    ASSERT_TRUE(spinUntil([&] { return !shownRoot(app).isEmpty(); }));
+    auto shown = [window](const char *name) {
+        auto *popup = window->findChild<QObject *>(QString::fromLatin1(name));
+        return popup && popup->property("opened").toBool();
+    };
+    auto grab = [window](const char *name) {
+        spinUntil([] { return false; }, 300); // let the layouts settle
+        window->grabWindow().save(QStringLiteral(CORVELLA_SCREENSHOT_DIR "/") + QString::fromLatin1(name) +
+                                  QStringLiteral(".png"));
+    };
+    QDir().mkpath(QStringLiteral(CORVELLA_SCREENSHOT_DIR));
+
+    bool removed = false;
+    app.services().presenter.presentAlert(
+        nullptr, Alert{QStringLiteral("Remove everything?"), QStringLiteral("This cannot be undone."),
+                       {{QStringLiteral("Cancel"), AlertAction::Style::Cancel, {}},
+                        {QStringLiteral("Remove"), AlertAction::Style::Destructive, [&] { removed = true; }}}});
+    ASSERT_TRUE(spinUntil([&] { return shown("alert"); }));
+    grab("alert");
+    auto *removeButton = findItem(window->findChild<QObject *>(QStringLiteral("alert")), "alertButton1");
+    ASSERT_NE(removeButton, nullptr);
+    QMetaObject::invokeMethod(removeButton, "clicked");
+    EXPECT_TRUE(removed);
+    EXPECT_TRUE(spinUntil([&] { return !shown("alert"); }));
+
+    app.services().reviewPrompt.requestReview();
+    ASSERT_TRUE(spinUntil([&] { return shown("reviewDialog"); }));
+    grab("review");
+
+    bool completed = false;
+    app.services().presenter.presentShareSheet(nullptr, ShareContent{QStringLiteral("Tip: $3.00"), {}},
+                                               [&](bool done) { completed = done; });
+    ASSERT_TRUE(spinUntil([&] { return shown("shareSheet"); }));
+    grab("share");
+    auto *copy = findItem(window->findChild<QObject *>(QStringLiteral("shareSheet")), "shareCopy");
+    ASSERT_NE(copy, nullptr);
+    QMetaObject::invokeMethod(copy, "clicked");
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(spinUntil([&] { return !shown("shareSheet"); }));
 }
 
 } // namespace

@@ -14,8 +14,9 @@ Popup {
 
     modal: true
     closePolicy: Popup.NoAutoClose
-    anchors.centerIn: Overlay.overlay
-    width: Math.min(270, parent ? parent.width - 40 : 270)
+    width: parent ? Math.min(270, parent.width - 40) : 270
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
     padding: 0
     Overlay.modal: Rectangle { color: Theme.dimming }
     background: Rectangle { radius: 14; color: Theme.tertiaryBackground }
@@ -23,6 +24,7 @@ Popup {
     contentItem: ColumnLayout {
         spacing: 0
         ColumnLayout {
+            Layout.fillWidth: true
             Layout.margins: 16
             spacing: 4
             Label {
@@ -47,6 +49,7 @@ Popup {
         }
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.separator }
         RowLayout {
+            Layout.fillWidth: true
             spacing: 0
             Repeater {
                 model: alert.buttons

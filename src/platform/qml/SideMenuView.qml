@@ -24,6 +24,7 @@ Item {
         dim: true
         interactive: container.screen.leftController !== null
         background: Rectangle { color: Theme.tertiaryBackground }
+        Overlay.modal: Rectangle { color: Theme.dimming }
 
         ScreenView {
             anchors.fill: parent
