@@ -1,0 +1,466 @@
+#include "screens/home/HomeVC.h"
+
+#include "core/KeypadGate.h"
+#include "core/Locale.h"
+#include "core/LocaleServices.h"
+#include "core/Receipt.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+#include "platform/AppServices.h"
+#include "platform/Device.h"
+#include "platform/MailComposer.h"
+#include "platform/MainQueue.h"
+#include "platform/NavigationController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/PlatformServices.h"
+#include "platform/Presenter.h"
+#include "platform/ScreenCatalogue.h"
+#include "platform/SideMenuContainer.h"
+#include "platform/UserNotifications.h"
+#include "platform/Utils.h"
+#include "screens/home/ScrollPosition.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QStringView>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace corvella {
+namespace {
+
+std::u16string_view utf16View(const QString &text)
+{
+    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
+}
+
+QString fromEngine(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// The slider's limit: "maxTip" percent as a fraction, in single precision
+// like the slider itself (30 gives 0.3f).
+double sliderMaximumFromStore(const SettingsStore &settings)
+{
+    return static_cast<double>(static_cast<float>(settings.integerForKey(keys::maxTip)) / 100.0f);
+}
+
+} // namespace
+
+HomeVC::HomeVC(const PlatformServices &services, FeedbackMail feedbackMail, QObject *parent)
+    : ScreenController(QString::fromLatin1(identifierText), QUrl(QString::fromLatin1(viewSourceText)), parent)
+    , m_services(services)
+    , m_feedbackMail(std::move(feedbackMail))
+    , m_calculator(services.settings)
+    , m_flowLayout(services.device.isPad())
+{
+    m_calculator.setView(this);
+    // The strip announces the row under its middle on every preparation.
+    m_flowLayout.setRowAnnouncer([this](int row) {
+        m_services.notifications.post(QString::fromLatin1(notifications::splitPerson),
+                                      {{QString::fromLatin1(splitPersonKey), row}});
+    });
+    mirror();
+}
+
+HomeVC::~HomeVC()
+{
+    m_calculator.setView(nullptr);
+    m_services.notifications.removeObserver(this);
+}
+
+void HomeVC::viewDidLoad()
+{
+    m_services.settings.setBool(true, keys::isWelcom);
+    onMainQueue([](HomeVC &home) {
+        if (!home.m_cardsShadowed) {
+            home.m_cardsShadowed = true;
+            Q_EMIT home.cardsShadowedChanged();
+        }
+    });
+    m_calculator.restoreTip();
+    setAmountFocused(true);
+    // Empties the amount to the symbol and calculates with the symbol and "0":
+    // the clear button's own rule, so every result starts at 0.00.
+    (void)m_calculator.textFieldShouldClear();
+    mirror();
+    setAmountCursor(static_cast<int>(m_texts.txtAmount.size()));
+    reloadCarousel();
+    observe(notifications::splitPerson, &HomeVC::splitPerson);
+    observe(notifications::hideKeyboard, [](HomeVC &home, const QVariantMap &) { home.hideKeyboard(); });
+    Utils(m_services).scheduleReviewPrompt();
+}
+
+void HomeVC::viewWillAppear()
+{
+    if (NavigationController *navigation = navigationController())
+        navigation->setNavigationBarHidden(true);
+    applyHomeTheme(m_services.settings.integerForKey(keys::bgColor));
+    updateSliderMaximum();
+}
+
+void HomeVC::viewDidAppear()
+{
+    onMainQueue([](HomeVC &home) {
+        if (home.m_isHideKeyboard)
+            home.m_isHideKeyboard = false;
+        else
+            home.setAmountFocused(true);
+    });
+    observe(notifications::shortCutType, &HomeVC::shortcutData);
+    requestNotificationPermission();
+}
+
+void HomeVC::observe(const char *name, Observer handler)
+{
+    const QString key = QString::fromLatin1(name);
+    m_services.notifications.removeObserver(this, key);
+    m_services.notifications.addObserver(this, key, [this, handler](const QVariantMap &userInfo) {
+        handler(*this, userInfo);
+    });
+}
+
+void HomeVC::onMainQueue(std::function<void(HomeVC &)> work)
+{
+    QPointer<HomeVC> self(this);
+    m_services.mainQueue.async([self, work = std::move(work)] {
+        if (HomeVC *home = self.data())
+            work(*home);
+    });
+}
+
+void HomeVC::requestNotificationPermission()
+{
+    QPointer<HomeVC> self(this);
+    m_services.userNotifications.requestAuthorization([self](bool granted, const std::optional<QString> &) {
+        // The answer may come from anywhere; it is handled on the main queue.
+        if (HomeVC *home = self.data()) {
+            home->onMainQueue([granted](HomeVC &answered) {
+                answered.m_services.appServices.logEvent(
+                    QString::fromLatin1(granted ? notificationAllowEvent : notificationNotAllowEvent));
+                answered.m_services.appServices.registerForRemoteNotifications();
+            });
+        }
+    });
+}
+
+void HomeVC::buttonTapped(int tag)
+{
+    switch (tag) {
+    case Menu:
+        if (SideMenuContainer *container = SideMenuContainer::find(this))
+            container->showLeftView(true);
+        break;
+    case Clear:
+        m_calculator.clearCalculator();
+        mirror();
+        setAmountCursor(static_cast<int>(m_texts.txtAmount.size()));
+        setAmountFocused(true);
+        break;
+    case Share:
+        shareReceipt();
+        break;
+    default:
+        break;
+    }
+}
+
+void HomeVC::tipSlider(double value)
+{
+    m_calculator.tipSlider(static_cast<float>(value));
+    mirror();
+    endEditing();
+}
+
+void HomeVC::roundTotal(int direction)
+{
+    steperTip(static_cast<double>(m_calculator.tipIncrement() + (direction < 0 ? -1 : 1)));
+}
+
+void HomeVC::roundShare(int direction)
+{
+    steperTotal(static_cast<double>(m_calculator.personIncrement() + (direction < 0 ? -1 : 1)));
+}
+
+void HomeVC::steperTip(double value)
+{
+    endEditing();
+    m_calculator.steperTip(value);
+    mirror();
+}
+
+void HomeVC::steperTotal(double value)
+{
+    endEditing();
+    m_calculator.steperTotal(value);
+    mirror();
+}
+
+bool HomeVC::typeAmount(int selectionStart, int selectionEnd, const QString &typed)
+{
+    const auto handed = keypadgate::pass(utf16View(typed), m_calculator.locale());
+    if (!handed || handed->empty())
+        return false;
+    return applyEdit(selectionStart, selectionEnd, QString::fromStdU16String(*handed));
+}
+
+bool HomeVC::pasteAmount(int selectionStart, int selectionEnd, const QString &pasted)
+{
+    bool changed = false;
+    int start = selectionStart;
+    int end = selectionEnd;
+    for (const char32_t character : pasted.toUcs4()) {
+        const auto handed = keypadgate::pass(character, m_calculator.locale());
+        if (!handed)
+            continue;
+        if (applyEdit(start, end, QString(QChar(*handed)))) {
+            changed = true;
+            start = end = m_amountCursor;
+        }
+    }
+    return changed;
+}
+
+bool HomeVC::pasteClipboard(int selectionStart, int selectionEnd)
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    return clipboard && pasteAmount(selectionStart, selectionEnd, clipboard->text());
+}
+
+bool HomeVC::deleteAmount(int selectionStart, int selectionEnd, bool forward)
+{
+    const QString &text = m_texts.txtAmount;
+    const int size = static_cast<int>(text.size());
+    int start = std::clamp(std::min(selectionStart, selectionEnd), 0, size);
+    int end = std::clamp(std::max(selectionStart, selectionEnd), 0, size);
+    if (start == end) {
+        if (forward) {
+            if (end == size)
+                return false;
+            end += end + 1 < size && text.at(end).isHighSurrogate() && text.at(end + 1).isLowSurrogate() ? 2 : 1;
+        } else {
+            if (start == 0)
+                return false;
+            start -= start >= 2 && text.at(start - 1).isLowSurrogate() && text.at(start - 2).isHighSurrogate() ? 2
+                                                                                                                : 1;
+        }
+    }
+    return applyEdit(start, end, {});
+}
+
+bool HomeVC::applyEdit(int start, int end, const QString &replacement)
+{
+    const QString before = m_texts.txtAmount;
+    const int size = static_cast<int>(before.size());
+    start = std::clamp(start, 0, size);
+    end = std::clamp(end, start, size);
+    const bool accepted =
+        m_calculator.shouldChangeAmount(utf16View(before), static_cast<std::size_t>(start),
+                                        static_cast<std::size_t>(end - start), utf16View(replacement));
+    mirror();
+    const int after = static_cast<int>(m_texts.txtAmount.size());
+    // Accepted: the caret sits just after the replacement, however the filter
+    // grew the front of the text. Refused: it keeps its place in the old text.
+    const int cursor = accepted ? after - (size - end) : end + (after - size);
+    setAmountCursor(std::clamp(cursor, 0, after));
+    return accepted;
+}
+
+bool HomeVC::textFieldShouldClear()
+{
+    const bool answer = m_calculator.textFieldShouldClear();
+    mirror();
+    setAmountCursor(static_cast<int>(m_texts.txtAmount.size()));
+    return answer;
+}
+
+bool HomeVC::textFieldShouldReturn()
+{
+    setAmountFocused(false);
+    return true;
+}
+
+void HomeVC::textFieldDidBeginEditing()
+{
+    onMainQueue([](HomeVC &home) {
+        home.setAmountCursor(static_cast<int>(home.m_texts.txtAmount.size()));
+        Q_EMIT home.amountCaretRequested(home.m_amountCursor);
+    });
+}
+
+void HomeVC::amountFocusMoved(bool focused)
+{
+    setAmountFocused(focused);
+}
+
+QString HomeVC::personText(int row) const
+{
+    return QString::number(row + 1);
+}
+
+double HomeVC::sliderStep(double value, int delta) const
+{
+    const double percent = std::floor(value * 100.0 + 1e-6) + delta;
+    const double maximumPercent = std::floor(m_sliderMaximum * 100.0 + 1e-6);
+    if (percent < 0.0)
+        return 0.0;
+    if (percent >= maximumPercent)
+        return m_sliderMaximum;
+    return (percent + 0.5) / 100.0;
+}
+
+void HomeVC::splitPerson(const QVariantMap &userInfo)
+{
+    const QVariant row = userInfo.value(QString::fromLatin1(splitPersonKey));
+    const auto type = row.typeId();
+    if (type != QMetaType::Int && type != QMetaType::LongLong && type != QMetaType::UInt
+        && type != QMetaType::ULongLong)
+        return;
+    m_calculator.splitPerson(row.toLongLong());
+    mirror();
+}
+
+void HomeVC::hideKeyboard()
+{
+    m_isHideKeyboard = true;
+    onMainQueue([](HomeVC &home) { home.setAmountFocused(false); });
+    updateSliderMaximum();
+    reloadCarousel();
+}
+
+void HomeVC::shortcutData(const QVariantMap &userInfo)
+{
+    const QVariant type = userInfo.value(QString::fromLatin1(shortCutTypeKey));
+    if (type.typeId() != QMetaType::QString)
+        return;
+    const QString text = type.toString();
+    if (text == QLatin1String(themeShortcut)) {
+        NavigationController *navigation = navigationController();
+        if (!navigation)
+            return;
+        if (ScreenController *theme = m_services.catalogue.instantiate(QString::fromLatin1(screens::theme), m_services))
+            navigation->pushViewController(theme, true);
+    } else if (text == QLatin1String(bugsShortcut)) {
+        composeFeedbackMail();
+    }
+}
+
+void HomeVC::composeFeedbackMail()
+{
+    if (m_feedbackMail) {
+        m_feedbackMail(this);
+        return;
+    }
+    // Until the menu's mail is wired in, the one case that needs no mail body.
+    if (!m_services.mail.canSendMail())
+        Utils(m_services).showAlert(this, QString::fromLatin1(mailAlertTitle), QString::fromLatin1(mailNotSetUpMessage));
+}
+
+void HomeVC::applyHomeTheme(long long /*themeIndex*/)
+{
+    // The plain look follows the palette in the view; the cells' label colour
+    // follows "BGColor" on every reload.
+    reloadCarousel();
+}
+
+void HomeVC::shareReceipt()
+{
+    const auto text =
+        receiptText(m_calculator, localeservices::today(), currentLocale(LocaleCategory::Time));
+    if (!text)
+        return;
+    m_services.presenter.presentShareSheet(this, ShareContent{QString::fromStdString(*text), {}});
+}
+
+int HomeVC::numberOfItems() const
+{
+    return static_cast<int>(std::clamp<std::int64_t>(m_services.settings.integerForKey(keys::maxPerson), 0, 1'000'000));
+}
+
+bool HomeVC::isThemed() const
+{
+    return m_services.settings.integerForKey(keys::bgColor) != 0;
+}
+
+bool HomeVC::isPad() const
+{
+    return m_services.device.isPad();
+}
+
+CardLook HomeVC::cardLook()
+{
+    return Utils::applyCardShadow();
+}
+
+void HomeVC::setSliderValue(float value, bool animated)
+{
+    const double newValue = static_cast<double>(value);
+    const bool changed = newValue != m_sliderValue;
+    m_sliderValue = newValue;
+    Q_EMIT sliderSet(newValue, animated);
+    if (changed)
+        Q_EMIT sliderValueChanged();
+}
+
+void HomeVC::scrollToFirstPerson()
+{
+    Q_EMIT scrollToItemRequested(0, static_cast<int>(ScrollPosition::Right), false);
+}
+
+void HomeVC::mirror()
+{
+    Texts texts{fromEngine(m_calculator.txtAmount()),    fromEngine(m_calculator.lblTip()),
+                fromEngine(m_calculator.lblTipAmount()), fromEngine(m_calculator.lblTotalBill()),
+                fromEngine(m_calculator.lblTipPerson()), fromEngine(m_calculator.lblTotalAmount())};
+    const int persons = static_cast<int>(m_calculator.doublePerson());
+    if (persons != m_persons) {
+        m_persons = persons;
+        Q_EMIT personsChanged();
+    }
+    if (texts == m_texts)
+        return;
+    m_texts = std::move(texts);
+    Q_EMIT textsChanged();
+}
+
+void HomeVC::setAmountCursor(int cursor)
+{
+    if (cursor == m_amountCursor)
+        return;
+    m_amountCursor = cursor;
+    Q_EMIT amountCursorChanged();
+}
+
+void HomeVC::setAmountFocused(bool focused)
+{
+    if (focused == m_amountFocused)
+        return;
+    m_amountFocused = focused;
+    Q_EMIT amountFocusedChanged();
+}
+
+void HomeVC::endEditing()
+{
+    setAmountFocused(false);
+    Q_EMIT endEditingRequested();
+}
+
+void HomeVC::updateSliderMaximum()
+{
+    const double maximum = sliderMaximumFromStore(m_services.settings);
+    if (maximum == m_sliderMaximum)
+        return;
+    m_sliderMaximum = maximum;
+    Q_EMIT sliderMaximumChanged();
+}
+
+void HomeVC::reloadCarousel()
+{
+    Q_EMIT carouselReloaded();
+}
+
+} // namespace corvella

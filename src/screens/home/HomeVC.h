@@ -1,0 +1,201 @@
+#pragma once
+
+#include "core/CalculatorView.h"
+#include "core/TipCalculator.h"
+#include "platform/CardLook.h"
+#include "platform/ScreenController.h"
+#include "screens/home/ZoomAndSnapFlowLayout.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace corvella {
+
+struct PlatformServices;
+
+// The calculator screen. Owns the engine and the person strip's layout,
+// forwards every event of the view to the engine in the screen's order, and
+// mirrors the engine's texts for the view. Besides the arithmetic it moves
+// the amount field's focus, asks for notification permission on every
+// appearance, and answers the side menu ("hideKeyboard") and the home-screen
+// quick actions ("shortCutType"). Talks to the world only through the ports.
+class HomeVC final : public ScreenController, private CalculatorView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The home screen comes from the screen catalogue")
+
+    Q_PROPERTY(QString txtAmount READ txtAmount NOTIFY textsChanged)
+    Q_PROPERTY(QString lblTip READ lblTip NOTIFY textsChanged)
+    Q_PROPERTY(QString lblTipAmount READ lblTipAmount NOTIFY textsChanged)
+    Q_PROPERTY(QString lblTotalBill READ lblTotalBill NOTIFY textsChanged)
+    Q_PROPERTY(QString lblTipPerson READ lblTipPerson NOTIFY textsChanged)
+    Q_PROPERTY(QString lblTotalAmount READ lblTotalAmount NOTIFY textsChanged)
+    // Where the caret goes in txtAmount, in UTF-16 units.
+    Q_PROPERTY(int amountCursor READ amountCursor NOTIFY amountCursorChanged)
+    Q_PROPERTY(bool amountFocused READ isAmountFocused NOTIFY amountFocusedChanged)
+    Q_PROPERTY(double sliderValue READ sliderValue NOTIFY sliderValueChanged)
+    Q_PROPERTY(double sliderMaximum READ sliderMaximum NOTIFY sliderMaximumChanged)
+    Q_PROPERTY(int numberOfItems READ numberOfItems NOTIFY carouselReloaded)
+    Q_PROPERTY(bool themed READ isThemed NOTIFY carouselReloaded)
+    Q_PROPERTY(bool isPad READ isPad CONSTANT)
+    Q_PROPERTY(int persons READ persons NOTIFY personsChanged)
+    Q_PROPERTY(bool cardsShadowed READ cardsShadowed NOTIFY cardsShadowedChanged)
+    Q_PROPERTY(corvella::CardLook cardLook READ cardLook CONSTANT)
+
+public:
+    // The buttons' tags.
+    enum Tag { Menu = 1, Clear = 2, Share = 3 };
+    Q_ENUM(Tag)
+
+    static constexpr auto identifierText = "HomeVC";
+    static constexpr auto viewSourceText = "qrc:/Corvella/Home/HomeView.qml";
+    static constexpr auto splitPersonKey = "splitPerson";
+    static constexpr auto shortCutTypeKey = "shortCutType";
+    static constexpr auto themeShortcut = "theme";
+    static constexpr auto bugsShortcut = "bugs";
+    static constexpr auto notificationAllowEvent = "notification_allow";
+    static constexpr auto notificationNotAllowEvent = "notification_not_allow";
+    static constexpr auto mailAlertTitle = "Alert";
+    static constexpr auto mailNotSetUpMessage = "Mail not setup, please set and try again.";
+
+    // The feedback mail of the menu actions, presented over the given screen.
+    using FeedbackMail = std::function<void(ScreenController *presenting)>;
+
+    explicit HomeVC(const PlatformServices &services, FeedbackMail feedbackMail = {}, QObject *parent = nullptr);
+    ~HomeVC() override;
+
+    void viewDidLoad() override;
+    void viewWillAppear() override;
+    void viewDidAppear() override;
+
+    Q_INVOKABLE void buttonTapped(int tag);
+    // Only the user's own slider moves come here.
+    Q_INVOKABLE void tipSlider(double value);
+    // The rounding buttons: `direction` -1 for "-", +1 for "+". The stepper
+    // value handed on is the engine's memory moved by one, so the engine's
+    // comparison always reads the direction of the button that was pressed.
+    Q_INVOKABLE void roundTotal(int direction);
+    Q_INVOKABLE void roundShare(int direction);
+    void steperTip(double value);
+    void steperTotal(double value);
+
+    // Amount field edits, each judged by the keypad and the input filter on
+    // the field's real range. A typed text is one key; a paste is applied one
+    // character at a time as if typed. Returns whether the field changed.
+    Q_INVOKABLE bool typeAmount(int selectionStart, int selectionEnd, const QString &typed);
+    Q_INVOKABLE bool pasteAmount(int selectionStart, int selectionEnd, const QString &pasted);
+    Q_INVOKABLE bool pasteClipboard(int selectionStart, int selectionEnd);
+    // Backspace (`forward` false) or Delete at the caret or over the selection.
+    Q_INVOKABLE bool deleteAmount(int selectionStart, int selectionEnd, bool forward);
+    // The field's own clear button; the field never clears itself.
+    Q_INVOKABLE bool textFieldShouldClear();
+    // Enter: the field gives up the focus.
+    Q_INVOKABLE bool textFieldShouldReturn();
+    Q_INVOKABLE void textFieldDidBeginEditing();
+    // The view reports every focus change of the field (a click, Tab, or the
+    // focus this controller asked for).
+    Q_INVOKABLE void amountFocusMoved(bool focused);
+    Q_INVOKABLE [[nodiscard]] QString personText(int row) const;
+    // The slider value one whole percent along from `value`, for the arrow
+    // keys: half a percent past the step, so the engine's truncation of the
+    // single-precision value lands on the step itself.
+    Q_INVOKABLE [[nodiscard]] double sliderStep(double value, int delta) const;
+
+    void splitPerson(const QVariantMap &userInfo);
+    void hideKeyboard();
+    void shortcutData(const QVariantMap &userInfo);
+    // The theme's painting; the plain look is drawn by the view itself.
+    void applyHomeTheme(long long themeIndex);
+    // Builds the receipt and hands it to the share sheet.
+    void shareReceipt();
+
+    [[nodiscard]] QString txtAmount() const { return m_texts.txtAmount; }
+    [[nodiscard]] QString lblTip() const { return m_texts.lblTip; }
+    [[nodiscard]] QString lblTipAmount() const { return m_texts.lblTipAmount; }
+    [[nodiscard]] QString lblTotalBill() const { return m_texts.lblTotalBill; }
+    [[nodiscard]] QString lblTipPerson() const { return m_texts.lblTipPerson; }
+    [[nodiscard]] QString lblTotalAmount() const { return m_texts.lblTotalAmount; }
+    [[nodiscard]] int amountCursor() const { return m_amountCursor; }
+    [[nodiscard]] bool isAmountFocused() const { return m_amountFocused; }
+    [[nodiscard]] double sliderValue() const { return m_sliderValue; }
+    [[nodiscard]] double sliderMaximum() const { return m_sliderMaximum; }
+    [[nodiscard]] int numberOfItems() const;
+    [[nodiscard]] bool isThemed() const;
+    [[nodiscard]] bool isPad() const;
+    [[nodiscard]] int persons() const { return m_persons; }
+    [[nodiscard]] bool cardsShadowed() const { return m_cardsShadowed; }
+    [[nodiscard]] static CardLook cardLook();
+    [[nodiscard]] bool isHideKeyboard() const { return m_isHideKeyboard; }
+
+    [[nodiscard]] const TipCalculator &calculator() const { return m_calculator; }
+    [[nodiscard]] ZoomAndSnapFlowLayout &flowLayout() { return m_flowLayout; }
+
+Q_SIGNALS:
+    void textsChanged();
+    void personsChanged();
+    void amountCursorChanged();
+    void amountFocusedChanged();
+    // The screen moved the slider; the user's own moves are not reported.
+    void sliderSet(double value, bool animated);
+    void sliderValueChanged();
+    void sliderMaximumChanged();
+    // The strip must ask for its items again (and for the cells' look).
+    void carouselReloaded();
+    // `position` is a ScrollPosition.
+    void scrollToItemRequested(int row, int position, bool animated);
+    // End all editing in the screen: the keyboard goes down.
+    void endEditingRequested();
+    void cardsShadowedChanged();
+    // Editing began: the caret goes to the end, wherever the click put it.
+    void amountCaretRequested(int position);
+
+private:
+    struct Texts
+    {
+        QString txtAmount;
+        QString lblTip;
+        QString lblTipAmount;
+        QString lblTotalBill;
+        QString lblTipPerson;
+        QString lblTotalAmount;
+        bool operator==(const Texts &) const = default;
+    };
+
+    void setSliderValue(float value, bool animated) override;
+    void scrollToFirstPerson() override;
+
+    // One edit of the range [start, end) through the input filter; the caret
+    // follows the text after the range, or stays put when refused.
+    bool applyEdit(int start, int end, const QString &replacement);
+    void mirror();
+    void setAmountCursor(int cursor);
+    void setAmountFocused(bool focused);
+    void endEditing();
+    void updateSliderMaximum();
+    void reloadCarousel();
+    using Observer = std::function<void(HomeVC &, const QVariantMap &)>;
+    void observe(const char *name, Observer handler);
+    // Runs `work` after the current event, unless the screen is gone by then.
+    void onMainQueue(std::function<void(HomeVC &)> work);
+    void requestNotificationPermission();
+    void composeFeedbackMail();
+
+    const PlatformServices &m_services;
+    FeedbackMail m_feedbackMail;
+    TipCalculator m_calculator;
+    ZoomAndSnapFlowLayout m_flowLayout;
+    Texts m_texts;
+    int m_amountCursor = 0;
+    int m_persons = 1;
+    bool m_amountFocused = false;
+    bool m_isHideKeyboard = false;
+    bool m_cardsShadowed = false;
+    double m_sliderValue = 0.15;
+    double m_sliderMaximum = 0.3;
+};
+
+} // namespace corvella

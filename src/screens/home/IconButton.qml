@@ -1,0 +1,59 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Corvella.Ui
+
+// A borderless toolbar button showing one of the screen's icons in the
+// palette's label colour, with a soft round highlight while pressed.
+Item {
+    id: button
+
+    property url icon
+    property color tint: Theme.label
+    property string accessibleName
+    signal clicked()
+
+    implicitWidth: 44
+    implicitHeight: 44
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.onPressAction: button.clicked()
+    Keys.onSpacePressed: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: 40
+        height: 40
+        radius: 20
+        color: Theme.label
+        opacity: area.pressed ? 0.12 : (area.containsMouse || button.activeFocus ? 0.06 : 0)
+        Behavior on opacity { NumberAnimation { duration: 120 } }
+    }
+
+    Image {
+        id: glyph
+        anchors.centerIn: parent
+        width: 24
+        height: 24
+        sourceSize: Qt.size(48, 48)
+        source: button.icon
+        visible: false
+        smooth: true
+    }
+
+    ColorOverlay {
+        anchors.fill: glyph
+        source: glyph
+        color: button.tint
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: button.clicked()
+    }
+}

@@ -1,0 +1,438 @@
+#include "screens/home/PersonCarousel.h"
+
+#include "screens/home/HomeVC.h"
+#include "screens/home/ScrollPosition.h"
+#include "screens/home/ZoomAndSnapFlowLayout.h"
+
+#include <QEasingCurve>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_set>
+
+namespace corvella {
+namespace {
+
+// A press becomes a drag once it has moved this far.
+constexpr double dragThreshold = 6.0;
+// Speed is measured over the last part of a drag only.
+constexpr qint64 velocityWindowMs = 100;
+constexpr double farAway = 1e12;
+
+} // namespace
+
+PersonCarousel::PersonCarousel(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents, false);
+    setFlag(ItemIsFocusScope, false);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setActiveFocusOnTab(true);
+    setClip(true);
+    m_clock.start();
+    m_animation.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&m_animation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { setContentX(value.toDouble()); });
+    connect(&m_animation, &QVariantAnimation::stateChanged, this, [this] { Q_EMIT movingChanged(); });
+}
+
+PersonCarousel::~PersonCarousel()
+{
+    m_animation.stop();
+    for (auto &[row, cell] : m_cells)
+        delete cell;
+    for (QQuickItem *cell : m_spare)
+        delete cell;
+}
+
+void PersonCarousel::setController(HomeVC *controller)
+{
+    if (controller == m_controller)
+        return;
+    if (m_controller)
+        disconnect(m_controller, nullptr, this, nullptr);
+    m_controller = controller;
+    if (m_controller) {
+        connect(m_controller, &HomeVC::carouselReloaded, this, &PersonCarousel::reloadData);
+        connect(m_controller, &HomeVC::scrollToItemRequested, this, &PersonCarousel::scrollToItem);
+    }
+    Q_EMIT controllerChanged();
+    if (isComponentComplete())
+        reloadData();
+}
+
+void PersonCarousel::setDelegate(QQmlComponent *delegate)
+{
+    if (delegate == m_delegate)
+        return;
+    for (auto &[row, cell] : m_cells)
+        delete cell;
+    for (QQuickItem *cell : m_spare)
+        delete cell;
+    m_cells.clear();
+    m_spare.clear();
+    m_delegate = delegate;
+    Q_EMIT delegateChanged();
+    Q_EMIT cellCountChanged();
+    polish();
+}
+
+ZoomAndSnapFlowLayout *PersonCarousel::layout() const
+{
+    return m_controller ? &m_controller->flowLayout() : nullptr;
+}
+
+bool PersonCarousel::isMoving() const
+{
+    return m_dragging || m_animation.state() == QAbstractAnimation::Running;
+}
+
+void PersonCarousel::componentComplete()
+{
+    QQuickItem::componentComplete();
+    reloadData();
+}
+
+void PersonCarousel::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() == oldGeometry.size())
+        return;
+    // The row at rest stays at rest: a centred row's offset does not depend
+    // on the width, only the insets do.
+    m_state.frameSize = {newGeometry.width(), newGeometry.height()};
+    m_state.boundsSize = m_state.frameSize;
+    applyState();
+}
+
+void PersonCarousel::setContentX(double x)
+{
+    if (x == m_state.contentOffset.x && layout() && layout()->collectionView())
+        return;
+    m_state.contentOffset.x = x;
+    applyState();
+    Q_EMIT contentXChanged();
+}
+
+void PersonCarousel::applyState()
+{
+    ZoomAndSnapFlowLayout *flow = layout();
+    if (!flow || !isComponentComplete() || width() <= 0.0)
+        return;
+    const Rect bounds{m_state.contentOffset, m_state.boundsSize};
+    flow->setCollectionView(m_state);
+    if (flow->shouldInvalidateLayoutForBoundsChange(bounds))
+        flow->prepareLayout();
+    polish();
+}
+
+void PersonCarousel::reloadData()
+{
+    if (!isComponentComplete())
+        return;
+    const int items = m_controller ? m_controller->numberOfItems() : 0;
+    const bool countChangedNow = items != m_state.numberOfItems;
+    m_state.numberOfItems = items;
+    // Every cell is configured afresh: the numbers and the theme's colour.
+    for (auto &[row, cell] : m_cells) {
+        cell->setVisible(false);
+        m_spare.push_back(cell);
+    }
+    m_cells.clear();
+    if (ZoomAndSnapFlowLayout *flow = layout(); flow && width() > 0.0) {
+        flow->setCollectionView(m_state);
+        // With fewer items the offset may lie past the new last item.
+        m_state.contentOffset = flow->clampedContentOffset(m_state.contentOffset);
+        if (m_animation.state() == QAbstractAnimation::Running)
+            m_animation.stop();
+        applyState();
+        Q_EMIT contentXChanged();
+    }
+    if (countChangedNow)
+        Q_EMIT countChanged();
+    polish();
+}
+
+void PersonCarousel::updatePolish()
+{
+    ZoomAndSnapFlowLayout *flow = layout();
+    if (!flow || !flow->collectionView() || !m_delegate)
+        return;
+    const Rect visible{m_state.contentOffset, m_state.frameSize};
+    const auto attributes = flow->layoutAttributesForElementsInRect(visible);
+
+    std::unordered_set<int> shown;
+    shown.reserve(attributes.size());
+    for (const auto &item : attributes)
+        shown.insert(item.row);
+    for (auto it = m_cells.begin(); it != m_cells.end();) {
+        if (shown.count(it->first) == 0) {
+            it->second->setVisible(false);
+            m_spare.push_back(it->second);
+            it = m_cells.erase(it);
+        } else {
+            ++it;
+        }
+    }
+
+    const int madeBefore = cellCount();
+    for (const auto &item : attributes) {
+        QQuickItem *cell = cellFor(item.row);
+        if (!cell)
+            return;
+        cell->setPosition({item.frame.minX() - m_state.contentOffset.x, item.frame.minY() - m_state.contentOffset.y});
+        cell->setSize({item.frame.size.width, item.frame.size.height});
+        cell->setTransformOrigin(QQuickItem::Center);
+        cell->setScale(item.transform.x);
+        cell->setZ(item.zIndex);
+        cell->setVisible(true);
+    }
+    if (cellCount() != madeBefore)
+        Q_EMIT cellCountChanged();
+}
+
+QQuickItem *PersonCarousel::cellFor(int row)
+{
+    if (auto it = m_cells.find(row); it != m_cells.end())
+        return it->second;
+    QQuickItem *cell = nullptr;
+    if (!m_spare.empty()) {
+        cell = m_spare.back();
+        m_spare.pop_back();
+    } else {
+        QQmlComponent *component = m_delegate.data();
+        if (!component)
+            return nullptr;
+        QQmlContext *context = component->creationContext();
+        if (!context)
+            context = qmlContext(this);
+        QObject *made = component->create(context);
+        cell = qobject_cast<QQuickItem *>(made);
+        if (!cell) {
+            delete made;
+            return nullptr;
+        }
+        QQmlEngine::setObjectOwnership(cell, QQmlEngine::CppOwnership);
+        cell->setParentItem(this);
+    }
+    configure(cell, row);
+    m_cells.emplace(row, cell);
+    return cell;
+}
+
+void PersonCarousel::configure(QQuickItem *cell, int row) const
+{
+    cell->setProperty("number", m_controller ? m_controller->personText(row) : QString::number(row + 1));
+    cell->setProperty("themed", m_controller && m_controller->isThemed());
+}
+
+double PersonCarousel::minimumX() const
+{
+    const ZoomAndSnapFlowLayout *flow = layout();
+    return flow ? flow->clampedContentOffset({-farAway, 0.0}).x : 0.0;
+}
+
+double PersonCarousel::maximumX() const
+{
+    const ZoomAndSnapFlowLayout *flow = layout();
+    return flow ? flow->clampedContentOffset({farAway, 0.0}).x : 0.0;
+}
+
+double PersonCarousel::clampX(double x) const
+{
+    return std::clamp(x, minimumX(), std::max(minimumX(), maximumX()));
+}
+
+int PersonCarousel::restingRow() const
+{
+    const ZoomAndSnapFlowLayout *flow = layout();
+    if (!flow || !flow->collectionView() || m_state.numberOfItems == 0)
+        return -1;
+    const double x = m_animation.state() == QAbstractAnimation::Running ? m_animationTarget : m_state.contentOffset.x;
+    const double middle = x + m_state.frameSize.width * 0.5;
+    const double pitch = flow->itemSize().width + flow->minimumLineSpacing();
+    const Rect around{{middle - pitch, 0.0}, {2.0 * pitch, m_state.frameSize.height}};
+    int nearest = -1;
+    double best = std::numeric_limits<double>::max();
+    for (const auto &item : flow->FlowLayout::layoutAttributesForElementsInRect(around)) {
+        const double distance = std::abs(item.center().x - middle);
+        if (distance < best) {
+            best = distance;
+            nearest = item.row;
+        }
+    }
+    return nearest;
+}
+
+void PersonCarousel::scrollToItem(int row, int position, bool animated)
+{
+    ZoomAndSnapFlowLayout *flow = layout();
+    if (!flow || !flow->collectionView())
+        return;
+    const auto offset = flow->contentOffsetForItem(row, static_cast<ScrollPosition>(position));
+    if (!offset)
+        return;
+    if (animated) {
+        animateTo(offset->x);
+    } else {
+        stopAnimation();
+        setContentX(offset->x);
+    }
+}
+
+void PersonCarousel::step(int persons)
+{
+    const int from = restingRow();
+    if (from < 0)
+        return;
+    const int to = std::clamp(from + persons, 0, m_state.numberOfItems - 1);
+    scrollToItem(to, static_cast<int>(ScrollPosition::CenteredHorizontally), true);
+}
+
+void PersonCarousel::animateTo(double x)
+{
+    m_animation.stop();
+    m_animationTarget = x;
+    const double distance = std::abs(x - m_state.contentOffset.x);
+    if (distance < 0.01) {
+        setContentX(x);
+        return;
+    }
+    // Short hops settle quickly; long flicks take a little longer.
+    const double extra = std::min(220.0, distance * 0.25);
+    m_animation.setDuration(settleMilliseconds + static_cast<int>(extra));
+    m_animation.setStartValue(m_state.contentOffset.x);
+    m_animation.setEndValue(x);
+    m_animation.start();
+}
+
+void PersonCarousel::stopAnimation()
+{
+    m_animation.stop();
+}
+
+void PersonCarousel::settle(double velocity)
+{
+    ZoomAndSnapFlowLayout *flow = layout();
+    if (!flow || !flow->collectionView())
+        return;
+    const double proposed = clampX(m_state.contentOffset.x + velocity * flickTravelSeconds);
+    const Point target =
+        flow->targetContentOffsetForProposedContentOffset({proposed, m_state.contentOffset.y}, {velocity, 0.0});
+    animateTo(clampX(target.x));
+}
+
+void PersonCarousel::setDragging(bool dragging)
+{
+    if (dragging == m_dragging)
+        return;
+    m_dragging = dragging;
+    Q_EMIT movingChanged();
+}
+
+void PersonCarousel::mousePressEvent(QMouseEvent *event)
+{
+    stopAnimation();
+    m_pressed = true;
+    m_pressX = event->position().x();
+    m_pressContentX = m_state.contentOffset.x;
+    m_samples.clear();
+    m_samples.push_back({m_clock.elapsed(), m_pressX});
+    forceActiveFocus(Qt::MouseFocusReason);
+    event->accept();
+}
+
+void PersonCarousel::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressed)
+        return;
+    const double x = event->position().x();
+    if (!m_dragging && std::abs(x - m_pressX) >= dragThreshold) {
+        setDragging(true);
+        setKeepMouseGrab(true);
+    }
+    if (m_dragging) {
+        const qint64 now = m_clock.elapsed();
+        m_samples.push_back({now, x});
+        while (m_samples.size() > 2 && now - m_samples.front().time > velocityWindowMs)
+            m_samples.pop_front();
+        setContentX(clampX(m_pressContentX - (x - m_pressX)));
+    }
+    event->accept();
+}
+
+void PersonCarousel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    setKeepMouseGrab(false);
+    double velocity = 0.0;
+    if (m_dragging && m_samples.size() >= 2) {
+        const Sample &first = m_samples.front();
+        const qint64 now = m_clock.elapsed();
+        // A drag that stopped before the release carries no speed.
+        if (now - m_samples.back().time < velocityWindowMs) {
+            const double seconds = static_cast<double>(std::max<qint64>(1, m_samples.back().time - first.time)) / 1000.0;
+            velocity = -(m_samples.back().x - first.x) / seconds;
+        }
+    }
+    const bool wasDragging = m_dragging;
+    setDragging(false);
+    // A tap selects nothing; only a drag moves the strip.
+    if (wasDragging)
+        settle(velocity);
+    event->accept();
+}
+
+void PersonCarousel::mouseUngrabEvent()
+{
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    const bool wasDragging = m_dragging;
+    setDragging(false);
+    if (wasDragging)
+        settle(0.0);
+}
+
+void PersonCarousel::wheelEvent(QWheelEvent *event)
+{
+    const QPoint angle = event->angleDelta();
+    const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? -angle.x() : -angle.y();
+    m_wheelRemainder += delta;
+    const int notches = m_wheelRemainder / wheelNotch;
+    if (notches != 0) {
+        m_wheelRemainder -= notches * wheelNotch;
+        step(notches);
+    }
+    event->accept();
+}
+
+void PersonCarousel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        step(-1);
+        break;
+    case Qt::Key_Right:
+        step(1);
+        break;
+    case Qt::Key_Home:
+        scrollToItem(0, static_cast<int>(ScrollPosition::CenteredHorizontally), true);
+        break;
+    case Qt::Key_End:
+        scrollToItem(m_state.numberOfItems - 1, static_cast<int>(ScrollPosition::CenteredHorizontally), true);
+        break;
+    default:
+        QQuickItem::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+} // namespace corvella

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "screens/home/CollectionViewState.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QQuickItem>
+#include <QVariantAnimation>
+#include <QtQml/qqmlregistration.h>
+
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+class QQmlComponent;
+
+namespace corvella {
+
+class HomeVC;
+class ZoomAndSnapFlowLayout;
+
+// The person strip: a horizontal scroll view that places its cells where the
+// home screen's ZoomAndSnapFlowLayout says. Every scroll step updates the
+// layout's view state and prepares it (which announces the row under the
+// middle), and cells are placed, scaled and stacked from the attributes of
+// the visible rectangle only; cells that leave it are kept for reuse.
+// Drags and flicks decelerate fast and come to rest where the layout's target
+// offset says; each wheel notch and each arrow key moves one person. Taps
+// select nothing.
+class PersonCarousel : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(corvella::HomeVC *controller READ controller WRITE setController NOTIFY controllerChanged)
+    // Makes a cell; it gets the properties `number` (text) and `themed` (bool).
+    Q_PROPERTY(QQmlComponent *delegate READ delegate WRITE setDelegate NOTIFY delegateChanged)
+    Q_PROPERTY(double contentX READ contentX WRITE setContentX NOTIFY contentXChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(bool moving READ isMoving NOTIFY movingChanged)
+    // Cells made so far (visible or kept for reuse).
+    Q_PROPERTY(int cellCount READ cellCount NOTIFY cellCountChanged)
+
+public:
+    // How far a flick carries: the fast deceleration of a phone's scroll
+    // view, 0.99 of the speed kept per millisecond, so the flick travels
+    // velocity x 0.99 / 0.01 / 1000 seconds.
+    static constexpr double flickTravelSeconds = 0.099;
+    static constexpr int settleMilliseconds = 260;
+    static constexpr int wheelNotch = 120;
+
+    explicit PersonCarousel(QQuickItem *parent = nullptr);
+    ~PersonCarousel() override;
+
+    [[nodiscard]] HomeVC *controller() const { return m_controller; }
+    void setController(HomeVC *controller);
+    [[nodiscard]] QQmlComponent *delegate() const { return m_delegate; }
+    void setDelegate(QQmlComponent *delegate);
+    [[nodiscard]] double contentX() const { return m_state.contentOffset.x; }
+    // One scroll step: the layout is prepared at once (announcing the row
+    // under the middle) and the cells follow in the next polish.
+    void setContentX(double x);
+    [[nodiscard]] int count() const { return m_state.numberOfItems; }
+    [[nodiscard]] bool isMoving() const;
+    [[nodiscard]] int cellCount() const { return static_cast<int>(m_cells.size() + m_spare.size()); }
+
+    // `position` is a ScrollPosition.
+    Q_INVOKABLE void scrollToItem(int row, int position, bool animated);
+    // Moves `persons` items along from the one at rest (or on its way there).
+    Q_INVOKABLE void step(int persons);
+    Q_INVOKABLE void reloadData();
+    // The row nearest the middle: where the strip rests or will rest.
+    Q_INVOKABLE [[nodiscard]] int restingRow() const;
+
+Q_SIGNALS:
+    void controllerChanged();
+    void delegateChanged();
+    void contentXChanged();
+    void countChanged();
+    void movingChanged();
+    void cellCountChanged();
+
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void updatePolish() override;
+    void componentComplete() override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseUngrabEvent() override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    struct Sample
+    {
+        qint64 time;
+        double x;
+    };
+
+    [[nodiscard]] ZoomAndSnapFlowLayout *layout() const;
+    void applyState();
+    void animateTo(double x);
+    void stopAnimation();
+    // Comes to rest where the layout says a scroll at `velocity` (points per
+    // second along the content) would.
+    void settle(double velocity);
+    [[nodiscard]] double minimumX() const;
+    [[nodiscard]] double maximumX() const;
+    [[nodiscard]] double clampX(double x) const;
+    [[nodiscard]] QQuickItem *cellFor(int row);
+    void configure(QQuickItem *cell, int row) const;
+    void setDragging(bool dragging);
+
+    QPointer<HomeVC> m_controller;
+    QPointer<QQmlComponent> m_delegate;
+    CollectionViewState m_state;
+    std::unordered_map<int, QQuickItem *> m_cells;
+    std::vector<QQuickItem *> m_spare;
+    QVariantAnimation m_animation;
+    double m_animationTarget = 0.0;
+    bool m_dragging = false;
+    bool m_pressed = false;
+    double m_pressX = 0.0;
+    double m_pressContentX = 0.0;
+    std::deque<Sample> m_samples;
+    QElapsedTimer m_clock;
+    int m_wheelRemainder = 0;
+};
+
+} // namespace corvella

@@ -1,0 +1,531 @@
+#include "common/RowName.h"
+#include "core/SettingsKeys.h"
+#include "fakes/FakePlatform.h"
+#include "fakes/RecordingScreen.h"
+#include "fakes/TestApplication.h"
+#include "platform/NavigationController.h"
+#include "platform/SideMenuContainer.h"
+#include "screens/home/HomeVC.h"
+#include "screens/home/ScrollPosition.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvella::testing {
+namespace {
+
+// The strip as its host drives it: a 350-point frame, the item count from
+// the screen, and the screen's scroll requests applied to the offset.
+class StripDriver
+{
+public:
+    explicit StripDriver(HomeVC &home)
+        : m_home(home)
+    {
+        QObject::connect(&home, &HomeVC::carouselReloaded, &home, [this] { reload(); });
+        QObject::connect(&home, &HomeVC::scrollToItemRequested, &home, [this](int row, int position, bool) {
+            if (const auto offset = m_home.flowLayout().contentOffsetForItem(row, static_cast<ScrollPosition>(position)))
+                scrollTo(offset->x);
+        });
+        reload();
+    }
+
+    void scrollTo(double x)
+    {
+        m_state.contentOffset.x = x;
+        m_home.flowLayout().setCollectionView(m_state);
+        m_home.flowLayout().prepareLayout();
+    }
+
+    void centre(int row)
+    {
+        if (const auto offset = m_home.flowLayout().contentOffsetForItem(row, ScrollPosition::CenteredHorizontally))
+            scrollTo(offset->x);
+    }
+
+    void reload()
+    {
+        m_state.numberOfItems = m_home.numberOfItems();
+        m_home.flowLayout().setCollectionView(m_state);
+        scrollTo(m_home.flowLayout().clampedContentOffset(m_state.contentOffset).x);
+    }
+
+private:
+    HomeVC &m_home;
+    CollectionViewState m_state{{350.0, 86.0}, {350.0, 86.0}, {}, {}, 0};
+};
+
+class HomeVCTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ensureApplication();
+        // The symbol and the currency texts of the examples are the dollar's.
+        setenv("LC_ALL", "en_US.UTF-8", 1);
+    }
+
+    void SetUp() override { seedLaunchDefaults(p.settings); }
+
+    // The screen in the main structure of a shown window, as the app builds it.
+    HomeVC &show(HomeVC::FeedbackMail mail = {})
+    {
+        home = new HomeVC(p.services, std::move(mail));
+        nav = new NavigationController(home);
+        container = new SideMenuContainer(nav, new RecordingScreen(QStringLiteral("menu"), log));
+        p.window.setRootViewController(container);
+        p.window.makeKeyAndVisible();
+        strip.emplace(*home);
+        p.mainQueue.drain();
+        return *home;
+    }
+
+    // Leaves the screen for another one and comes back: two appearances.
+    void pushAndPop()
+    {
+        nav->pushViewController(new RecordingScreen(QStringLiteral("other"), log), false);
+        p.mainQueue.drain();
+        nav->popViewController(false);
+        p.mainQueue.drain();
+    }
+
+    void type(const QString &keys)
+    {
+        for (const QChar key : keys) {
+            const int end = static_cast<int>(home->txtAmount().size());
+            home->typeAmount(end, end, QString(key));
+        }
+    }
+
+    [[nodiscard]] std::vector<QString> results() const
+    {
+        return {home->lblTipAmount(), home->lblTotalBill(), home->lblTipPerson(), home->lblTotalAmount()};
+    }
+
+    FakePlatform p;
+    std::vector<std::string> log;
+    HomeVC *home = nullptr;
+    NavigationController *nav = nullptr;
+    SideMenuContainer *container = nullptr;
+    std::optional<StripDriver> strip;
+};
+
+const std::vector<QString> allZero{QStringLiteral("$0.00"), QStringLiteral("$0.00"), QStringLiteral("$0.00"),
+                                   QStringLiteral("$0.00")};
+
+struct SetUpCase
+{
+    const char *name;
+    std::optional<double> storedTip;
+    double slider;
+    const char *tipLabel;
+};
+
+class HomeVCSetUp : public HomeVCTest, public ::testing::WithParamInterface<SetUpCase>
+{
+};
+
+TEST_P(HomeVCSetUp, StartsEmptyWithTheRestoredTipAndTheFieldFocused)
+{
+    const auto &c = GetParam();
+    if (c.storedTip)
+        p.settings.setDouble(*c.storedTip, keys::tipValue);
+    HomeVC &screen = show();
+
+    EXPECT_TRUE(p.settings.boolForKey(keys::isWelcom));
+    EXPECT_FLOAT_EQ(static_cast<float>(screen.sliderValue()), static_cast<float>(c.slider));
+    EXPECT_EQ(screen.lblTip(), QString::fromLatin1(c.tipLabel));
+    EXPECT_EQ(screen.txtAmount(), QStringLiteral("$"));
+    EXPECT_EQ(results(), allZero);
+    EXPECT_TRUE(screen.isAmountFocused());
+    EXPECT_EQ(screen.persons(), 1);
+    EXPECT_TRUE(screen.cardsShadowed());
+    EXPECT_FLOAT_EQ(static_cast<float>(screen.sliderMaximum()), 0.3f);
+    EXPECT_EQ(p.notifications.observerCount(QStringLiteral("splitPerson")), 1);
+    EXPECT_EQ(p.notifications.observerCount(QStringLiteral("hideKeyboard")), 1);
+    // The load is counted toward the review prompt two seconds later.
+    p.mainQueue.advance(2.0);
+    EXPECT_EQ(p.settings.integerForKey(keys::isRate), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredTip, HomeVCSetUp,
+                         ::testing::Values(SetUpCase{"NothingStored", std::nullopt, 0.15, "Tip - 15%"},
+                                           SetUpCase{"TwentyThree", 23.0, 0.23, "Tip - 23%"}),
+                         RowName{});
+
+TEST_F(HomeVCTest, CardLookWaitsForTheEndOfTheSetUp)
+{
+    home = new HomeVC(p.services);
+    home->loadViewIfNeeded();
+    EXPECT_FALSE(home->cardsShadowed());
+    p.mainQueue.drain();
+    EXPECT_TRUE(home->cardsShadowed());
+    delete home;
+}
+
+TEST_F(HomeVCTest, AfterHideKeyboardTheNextAppearanceLeavesTheFocusAlone)
+{
+    HomeVC &screen = show();
+    p.notifications.post(QStringLiteral("hideKeyboard"));
+    EXPECT_TRUE(screen.isHideKeyboard());
+    EXPECT_TRUE(screen.isAmountFocused()) << "the focus goes after the current event";
+    p.mainQueue.drain();
+    EXPECT_FALSE(screen.isAmountFocused());
+
+    pushAndPop();
+    EXPECT_FALSE(screen.isAmountFocused());
+    EXPECT_FALSE(screen.isHideKeyboard());
+
+    pushAndPop();
+    EXPECT_TRUE(screen.isAmountFocused());
+}
+
+struct LimitCase
+{
+    const char *name;
+    bool byHideKeyboard;
+};
+
+class HomeVCLimits : public HomeVCTest, public ::testing::WithParamInterface<LimitCase>
+{
+};
+
+TEST_P(HomeVCLimits, TakeEffectOnTheNextAppearanceOrHideKeyboard)
+{
+    HomeVC &screen = show();
+    screen.tipSlider(0.25);
+    strip->centre(11);
+    ASSERT_EQ(screen.persons(), 12);
+
+    p.settings.setInteger(20, keys::maxTip);
+    p.settings.setInteger(10, keys::maxPerson);
+    EXPECT_FLOAT_EQ(static_cast<float>(screen.sliderMaximum()), 0.3f);
+
+    if (GetParam().byHideKeyboard)
+        p.notifications.post(QStringLiteral("hideKeyboard"));
+    else
+        pushAndPop();
+
+    EXPECT_FLOAT_EQ(static_cast<float>(screen.sliderMaximum()), 0.2f);
+    EXPECT_EQ(screen.numberOfItems(), 10);
+    // The strip reloads with 10 items and the count follows its middle item;
+    // the tip keeps 25 % until the slider or a stepper is used.
+    EXPECT_EQ(screen.persons(), 10);
+    EXPECT_EQ(screen.lblTip(), QStringLiteral("Tip - 25%"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Triggers, HomeVCLimits,
+                         ::testing::Values(LimitCase{"NextAppearance", false}, LimitCase{"HideKeyboard", true}),
+                         RowName{});
+
+TEST_F(HomeVCTest, ClearFromABusyScreenStartsOverButKeepsTheStoredTip)
+{
+    HomeVC &screen = show();
+    type(QStringLiteral("100"));
+    screen.tipSlider(0.2);
+    strip->centre(4);
+    screen.roundTotal(1);
+    ASSERT_EQ(screen.persons(), 5);
+    QSignalSpy slider(&screen, &HomeVC::sliderSet);
+
+    screen.buttonTapped(HomeVC::Clear);
+
+    EXPECT_EQ(screen.lblTip(), QStringLiteral("Tip - 15%"));
+    ASSERT_EQ(slider.count(), 1);
+    EXPECT_FLOAT_EQ(slider.at(0).at(0).toFloat(), 0.15f);
+    EXPECT_TRUE(slider.at(0).at(1).toBool()) << "animated";
+    EXPECT_EQ(screen.persons(), 1);
+    EXPECT_EQ(screen.txtAmount(), QStringLiteral("$"));
+    EXPECT_EQ(screen.amountCursor(), 1);
+    EXPECT_EQ(results(), allZero);
+    EXPECT_TRUE(screen.isAmountFocused());
+    EXPECT_EQ(screen.calculator().tipIncrement(), 0);
+    EXPECT_EQ(p.settings.doubleForKey(keys::tipValue), 20.0);
+}
+
+TEST_F(HomeVCTest, OnlyTheUsersSliderMovesStoreTheTipAndTheyEndEditing)
+{
+    HomeVC &screen = show();
+    QSignalSpy slider(&screen, &HomeVC::sliderSet);
+    screen.tipSlider(0.237);
+    EXPECT_EQ(screen.lblTip(), QStringLiteral("Tip - 23%"));
+    EXPECT_EQ(p.settings.doubleForKey(keys::tipValue), 23.0);
+    EXPECT_FALSE(screen.isAmountFocused());
+    EXPECT_EQ(slider.count(), 0) << "the slider already stands where the user put it";
+}
+
+struct Rounding
+{
+    const char *name;
+    bool pressDownWhileEmpty; // a press ignored on the empty field
+    bool clearBetween;        // Clear resets only the engine's memory
+    const char *totalDown;
+    const char *totalUp;
+    const char *shareDown; // for two persons
+    const char *shareUp;
+};
+
+class HomeVCRounding : public HomeVCTest, public ::testing::WithParamInterface<Rounding>
+{
+};
+
+// The buttons pass the engine's memory moved by one, so "-" never rounds up
+// whatever earlier presses, ignored presses or Clear left behind.
+TEST_P(HomeVCRounding, MinusAlwaysRoundsDownAndPlusUp)
+{
+    const auto &c = GetParam();
+    HomeVC &screen = show();
+    type(QStringLiteral("100"));
+    for (int i = 0; i < 3; ++i)
+        screen.roundTotal(1);
+    ASSERT_EQ(screen.lblTotalBill(), QStringLiteral("$118.00"));
+    if (c.clearBetween)
+        screen.buttonTapped(HomeVC::Clear);
+    else
+        screen.textFieldShouldClear();
+    if (c.pressDownWhileEmpty)
+        screen.roundTotal(-1);
+    type(QStringLiteral("100"));
+
+    screen.roundTotal(-1);
+    EXPECT_EQ(screen.lblTotalBill(), QString::fromLatin1(c.totalDown));
+    screen.roundTotal(1);
+    EXPECT_EQ(screen.lblTotalBill(), QString::fromLatin1(c.totalUp));
+
+    strip->centre(1);
+    screen.roundShare(-1);
+    EXPECT_EQ(screen.lblTotalAmount(), QString::fromLatin1(c.shareDown));
+    screen.roundShare(1);
+    EXPECT_EQ(screen.lblTotalAmount(), QString::fromLatin1(c.shareUp));
+    EXPECT_FALSE(screen.isAmountFocused()) << "a press ends editing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    History, HomeVCRounding,
+    ::testing::Values(Rounding{"AfterPressesUp", false, false, "$117.00", "$118.00", "$58.00", "$59.00"},
+                      Rounding{"AfterClear", false, true, "$114.00", "$115.00", "$57.00", "$58.00"},
+                      Rounding{"AfterAnIgnoredPress", true, false, "$117.00", "$118.00", "$58.00", "$59.00"},
+                      Rounding{"AfterClearAndAnIgnoredPress", true, true, "$114.00", "$115.00", "$57.00", "$58.00"}),
+    RowName{});
+
+struct Edit
+{
+    enum Kind { Type, Paste, Backspace, Delete };
+    Kind kind;
+    int start;
+    int end;
+    const char *text = "";
+};
+
+struct EditCase
+{
+    const char *name;
+    const char *before; // typed at the end first
+    std::vector<Edit> edits;
+    const char *field;
+    int cursor;
+    const char *total; // the total bill at 15 %
+};
+
+class HomeVCAmountField : public HomeVCTest, public ::testing::WithParamInterface<EditCase>
+{
+};
+
+TEST_P(HomeVCAmountField, EveryEditGoesThroughTheKeypadAndTheFilter)
+{
+    const auto &c = GetParam();
+    HomeVC &screen = show();
+    type(QString::fromUtf8(c.before));
+    for (const auto &edit : c.edits) {
+        switch (edit.kind) {
+        case Edit::Type:
+            screen.typeAmount(edit.start, edit.end, QString::fromUtf8(edit.text));
+            break;
+        case Edit::Paste:
+            screen.pasteAmount(edit.start, edit.end, QString::fromUtf8(edit.text));
+            break;
+        case Edit::Backspace:
+        case Edit::Delete:
+            screen.deleteAmount(edit.start, edit.end, edit.kind == Edit::Delete);
+            break;
+        }
+    }
+    EXPECT_EQ(screen.txtAmount(), QString::fromUtf8(c.field));
+    EXPECT_EQ(screen.amountCursor(), c.cursor);
+    EXPECT_EQ(screen.lblTotalBill(), QString::fromUtf8(c.total));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, HomeVCAmountField,
+    ::testing::Values(
+        EditCase{"TypedAtTheEnd", "12.5", {}, "$12.5", 5, "$14.38"},
+        EditCase{"PointStraightAfterTheSymbolIsRefused", ".", {}, "$", 1, "$0.00"},
+        EditCase{"SecondPointIsRefused", "5..", {}, "$5.", 3, "$5.75"},
+        EditCase{"KeysOffTheKeypadDoNothing", "1a-2", {}, "$12", 3, "$13.80"},
+        EditCase{"BackspaceToTheSymbolShowsZero", "5", {{Edit::Backspace, 2, 2}}, "$", 1, "$0.00"},
+        EditCase{"BackspaceCannotTakeTheSymbol", "5", {{Edit::Backspace, 1, 1}}, "$5", 1, "$5.75"},
+        EditCase{"DeleteInTheMiddle", "123", {{Edit::Delete, 2, 2}}, "$13", 2, "$14.95"},
+        EditCase{"TypingReplacesTheSelection", "12.5", {{Edit::Type, 1, 3, "9"}}, "$9.5", 2, "$10.93"},
+        EditCase{"DeletingTheSelection", "12.5", {{Edit::Backspace, 3, 5}}, "$12", 3, "$13.80"},
+        EditCase{"TypingBeforeTheSymbolIsRefused", "4", {{Edit::Type, 0, 0, "7"}}, "$4", 0, "$4.60"},
+        EditCase{"PasteGoesOneCharacterAtATime", "", {{Edit::Paste, 1, 1, "$1a2.3.4 "}}, "$12.34", 6, "$14.19"},
+        EditCase{"PasteOverASelection", "99", {{Edit::Paste, 1, 3, "40"}}, "$40", 3, "$46.00"},
+        EditCase{"TwentyCharactersAtMost", "1234567890123456789012", {}, "$1234567890123456789", 20,
+                 "$1419753073641975296.00"}),
+    RowName{});
+
+TEST_F(HomeVCTest, TheFieldsClearButtonKeepsTipAndPersons)
+{
+    HomeVC &screen = show();
+    type(QStringLiteral("80"));
+    screen.tipSlider(0.2);
+    strip->centre(3);
+    EXPECT_FALSE(screen.textFieldShouldClear());
+    EXPECT_EQ(screen.txtAmount(), QStringLiteral("$"));
+    EXPECT_EQ(results(), allZero);
+    EXPECT_EQ(screen.lblTip(), QStringLiteral("Tip - 20%"));
+    EXPECT_EQ(screen.persons(), 4);
+}
+
+TEST_F(HomeVCTest, EnterGivesUpTheFocusAndEditingPutsTheCaretAtTheEnd)
+{
+    HomeVC &screen = show();
+    type(QStringLiteral("42"));
+    EXPECT_TRUE(screen.textFieldShouldReturn());
+    EXPECT_FALSE(screen.isAmountFocused());
+
+    QSignalSpy caret(&screen, &HomeVC::amountCaretRequested);
+    screen.amountFocusMoved(true);
+    screen.textFieldDidBeginEditing();
+    EXPECT_EQ(caret.count(), 0) << "after the current event";
+    p.mainQueue.drain();
+    ASSERT_EQ(caret.count(), 1);
+    EXPECT_EQ(caret.at(0).at(0).toInt(), 3);
+}
+
+struct PermissionCase
+{
+    const char *name;
+    bool granted;
+    const char *event;
+};
+
+class HomeVCPermission : public HomeVCTest, public ::testing::WithParamInterface<PermissionCase>
+{
+};
+
+TEST_P(HomeVCPermission, EveryAppearanceLogsOneEventAndRegisters)
+{
+    const auto &c = GetParam();
+    show();
+    pushAndPop();
+    ASSERT_EQ(p.userNotifications.pendingAnswers.size(), 2u);
+    p.userNotifications.answer(c.granted);
+    EXPECT_TRUE(p.appServices.events.isEmpty()) << "handled on the main queue";
+    p.mainQueue.drain();
+    EXPECT_EQ(p.appServices.events, QStringList({QString::fromLatin1(c.event), QString::fromLatin1(c.event)}));
+    EXPECT_EQ(p.appServices.calls.count(QStringLiteral("registerRemote")), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HomeVCPermission,
+                         ::testing::Values(PermissionCase{"Granted", true, "notification_allow"},
+                                           PermissionCase{"Refused", false, "notification_not_allow"}),
+                         RowName{});
+
+TEST_F(HomeVCTest, TheThemeQuickActionPushesTheThemeScreen)
+{
+    p.catalogue.registerScreen(QStringLiteral("ThemeVC"), [this](const PlatformServices &) {
+        return new RecordingScreen(QStringLiteral("ThemeVC"), log);
+    });
+    show();
+    p.notifications.post(QStringLiteral("shortCutType"), {{QStringLiteral("shortCutType"), QStringLiteral("theme")}});
+    ASSERT_EQ(nav->depth(), 2);
+    EXPECT_EQ(nav->topViewController()->identifier(), QStringLiteral("ThemeVC"));
+}
+
+TEST_F(HomeVCTest, OtherQuickActionsAndMalformedOnesDoNothing)
+{
+    show();
+    for (const QVariant &type : {QVariant(QStringLiteral("remove")), QVariant(7), QVariant()}) {
+        p.notifications.post(QStringLiteral("shortCutType"), {{QStringLiteral("shortCutType"), type}});
+        EXPECT_EQ(nav->depth(), 1);
+        EXPECT_TRUE(p.presenter.alerts.empty());
+    }
+}
+
+TEST_F(HomeVCTest, TheBugsQuickActionComposesFeedbackOrSaysMailIsNotSetUp)
+{
+    std::vector<ScreenController *> composed;
+    show([&composed](ScreenController *over) { composed.push_back(over); });
+    p.notifications.post(QStringLiteral("shortCutType"), {{QStringLiteral("shortCutType"), QStringLiteral("bugs")}});
+    EXPECT_EQ(composed, std::vector<ScreenController *>{home});
+
+    // Without the menu's mail wired in, a desktop with no mail program is told so.
+    HomeVC bare(p.services);
+    p.mail.canSend = false;
+    bare.loadViewIfNeeded();
+    bare.viewDidAppear();
+    p.notifications.post(QStringLiteral("shortCutType"), {{QStringLiteral("shortCutType"), QStringLiteral("bugs")}});
+    ASSERT_EQ(p.presenter.alerts.size(), 1u);
+    EXPECT_EQ(p.presenter.alerts[0].alert.title, QStringLiteral("Alert"));
+    EXPECT_EQ(p.presenter.alerts[0].alert.message, QStringLiteral("Mail not setup, please set and try again."));
+}
+
+TEST_F(HomeVCTest, AQuickActionBeforeTheFirstAppearanceIsNotSeen)
+{
+    p.catalogue.registerScreen(QStringLiteral("ThemeVC"), [this](const PlatformServices &) {
+        return new RecordingScreen(QStringLiteral("ThemeVC"), log);
+    });
+    home = new HomeVC(p.services);
+    nav = new NavigationController(home);
+    home->loadViewIfNeeded();
+    p.notifications.post(QStringLiteral("shortCutType"), {{QStringLiteral("shortCutType"), QStringLiteral("theme")}});
+    EXPECT_EQ(nav->depth(), 1);
+    delete nav;
+}
+
+TEST_F(HomeVCTest, TheMenuButtonOpensTheSidePanel)
+{
+    HomeVC &screen = show();
+    screen.buttonTapped(HomeVC::Menu);
+    EXPECT_TRUE(container->isLeftPanelShown());
+}
+
+TEST_F(HomeVCTest, SplitPersonTakesOnlyAnIntegerRow)
+{
+    HomeVC &screen = show();
+    type(QStringLiteral("90"));
+    p.notifications.post(QStringLiteral("splitPerson"), {{QStringLiteral("splitPerson"), QStringLiteral("2")}});
+    p.notifications.post(QStringLiteral("splitPerson"));
+    EXPECT_EQ(screen.persons(), 1);
+    p.notifications.post(QStringLiteral("splitPerson"), {{QStringLiteral("splitPerson"), 2}});
+    EXPECT_EQ(screen.persons(), 3);
+    EXPECT_EQ(screen.lblTotalAmount(), QStringLiteral("$34.50"));
+}
+
+TEST_F(HomeVCTest, ShareHandsTheReceiptToTheShareSheetOnceSomethingIsTyped)
+{
+    HomeVC &screen = show();
+    screen.buttonTapped(HomeVC::Share);
+    EXPECT_TRUE(p.presenter.shares.empty());
+
+    type(QStringLiteral("100"));
+    strip->centre(2);
+    screen.buttonTapped(HomeVC::Share);
+    ASSERT_EQ(p.presenter.shares.size(), 1u);
+    EXPECT_EQ(p.presenter.shares[0].over, &screen);
+    const QString text = p.presenter.shares[0].content.text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Receipt | "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\n\nSubtotal: $100\nTip - 15%: 15.0\nTotal: $115.00\nPeople: 3.0\n"
+                                             "You Pay: $38.33\n\n")))
+        << text.toStdString();
+}
+
+} // namespace
+} // namespace corvella::testing
