@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Corvella.Ui
 import Corvella.Home
 
@@ -71,7 +70,7 @@ Rectangle {
         IconButton {
             objectName: "menuButton"
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-            icon: "icons/menu.svg"
+            icon: "menu"
             accessibleName: qsTr("Menu")
             onClicked: root.controller.buttonTapped(HomeVC.Menu)
         }
@@ -85,7 +84,7 @@ Rectangle {
         IconButton {
             objectName: "shareButton"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            icon: "icons/share.svg"
+            icon: "share"
             accessibleName: qsTr("Share receipt")
             opacity: root.controller.lblTotalBill !== "" ? 1 : 0.4
             onClicked: root.controller.buttonTapped(HomeVC.Share)
@@ -100,7 +99,10 @@ Rectangle {
             left: parent.left
             right: parent.right
             bottom: clearButton.top
-            topMargin: root.wide ? 24 : 4
+            // A pad centres the two columns in the room it has.
+            topMargin: root.wide ? Math.max(24, (root.height - topBar.height - clearButton.height
+                                                 - clearButton.anchors.bottomMargin - 16
+                                                 - content.implicitHeight) / 2) : 4
             leftMargin: root.margin
             rightMargin: root.margin
             bottomMargin: 16
@@ -235,7 +237,7 @@ Rectangle {
                         width: 22
                         height: 22
                         radius: 11
-                        color: Theme.secondaryLabel
+                        color: Theme.dark ? "#636366" : "#C7C7CC"
                         opacity: clearArea.pressed ? 0.6 : 1
                         Repeater {
                             model: [45, -45]
@@ -246,7 +248,7 @@ Rectangle {
                                 height: 2
                                 radius: 1
                                 rotation: modelData
-                                color: Theme.tertiaryBackground
+                                color: Theme.dark ? "#1C1C1E" : "#FFFFFF"
                             }
                         }
                     }
@@ -477,7 +479,13 @@ Rectangle {
         Row {
             anchors.centerIn: parent
             spacing: 8
-            IconGlyph { source: "icons/clear.svg"; anchors.verticalCenter: parent.verticalCenter }
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                sourceSize: Qt.size(40, 40)
+                source: Theme.dark ? "icons/clear-dark.svg" : "icons/clear.svg"
+            }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Clear")
@@ -501,23 +509,6 @@ Rectangle {
         font.weight: Font.Medium
         font.capitalization: Font.AllUppercase
         font.letterSpacing: 0.6
-    }
-
-    component IconGlyph: Item {
-        property alias source: image.source
-        width: 20
-        height: 20
-        Image {
-            id: image
-            anchors.fill: parent
-            sourceSize: Qt.size(40, 40)
-            visible: false
-        }
-        ColorOverlay {
-            anchors.fill: image
-            source: image
-            color: Theme.label
-        }
     }
 
     component ResultCard: Card {

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Corvella.Ui
 
 // A borderless toolbar button showing one of the screen's icons in the
@@ -7,8 +6,8 @@ import Corvella.Ui
 Item {
     id: button
 
-    property url icon
-    property color tint: Theme.label
+    // The icon's name under icons/; drawn in the palette's label colour.
+    property string icon
     property string accessibleName
     signal clicked()
 
@@ -32,21 +31,15 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 120 } }
     }
 
+    // One drawing per palette: no shader effects, so the software renderer
+    // draws them too.
     Image {
-        id: glyph
         anchors.centerIn: parent
         width: 24
         height: 24
         sourceSize: Qt.size(48, 48)
-        source: button.icon
-        visible: false
+        source: "icons/" + button.icon + (Theme.dark ? "-dark" : "") + ".svg"
         smooth: true
-    }
-
-    ColorOverlay {
-        anchors.fill: glyph
-        source: glyph
-        color: button.tint
     }
 
     MouseArea {

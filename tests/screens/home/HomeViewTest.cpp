@@ -142,7 +142,7 @@ protected:
     void screenshot(const QString &name)
     {
         turn();
-        QTest::qWait(50);
+        QTest::qWait(400);
         QDir().mkpath(QStringLiteral(CORVELLA_SCREENSHOT_DIR));
         const QImage image = view->grabWindow();
         ASSERT_FALSE(image.isNull());

@@ -1,0 +1,118 @@
+#include "core/SettingsKeys.h"
+#include "fakes/FakePlatform.h"
+#include "screens/home/HomeVC.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Corvella_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Corvella_HomePlugin)
+
+namespace corvella::testing {
+namespace {
+
+// One scroll step of the person strip on the calculator screen with an amount
+// typed: the layout is prepared, announces the row under the middle, and the
+// screen recalculates and mirrors its texts; then the visible cells are laid
+// out. Steps of 7 points sweep across items, gaps and the zoom range.
+void homeCarouselStep(benchmark::State &state)
+{
+    FakePlatform p;
+    seedLaunchDefaults(p.settings);
+    p.settings.setInteger(state.range(0), keys::maxPerson);
+    HomeVC home(p.services);
+    home.loadViewIfNeeded();
+    for (const char key : {'8', '6', '.', '4'}) {
+        const int end = static_cast<int>(home.txtAmount().size());
+        home.typeAmount(end, end, QString(QChar::fromLatin1(key)));
+    }
+    ZoomAndSnapFlowLayout &layout = home.flowLayout();
+    CollectionViewState view{{350.0, 86.0}, {350.0, 86.0}, {}, {}, home.numberOfItems()};
+    layout.setCollectionView(view);
+    layout.prepareLayout();
+    const double lastOffset = layout.clampedContentOffset({1e12, 0.0}).x;
+
+    double offset = 0.0;
+    for (auto _ : state) {
+        offset += 7.0;
+        if (offset > lastOffset)
+            offset = 0.0;
+        view.contentOffset.x = offset;
+        layout.setCollectionView(view);
+        if (layout.shouldInvalidateLayoutForBoundsChange({view.contentOffset, view.boundsSize}))
+            layout.prepareLayout();
+        auto attributes = layout.layoutAttributesForElementsInRect({view.contentOffset, view.frameSize});
+        benchmark::DoNotOptimize(attributes.data());
+    }
+    benchmark::DoNotOptimize(home.lblTotalAmount());
+}
+BENCHMARK(homeCarouselStep)->Arg(10)->Arg(1000);
+
+// A key press in the offscreen app until the total on screen shows it: the
+// view's key handler, the keypad, the input filter, the recalculation and the
+// label bindings. Alternates a digit and Backspace.
+void keyPressToLabels(benchmark::State &state)
+{
+    FakePlatform p;
+    seedLaunchDefaults(p.settings);
+    HomeVC home(p.services);
+    home.loadViewIfNeeded();
+    home.viewWillAppear();
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(&home)}});
+    view.setSource(QUrl(QString::fromLatin1(HomeVC::viewSourceText)));
+    view.resize(390, 844);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        state.SkipWithError("no window");
+        return;
+    }
+    p.mainQueue.drain();
+    QCoreApplication::processEvents();
+    const QQuickItem *total = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("lblTotalBill"));
+    if (!total) {
+        state.SkipWithError("no total label");
+        return;
+    }
+    QTest::keyClick(&view, '4');
+    bool typed = true;
+    for (auto _ : state) {
+        const QString before = total->property("text").toString();
+        if (typed)
+            QTest::keyClick(&view, Qt::Key_Backspace);
+        else
+            QTest::keyClick(&view, '5');
+        typed = !typed;
+        if (total->property("text").toString() == before) {
+            state.SkipWithError("the label did not follow the key");
+            return;
+        }
+    }
+}
+BENCHMARK(keyPressToLabels)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace corvella::testing
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
