@@ -9,7 +9,8 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QQuickView view;
-    view.setSource(QUrl(QStringLiteral("data:text/plain,import QtQuick%0ARectangle { width: 390; height: 844; color: \"%23F2F2F7\" }")));
+    view.setSource(QUrl(QStringLiteral(
+        "data:text/plain,import QtQuick%0ARectangle { width: 390; height: 844; color: \"%23F2F2F7\" }")));
     QObject::connect(
         &view, &QQuickWindow::frameSwapped, &view, [] { QTextStream(stderr) << "first frame\n"; },
         Qt::SingleShotConnection);

@@ -62,10 +62,11 @@ void AppDelegate::didReceiveRegistrationToken(const std::optional<QString> &toke
 std::vector<QuickActionItem> AppDelegate::quickActionItems()
 {
     return {
-        {QString::fromLatin1(app::themeAction), QString::fromUtf8(app::themeTitle), {}},
-        {QString::fromLatin1(app::bugsAction), QString::fromUtf8(app::bugsTitle), QString::fromUtf8(app::bugsSubtitle)},
-        {QString::fromLatin1(app::removeAction), QString::fromUtf8(app::removeTitle),
-         QString::fromUtf8(app::removeSubtitle)},
+        { QString::fromLatin1(app::themeAction), QString::fromUtf8(app::themeTitle), {} },
+        { QString::fromLatin1(app::bugsAction), QString::fromUtf8(app::bugsTitle),
+            QString::fromUtf8(app::bugsSubtitle) },
+        { QString::fromLatin1(app::removeAction), QString::fromUtf8(app::removeTitle),
+            QString::fromUtf8(app::removeSubtitle) },
     };
 }
 

@@ -28,7 +28,9 @@ public:
         SettingsStore &settings;
     };
 
-    explicit AppDelegate(Services services) : m_services(services) {}
+    explicit AppDelegate(Services services)
+        : m_services(services)
+    { }
 
     // The launch sequence; runs once, before the window's scene connects.
     bool didFinishLaunching();

@@ -18,21 +18,18 @@ void registerAppScreens(ScreenCatalogue &catalogue, ConsentPort &consent)
 {
     catalogue.registerScreen(QString::fromLatin1(screens::home), [](const PlatformServices &) {
         return new PlaceholderScreen(QString::fromLatin1(screens::home), QStringLiteral("Corvella"),
-                                     QStringLiteral("The calculator is on its way."),
-                                     PlaceholderScreen::Action::OpenMenu);
+            QStringLiteral("The calculator is on its way."), PlaceholderScreen::Action::OpenMenu);
     });
     catalogue.registerScreen(QString::fromLatin1(screens::leftMenu), [](const PlatformServices &) {
         return new PlaceholderScreen(QString::fromLatin1(screens::leftMenu), QStringLiteral("Menu"),
-                                     QStringLiteral("Themes, limits and more will be here."),
-                                     PlaceholderScreen::Action::CloseMenu);
+            QStringLiteral("Themes, limits and more will be here."), PlaceholderScreen::Action::CloseMenu);
     });
     catalogue.registerScreen(QString::fromLatin1(screens::onboarding), [&consent](const PlatformServices &services) {
         const PlatformServices *s = &services;
-        auto *pages = new ViewController(ViewController::Services{
-            services.mainQueue, services.settings, consent, [s] { Utils(*s).askForReview(); },
-            [s] { Utils(*s).setHomeRoot(); }});
-        return new HostedScreen(QString::fromLatin1(screens::onboarding), QUrl(QString::fromLatin1(onboardingView)),
-                                pages);
+        auto *pages = new ViewController(ViewController::Services { services.mainQueue, services.settings, consent,
+            [s] { Utils(*s).askForReview(); }, [s] { Utils(*s).setHomeRoot(); } });
+        return new HostedScreen(
+            QString::fromLatin1(screens::onboarding), QUrl(QString::fromLatin1(onboardingView)), pages);
     });
 }
 

@@ -14,11 +14,13 @@ constexpr auto engineProperty = "corvellaAppShell";
 
 } // namespace
 
-AppShell::AppShell(Window &window, QmlPresenter &presenter, DialogReviewPrompt &reviewPrompt, bool pad,
-                   QObject *parent)
-    : QObject(parent), m_window(window), m_presenter(presenter), m_reviewPrompt(reviewPrompt), m_pad(pad)
-{
-}
+AppShell::AppShell(Window &window, QmlPresenter &presenter, DialogReviewPrompt &reviewPrompt, bool pad, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_presenter(presenter)
+    , m_reviewPrompt(reviewPrompt)
+    , m_pad(pad)
+{ }
 
 void AppShell::attach(QQmlEngine &engine, AppShell &shell)
 {

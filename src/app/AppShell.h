@@ -30,8 +30,8 @@ class AppShell final : public QObject
     Q_PROPERTY(QString title READ title CONSTANT)
 
 public:
-    AppShell(Window &window, QmlPresenter &presenter, DialogReviewPrompt &reviewPrompt, bool pad,
-             QObject *parent = nullptr);
+    AppShell(
+        Window &window, QmlPresenter &presenter, DialogReviewPrompt &reviewPrompt, bool pad, QObject *parent = nullptr);
 
     // Hands `shell` to `engine`; the QML singleton is this object (C++ keeps ownership).
     static void attach(QQmlEngine &engine, AppShell &shell);

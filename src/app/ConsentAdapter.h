@@ -10,7 +10,9 @@ class ConsentService;
 class ConsentAdapter final : public ConsentPort
 {
 public:
-    explicit ConsentAdapter(ConsentService &service) : m_service(service) {}
+    explicit ConsentAdapter(ConsentService &service)
+        : m_service(service)
+    { }
 
     void requestConsentInfoUpdate(const RequestParameters &parameters, Completion completion) override;
     void loadAndPresentIfRequired(QObject *presenter, Completion completion) override;

@@ -45,25 +45,27 @@ QString iconFile()
 } // namespace
 
 DesktopApp::DesktopApp(LaunchOptions options, QObject *parent)
-    : QObject(parent), m_options(std::move(options)),
-      m_fileBackend(m_options.screenshotsDir.isEmpty()
-                        ? std::make_shared<JsonSettingsBackend>(JsonSettingsBackend::defaultFilePath())
-                        : nullptr),
-      m_settings(m_fileBackend ? std::shared_ptr<SettingsBackend>(m_fileBackend)
-                               : std::make_shared<MemorySettingsBackend>()),
-      m_presenter(m_mail, m_options.pad),
-      m_reviewPrompt(ReviewQuota(m_settings), m_urlOpener, QUrl(QString::fromStdString(build::reviewPageURL()))),
-      m_quickActions({DesktopEntryQuickActions::defaultFilePath(QString::fromLatin1(app::desktopFileName)),
-                      QCoreApplication::applicationFilePath(), QString::fromUtf8(build::appName.data()),
-                      m_options.screenshotsDir.isEmpty() ? iconFile() : QString()}),
-      m_appServices(LocalAppServices::defaultAnalyticsFile()), m_device(m_options.pad),
-      m_services{m_mainQueue,   m_notifications, m_settings,     m_windows,      m_catalogue,
-                 m_presenter,   m_urlOpener,     m_reviewPrompt, m_quickActions, m_appServices,
-                 m_userNotifications, m_consent, m_device,       m_mail,         [this] { m_homeRoot.setHomeRoot(); }},
-      m_remoteConfig(std::make_unique<LaunchRemoteConfig>(m_services)),
-      m_appDelegate({m_appServices, m_userNotifications, m_quickActions, m_settings}),
-      m_sceneDelegate({m_mainQueue, m_notifications, m_settings, *m_remoteConfig, m_homeRoot, m_options.pad}),
-      m_channel(QuickActionChannel::serverName(settingsFile()))
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_fileBackend(m_options.screenshotsDir.isEmpty()
+              ? std::make_shared<JsonSettingsBackend>(JsonSettingsBackend::defaultFilePath())
+              : nullptr)
+    , m_settings(
+          m_fileBackend ? std::shared_ptr<SettingsBackend>(m_fileBackend) : std::make_shared<MemorySettingsBackend>())
+    , m_presenter(m_mail, m_options.pad)
+    , m_reviewPrompt(ReviewQuota(m_settings), m_urlOpener, QUrl(QString::fromStdString(build::reviewPageURL())))
+    , m_quickActions({ DesktopEntryQuickActions::defaultFilePath(QString::fromLatin1(app::desktopFileName)),
+          QCoreApplication::applicationFilePath(), QString::fromUtf8(build::appName.data()),
+          m_options.screenshotsDir.isEmpty() ? iconFile() : QString() })
+    , m_appServices(LocalAppServices::defaultAnalyticsFile())
+    , m_device(m_options.pad)
+    , m_services { m_mainQueue, m_notifications, m_settings, m_windows, m_catalogue, m_presenter, m_urlOpener,
+        m_reviewPrompt, m_quickActions, m_appServices, m_userNotifications, m_consent, m_device, m_mail,
+        [this] { m_homeRoot.setHomeRoot(); } }
+    , m_remoteConfig(std::make_unique<LaunchRemoteConfig>(m_services))
+    , m_appDelegate({ m_appServices, m_userNotifications, m_quickActions, m_settings })
+    , m_sceneDelegate({ m_mainQueue, m_notifications, m_settings, *m_remoteConfig, m_homeRoot, m_options.pad })
+    , m_channel(QuickActionChannel::serverName(settingsFile()))
 {
     m_windows.add(&m_window);
 }
@@ -137,17 +139,17 @@ bool DesktopApp::start()
     });
 
     m_sceneDelegate.window = &m_window;
-    m_sceneDelegate.willConnect(true, SceneDelegate::ConnectionOptions{m_options.quickAction});
+    m_sceneDelegate.willConnect(true, SceneDelegate::ConnectionOptions { m_options.quickAction });
     m_window.makeKeyAndVisible();
     // Probed now, off the main thread, so a slow session bus never holds up the window.
     m_userNotifications.probe();
 
     if (!m_options.screenshotFile.isEmpty()) {
         const int delay = m_options.screenshotDelaySeconds >= 0
-                              ? static_cast<int>(m_options.screenshotDelaySeconds * 1000.0)
-                              : settleMilliseconds;
+            ? static_cast<int>(m_options.screenshotDelaySeconds * 1000.0)
+            : settleMilliseconds;
         connect(this, &DesktopApp::firstFrameSwapped, this,
-                [this, delay] { QTimer::singleShot(delay, this, &DesktopApp::takeScreenshot); });
+            [this, delay] { QTimer::singleShot(delay, this, &DesktopApp::takeScreenshot); });
     }
     return true;
 }
@@ -178,7 +180,7 @@ void DesktopApp::takeScreenshots()
     const QDir dir(m_options.screenshotsDir);
     auto file = [dir](const QString &name) { return dir.filePath(name + QStringLiteral(".png")); };
     QStringList extra = m_catalogue.identifiers();
-    for (const char *known : {screens::home, screens::leftMenu, screens::onboarding})
+    for (const char *known : { screens::home, screens::leftMenu, screens::onboarding })
         extra.removeAll(QString::fromLatin1(known));
 
     std::vector<std::function<void()>> steps;

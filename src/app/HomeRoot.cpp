@@ -46,7 +46,7 @@ SideMenuContainer *HomeRoot::install(Window *window, bool pad) const
     container->setLeftViewWidth(leftViewWidth(window->width(), pad));
     // The panel follows the window as the user resizes it.
     QObject::connect(window, &Window::sizeChanged, container,
-                     [container, window, pad] { container->setLeftViewWidth(leftViewWidth(window->width(), pad)); });
+        [container, window, pad] { container->setLeftViewWidth(leftViewWidth(window->width(), pad)); });
     container->setLeftViewPresentationStyle(SideMenuContainer::slideAbove);
     container->setLeftViewStatusBarHidden(false);
     window->setRootViewController(container);

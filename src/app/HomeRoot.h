@@ -13,7 +13,9 @@ struct PlatformServices;
 class HomeRoot
 {
 public:
-    explicit HomeRoot(const PlatformServices &services) : m_services(services) {}
+    explicit HomeRoot(const PlatformServices &services)
+        : m_services(services)
+    { }
 
     // Installs on the key window; nothing when no window is key.
     void setHomeRoot() const;

@@ -11,28 +11,25 @@ LaunchOptions LaunchOptions::parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Corvella: tip calculator and bill splitter."));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+    const QCommandLineOption help(
+        QStringList { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version(
+        QStringList { QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("Show the version and exit."));
     const QCommandLineOption idiom(QStringLiteral("idiom"),
-                                   QStringLiteral("Lay the window out as a phone (default) or a tablet."),
-                                   QStringLiteral("phone|pad"));
+        QStringLiteral("Lay the window out as a phone (default) or a tablet."), QStringLiteral("phone|pad"));
     const QCommandLineOption quickAction(QStringLiteral("quick-action"),
-                                         QStringLiteral("Start with a quick action: theme, bugs or remove; "
-                                                        "a running Corvella takes it over."),
-                                         QStringLiteral("TYPE"));
+        QStringLiteral("Start with a quick action: theme, bugs or remove; "
+                       "a running Corvella takes it over."),
+        QStringLiteral("TYPE"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Save the window as a PNG once it has settled, then exit."),
-                                        QStringLiteral("FILE"));
+        QStringLiteral("Save the window as a PNG once it has settled, then exit."), QStringLiteral("FILE"));
     const QCommandLineOption delay(QStringLiteral("screenshot-delay"),
-                                   QStringLiteral("Take the screenshot this long after start instead."),
-                                   QStringLiteral("SECONDS"));
+        QStringLiteral("Take the screenshot this long after start instead."), QStringLiteral("SECONDS"));
     const QCommandLineOption screenshots(QStringLiteral("screenshots"),
-                                         QStringLiteral("Save every screen as DIR/<screen>.png (settings kept in "
-                                                        "memory), then exit."),
-                                         QStringLiteral("DIR"));
-    parser.addOptions({help, version, idiom, quickAction, screenshot, delay, screenshots});
+        QStringLiteral("Save every screen as DIR/<screen>.png (settings kept in "
+                       "memory), then exit."),
+        QStringLiteral("DIR"));
+    parser.addOptions({ help, version, idiom, quickAction, screenshot, delay, screenshots });
 
     LaunchOptions options;
     if (!parser.parse(arguments)) {
@@ -43,9 +40,10 @@ LaunchOptions LaunchOptions::parse(const QStringList &arguments)
     if (parser.isSet(help)) {
         options.outcome = Outcome::Help;
         // Parsed before the application object exists, so the parser cannot name the program itself.
-        const QString program = arguments.isEmpty() ? QStringLiteral("corvella") : QFileInfo(arguments.first()).fileName();
-        options.message = parser.helpText().replace(QRegularExpression(QStringLiteral("^Usage: \\S+")),
-                                                    QStringLiteral("Usage: ") + program);
+        const QString program
+            = arguments.isEmpty() ? QStringLiteral("corvella") : QFileInfo(arguments.first()).fileName();
+        options.message = parser.helpText().replace(
+            QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: ") + program);
         return options;
     }
     if (parser.isSet(version)) {
@@ -72,8 +70,8 @@ LaunchOptions LaunchOptions::parse(const QStringList &arguments)
         bool ok = false;
         options.screenshotDelaySeconds = parser.value(delay).toDouble(&ok);
         if (!ok || options.screenshotDelaySeconds < 0 || options.screenshotDelaySeconds > 3600)
-            return fail(QStringLiteral("--screenshot-delay takes a number of seconds, not \"%1\"")
-                            .arg(parser.value(delay)));
+            return fail(
+                QStringLiteral("--screenshot-delay takes a number of seconds, not \"%1\"").arg(parser.value(delay)));
         if (options.screenshotFile.isEmpty())
             return fail(QStringLiteral("--screenshot-delay goes with --screenshot FILE"));
     }

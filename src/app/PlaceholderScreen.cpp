@@ -4,12 +4,13 @@
 
 namespace corvella {
 
-PlaceholderScreen::PlaceholderScreen(const QString &identifier, QString title, QString message, Action action,
-                                     QObject *parent)
-    : ScreenController(identifier, QUrl(QString::fromLatin1(viewSourceText)), parent),
-      m_title(std::move(title)), m_message(std::move(message)), m_action(action)
-{
-}
+PlaceholderScreen::PlaceholderScreen(
+    const QString &identifier, QString title, QString message, Action action, QObject *parent)
+    : ScreenController(identifier, QUrl(QString::fromLatin1(viewSourceText)), parent)
+    , m_title(std::move(title))
+    , m_message(std::move(message))
+    , m_action(action)
+{ }
 
 QString PlaceholderScreen::buttonTitle() const
 {

@@ -21,8 +21,8 @@ class PlaceholderScreen final : public ScreenController
 public:
     enum class Action { OpenMenu, CloseMenu };
 
-    PlaceholderScreen(const QString &identifier, QString title, QString message, Action action,
-                      QObject *parent = nullptr);
+    PlaceholderScreen(
+        const QString &identifier, QString title, QString message, Action action, QObject *parent = nullptr);
 
     [[nodiscard]] QString title() const { return m_title; }
     [[nodiscard]] QString message() const { return m_message; }

@@ -13,7 +13,8 @@ constexpr int maxMessageBytes = 256;
 } // namespace
 
 QuickActionChannel::QuickActionChannel(QString serverName, QObject *parent)
-    : QObject(parent), m_name(std::move(serverName))
+    : QObject(parent)
+    , m_name(std::move(serverName))
 {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, [this] {

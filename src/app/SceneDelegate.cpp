@@ -34,9 +34,9 @@ bool SceneDelegate::handleShortcut(const QString &type)
 {
     const bool handled = type == QLatin1String(app::bugsAction) || type == QLatin1String(app::themeAction);
     NotificationCenter &center = m_services.notifications;
-    m_services.mainQueue.asyncAfter(MainQueue::Seconds{app::shortcutPostDelaySeconds}, [&center, type] {
+    m_services.mainQueue.asyncAfter(MainQueue::Seconds { app::shortcutPostDelaySeconds }, [&center, type] {
         center.post(QString::fromLatin1(notifications::shortCutType),
-                    {{QString::fromLatin1(notifications::shortCutType), type}});
+            { { QString::fromLatin1(notifications::shortCutType), type } });
     });
     return handled;
 }

@@ -35,7 +35,9 @@ public:
         std::optional<QString> shortcutType;
     };
 
-    explicit SceneDelegate(Services services) : m_services(services) {}
+    explicit SceneDelegate(Services services)
+        : m_services(services)
+    { }
 
     // Set by the platform before the scene connects; may be absent.
     Window *window = nullptr;

@@ -1,5 +1,5 @@
-#include "app/DesktopApp.h"
 #include "app/AppConstants.h"
+#include "app/DesktopApp.h"
 #include "app/LaunchOptions.h"
 #include "app/QuickActionChannel.h"
 #include "corvella/BuildConfig.h"
@@ -33,9 +33,9 @@ int main(int argc, char *argv[])
     }
 
     // A second launch hands its quick action (or just itself) to the running window.
-    if (options.screenshotsDir.isEmpty() && options.screenshotFile.isEmpty() &&
-        QuickActionChannel::sendToRunning(QuickActionChannel::serverName(JsonSettingsBackend::defaultFilePath()),
-                                          options.quickAction.value_or(QString())))
+    if (options.screenshotsDir.isEmpty() && options.screenshotFile.isEmpty()
+        && QuickActionChannel::sendToRunning(QuickActionChannel::serverName(JsonSettingsBackend::defaultFilePath()),
+            options.quickAction.value_or(QString())))
         return 0;
 
     QGuiApplication application(argc, argv);

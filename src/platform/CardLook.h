@@ -21,7 +21,7 @@ struct CardLook
 public:
     double shadowOpacity = 0.3;
     double shadowRadius = 1.0;
-    QPointF shadowOffset{0.0, 1.0};
+    QPointF shadowOffset { 0.0, 1.0 };
     // The toolkit's dark gray: one third white.
     QColor shadowColor = QColor::fromRgbF(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
     double cornerRadius = 10.0;

@@ -5,7 +5,8 @@
 namespace corvella {
 
 HostedScreen::HostedScreen(QString identifier, QUrl viewSource, QObject *hosted, QObject *parent)
-    : ScreenController(std::move(identifier), std::move(viewSource), parent), m_hosted(hosted)
+    : ScreenController(std::move(identifier), std::move(viewSource), parent)
+    , m_hosted(hosted)
 {
     if (m_hosted)
         m_hosted->setParent(this);

@@ -45,7 +45,7 @@ void NavigationController::setNavigationBarHidden(bool hidden)
 std::vector<ScreenController *> NavigationController::visibleChildren() const
 {
     if (auto *top = topViewController())
-        return {top};
+        return { top };
     return {};
 }
 
@@ -103,7 +103,7 @@ bool NavigationController::popViewController(bool animated)
                 revealed->endAppearance(true);
         });
         QPointer<ScreenController> released = leaving;
-        queue.asyncAfter(MainQueue::Seconds{poppedReleaseSeconds}, [released] {
+        queue.asyncAfter(MainQueue::Seconds { poppedReleaseSeconds }, [released] {
             if (released)
                 released->deleteLater();
         });

@@ -12,7 +12,7 @@ class NavigationController : public ScreenController
 {
     Q_OBJECT
     Q_PROPERTY(bool navigationBarHidden READ isNavigationBarHidden WRITE setNavigationBarHidden NOTIFY
-                   navigationBarHiddenChanged)
+            navigationBarHiddenChanged)
     Q_PROPERTY(corvella::ScreenController *topViewController READ topViewController NOTIFY stackChanged)
     Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
 

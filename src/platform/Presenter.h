@@ -33,8 +33,9 @@ public:
     virtual void presentModal(ScreenController *over, ScreenController *screen) = 0;
     virtual void dismissModal(ScreenController *screen) = 0;
     // `finished` reports whether the user completed one of the offers.
-    virtual void presentShareSheet(ScreenController *over, const ShareContent &content,
-                                   std::function<void(bool completed)> finished = {}) = 0;
+    virtual void presentShareSheet(
+        ScreenController *over, const ShareContent &content, std::function<void(bool completed)> finished = {})
+        = 0;
 };
 
 } // namespace corvella

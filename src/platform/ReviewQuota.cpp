@@ -15,12 +15,15 @@ std::int64_t epochSeconds(std::chrono::system_clock::time_point t)
 
 } // namespace
 
-ReviewQuota::ReviewQuota(SettingsStore &settings, Clock clock) : m_settings(settings), m_clock(std::move(clock)) {}
+ReviewQuota::ReviewQuota(SettingsStore &settings, Clock clock)
+    : m_settings(settings)
+    , m_clock(std::move(clock))
+{ }
 
 std::vector<std::int64_t> ReviewQuota::shownWithinWindow() const
 {
     std::vector<std::int64_t> result;
-    const std::string text = m_settings.stringForKey(shownKey).value_or(std::string{});
+    const std::string text = m_settings.stringForKey(shownKey).value_or(std::string {});
     const std::int64_t now = epochSeconds(m_clock());
     const std::int64_t windowSeconds = std::chrono::duration_cast<std::chrono::seconds>(window).count();
     std::size_t start = 0;
@@ -31,7 +34,7 @@ std::vector<std::int64_t> ReviewQuota::shownWithinWindow() const
         std::int64_t shown = 0;
         const auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, shown);
         // A damaged entry counts as shown now: the quota errs on the quiet side.
-        if (ec != std::errc{} || ptr != text.data() + end)
+        if (ec != std::errc {} || ptr != text.data() + end)
             shown = now;
         if (now - shown < windowSeconds)
             result.push_back(shown);

@@ -18,9 +18,9 @@ public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
     static constexpr int maxPrompts = 3;
-    static constexpr std::chrono::hours window{24 * 365};
+    static constexpr std::chrono::hours window { 24 * 365 };
     static constexpr auto shownKey = "corvella.reviewPromptsShown"; // text: epoch seconds, comma-separated
-    static constexpr auto ratedKey = "corvella.reviewRated";        // Boolean
+    static constexpr auto ratedKey = "corvella.reviewRated"; // Boolean
 
     explicit ReviewQuota(SettingsStore &settings, Clock clock = std::chrono::system_clock::now);
 

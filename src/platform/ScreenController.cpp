@@ -6,9 +6,10 @@
 namespace corvella {
 
 ScreenController::ScreenController(QString identifier, QUrl viewSource, QObject *parent)
-    : QObject(parent), m_identifier(std::move(identifier)), m_viewSource(std::move(viewSource))
-{
-}
+    : QObject(parent)
+    , m_identifier(std::move(identifier))
+    , m_viewSource(std::move(viewSource))
+{ }
 
 ScreenController::~ScreenController()
 {

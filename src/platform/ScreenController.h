@@ -22,8 +22,8 @@ class ScreenController : public QObject
     Q_PROPERTY(QString identifier READ identifier CONSTANT)
     Q_PROPERTY(QUrl viewSource READ viewSource CONSTANT)
     Q_PROPERTY(QObject *viewModel READ viewModel CONSTANT)
-    Q_PROPERTY(corvella::ScreenController *presentedController READ presentedController NOTIFY
-                   presentedControllerChanged)
+    Q_PROPERTY(
+        corvella::ScreenController *presentedController READ presentedController NOTIFY presentedControllerChanged)
 
 public:
     explicit ScreenController(QString identifier, QUrl viewSource = {}, QObject *parent = nullptr);
@@ -55,11 +55,11 @@ public:
     void beginAppearance(bool appearing);
     void endAppearance(bool appearing);
 
-    virtual void viewDidLoad() {}
-    virtual void viewWillAppear() {}
-    virtual void viewDidAppear() {}
-    virtual void viewWillDisappear() {}
-    virtual void viewDidDisappear() {}
+    virtual void viewDidLoad() { }
+    virtual void viewWillAppear() { }
+    virtual void viewDidAppear() { }
+    virtual void viewWillDisappear() { }
+    virtual void viewDidDisappear() { }
 
 Q_SIGNALS:
     void presentedControllerChanged();

@@ -5,7 +5,9 @@
 namespace corvella {
 
 SideMenuContainer::SideMenuContainer(NavigationController *center, ScreenController *left, QObject *parent)
-    : ScreenController(QString::fromLatin1(identifierText), {}, parent), m_center(center), m_left(left)
+    : ScreenController(QString::fromLatin1(identifierText), {}, parent)
+    , m_center(center)
+    , m_left(left)
 {
     if (m_center)
         m_center->setParentController(this);
@@ -64,7 +66,7 @@ void SideMenuContainer::setLeftShown(bool shown, bool animated)
 
 std::vector<ScreenController *> SideMenuContainer::visibleChildren() const
 {
-    return {m_center};
+    return { m_center };
 }
 
 } // namespace corvella

@@ -3,7 +3,8 @@
 namespace corvella {
 
 TabBarController::TabBarController(QList<ScreenController *> screens, QObject *parent)
-    : ScreenController(QString::fromLatin1(identifierText), {}, parent), m_screens(std::move(screens))
+    : ScreenController(QString::fromLatin1(identifierText), {}, parent)
+    , m_screens(std::move(screens))
 {
     for (auto *screen : m_screens)
         screen->setParentController(this);
@@ -22,7 +23,7 @@ void TabBarController::setSelectedIndex(int index)
 std::vector<ScreenController *> TabBarController::visibleChildren() const
 {
     if (auto *selected = selectedViewController())
-        return {selected};
+        return { selected };
     return {};
 }
 

@@ -23,7 +23,7 @@ Rgba Utils::colorFromHex(std::string_view text)
 
 void Utils::showAlert(ScreenController *screen, const QString &title, const QString &message) const
 {
-    m_services.presenter.presentAlert(screen, Alert{title, message, {{QString::fromLatin1(okTitle), {}, {}}}});
+    m_services.presenter.presentAlert(screen, Alert { title, message, { { QString::fromLatin1(okTitle), {}, {} } } });
 }
 
 ScreenController *Utils::topMostViewController() const
@@ -43,7 +43,7 @@ ScreenController *Utils::topMostViewController() const
 
 void Utils::runAfterDelay(std::function<void()> action, double seconds) const
 {
-    m_services.mainQueue.asyncAfter(MainQueue::Seconds{seconds}, std::move(action));
+    m_services.mainQueue.asyncAfter(MainQueue::Seconds { seconds }, std::move(action));
 }
 
 void Utils::askForReview() const

@@ -18,7 +18,9 @@ struct PlatformServices;
 class Utils
 {
 public:
-    explicit Utils(const PlatformServices &services) : m_services(services) {}
+    explicit Utils(const PlatformServices &services)
+        : m_services(services)
+    { }
 
     [[nodiscard]] static Rgba colorFromHex(std::string_view text);
 

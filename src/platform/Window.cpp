@@ -7,7 +7,10 @@
 
 namespace corvella {
 
-Window::Window(MainQueue &mainQueue, QObject *parent) : QObject(parent), m_mainQueue(mainQueue) {}
+Window::Window(MainQueue &mainQueue, QObject *parent)
+    : QObject(parent)
+    , m_mainQueue(mainQueue)
+{ }
 
 Window::~Window()
 {
@@ -83,7 +86,7 @@ void Window::transitionCrossDissolve(double seconds)
     // The outgoing root's view is still on screen while it fades.
     m_holdingOutgoing = true;
     QPointer<Window> self = this;
-    m_mainQueue.asyncAfter(MainQueue::Seconds{seconds}, [self] {
+    m_mainQueue.asyncAfter(MainQueue::Seconds { seconds }, [self] {
         if (Window *w = self.data()) {
             w->m_holdingOutgoing = false;
             w->releaseOutgoing();

@@ -17,8 +17,7 @@ class ScreenController;
 class Window : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(corvella::ScreenController *rootViewController READ rootViewController NOTIFY
-                   rootViewControllerChanged)
+    Q_PROPERTY(corvella::ScreenController *rootViewController READ rootViewController NOTIFY rootViewControllerChanged)
     Q_PROPERTY(bool keyWindow READ isKeyWindow NOTIFY keyWindowChanged)
 
 public:

@@ -12,7 +12,8 @@ class AppDelegateTest : public ::testing::Test
 {
 protected:
     FakePlatform platform;
-    AppDelegate delegate{{platform.appServices, platform.userNotifications, platform.quickActions, platform.settings}};
+    AppDelegate delegate { { platform.appServices, platform.userNotifications, platform.quickActions,
+        platform.settings } };
 };
 
 TEST_F(AppDelegateTest, AFreshLaunchConfiguresFirstSeedsAndInstallsNoQuickActions)
@@ -20,10 +21,10 @@ TEST_F(AppDelegateTest, AFreshLaunchConfiguresFirstSeedsAndInstallsNoQuickAction
     EXPECT_TRUE(delegate.didFinishLaunching());
 
     EXPECT_EQ(platform.appServices.calls,
-              (QStringList{QStringLiteral("configure"), QStringLiteral("tokenHandler"), QStringLiteral("badge")}));
+        (QStringList { QStringLiteral("configure"), QStringLiteral("tokenHandler"), QStringLiteral("badge") }));
     EXPECT_EQ(platform.userNotifications.delegate, &delegate);
     EXPECT_EQ(platform.appServices.badge, 0);
-    EXPECT_EQ(platform.settings.valueForKey(keys::bgColor), SettingValue(std::int64_t{0}));
+    EXPECT_EQ(platform.settings.valueForKey(keys::bgColor), SettingValue(std::int64_t { 0 }));
     EXPECT_EQ(platform.settings.stringForKey(keys::btnColor), "white");
     EXPECT_EQ(platform.settings.integerForKey(keys::maxTip), 30);
     EXPECT_EQ(platform.settings.integerForKey(keys::maxPerson), 30);
@@ -52,11 +53,12 @@ TEST_F(AppDelegateTest, IsWelcomPresentButFalseStillInstallsTheQuickActionsInOrd
     platform.settings.setBool(false, keys::isWelcom);
     delegate.didFinishLaunching();
 
-    const std::vector<QuickActionItem> expected{
-        {QStringLiteral("theme"), QStringLiteral("Change Theme"), {}},
-        {QStringLiteral("bugs"), QStringLiteral("\u26A0\uFE0F Bugs or any issues?"), QStringLiteral("Let us know here!")},
-        {QStringLiteral("remove"), QString::fromUtf8("\xF0\x9F\x98\xA7 Don't remove our app!"),
-         QStringLiteral("Give us second chance!")},
+    const std::vector<QuickActionItem> expected {
+        { QStringLiteral("theme"), QStringLiteral("Change Theme"), {} },
+        { QStringLiteral("bugs"), QStringLiteral("\u26A0\uFE0F Bugs or any issues?"),
+            QStringLiteral("Let us know here!") },
+        { QStringLiteral("remove"), QString::fromUtf8("\xF0\x9F\x98\xA7 Don't remove our app!"),
+            QStringLiteral("Give us second chance!") },
     };
     EXPECT_EQ(platform.quickActions.items, expected);
 }
@@ -81,10 +83,9 @@ TEST_P(RegistrationToken, IsStoredAsTheLatestText)
 }
 
 INSTANTIATE_TEST_SUITE_P(AppDelegate, RegistrationToken,
-                         ::testing::Values(TokenRow{"Present", QStringLiteral("dGhpc2lzYXRva2Vu:APA91"),
-                                                    "dGhpc2lzYXRva2Vu:APA91"},
-                                           TokenRow{"Absent", std::nullopt, ""}),
-                         RowName{});
+    ::testing::Values(TokenRow { "Present", QStringLiteral("dGhpc2lzYXRva2Vu:APA91"), "dGhpc2lzYXRva2Vu:APA91" },
+        TokenRow { "Absent", std::nullopt, "" }),
+    RowName {});
 
 TEST_F(AppDelegateTest, TheLogShowsOnlyTheTokensLengthAndStart)
 {
@@ -98,7 +99,8 @@ TEST_F(AppDelegateTest, TheLogShowsOnlyTheTokensLengthAndStart)
 TEST_F(AppDelegateTest, AForegroundNotificationShowsAsAlertWithSoundAndBadge)
 {
     delegate.didFinishLaunching();
-    platform.userNotifications.deliver({QStringLiteral("Hi"), QStringLiteral("there"), {{QStringLiteral("k"), 1}}});
+    platform.userNotifications.deliver(
+        { QStringLiteral("Hi"), QStringLiteral("there"), { { QStringLiteral("k"), 1 } } });
     EXPECT_EQ(platform.userNotifications.lastPresentation, 7);
 }
 

@@ -21,43 +21,40 @@ class LaunchOptionsTable : public ::testing::TestWithParam<OptionsRow>
 
 TEST_P(LaunchOptionsTable, AnswersLikeADesktopProgram)
 {
-    const LaunchOptions options = LaunchOptions::parse(QStringList{QStringLiteral("corvella")} + GetParam().arguments);
+    const LaunchOptions options
+        = LaunchOptions::parse(QStringList { QStringLiteral("corvella") } + GetParam().arguments);
     EXPECT_EQ(options.outcome, GetParam().outcome) << options.message.toStdString();
     if (options.outcome != Outcome::Run) {
         EXPECT_FALSE(options.message.isEmpty());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LaunchOptions, LaunchOptionsTable,
-    ::testing::Values(OptionsRow{"Nothing", {}, Outcome::Run},
-                      OptionsRow{"Help", {QStringLiteral("--help")}, Outcome::Help},
-                      OptionsRow{"Version", {QStringLiteral("--version")}, Outcome::Version},
-                      OptionsRow{"Pad", {QStringLiteral("--idiom"), QStringLiteral("pad")}, Outcome::Run},
-                      OptionsRow{"UnknownIdiom", {QStringLiteral("--idiom=watch")}, Outcome::Error},
-                      OptionsRow{"UnknownOption", {QStringLiteral("--fast")}, Outcome::Error},
-                      OptionsRow{"StrayArgument", {QStringLiteral("bill.txt")}, Outcome::Error},
-                      OptionsRow{"DelayWithoutFile", {QStringLiteral("--screenshot-delay=2")}, Outcome::Error},
-                      OptionsRow{"DelayNotANumber",
-                                 {QStringLiteral("--screenshot=a.png"), QStringLiteral("--screenshot-delay=soon")},
-                                 Outcome::Error},
-                      OptionsRow{"NegativeDelay",
-                                 {QStringLiteral("--screenshot=a.png"), QStringLiteral("--screenshot-delay=-1")},
-                                 Outcome::Error}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(LaunchOptions, LaunchOptionsTable,
+    ::testing::Values(OptionsRow { "Nothing", {}, Outcome::Run },
+        OptionsRow { "Help", { QStringLiteral("--help") }, Outcome::Help },
+        OptionsRow { "Version", { QStringLiteral("--version") }, Outcome::Version },
+        OptionsRow { "Pad", { QStringLiteral("--idiom"), QStringLiteral("pad") }, Outcome::Run },
+        OptionsRow { "UnknownIdiom", { QStringLiteral("--idiom=watch") }, Outcome::Error },
+        OptionsRow { "UnknownOption", { QStringLiteral("--fast") }, Outcome::Error },
+        OptionsRow { "StrayArgument", { QStringLiteral("bill.txt") }, Outcome::Error },
+        OptionsRow { "DelayWithoutFile", { QStringLiteral("--screenshot-delay=2") }, Outcome::Error },
+        OptionsRow { "DelayNotANumber",
+            { QStringLiteral("--screenshot=a.png"), QStringLiteral("--screenshot-delay=soon") }, Outcome::Error },
+        OptionsRow { "NegativeDelay", { QStringLiteral("--screenshot=a.png"), QStringLiteral("--screenshot-delay=-1") },
+            Outcome::Error }),
+    RowName {});
 
 TEST(LaunchOptionsTest, CarriesTheValuesThroughAndHelpNamesTheProgram)
 {
-    const LaunchOptions options = LaunchOptions::parse(
-        {QStringLiteral("corvella"), QStringLiteral("--idiom=pad"), QStringLiteral("--quick-action"),
-         QStringLiteral("bugs"), QStringLiteral("--screenshot"), QStringLiteral("out.png"),
-         QStringLiteral("--screenshot-delay"), QStringLiteral("1.5")});
+    const LaunchOptions options = LaunchOptions::parse({ QStringLiteral("corvella"), QStringLiteral("--idiom=pad"),
+        QStringLiteral("--quick-action"), QStringLiteral("bugs"), QStringLiteral("--screenshot"),
+        QStringLiteral("out.png"), QStringLiteral("--screenshot-delay"), QStringLiteral("1.5") });
     EXPECT_TRUE(options.pad);
     EXPECT_EQ(options.quickAction, QStringLiteral("bugs"));
     EXPECT_EQ(options.screenshotFile, QStringLiteral("out.png"));
     EXPECT_DOUBLE_EQ(options.screenshotDelaySeconds, 1.5);
 
-    const LaunchOptions help = LaunchOptions::parse({QStringLiteral("corvella"), QStringLiteral("-h")});
+    const LaunchOptions help = LaunchOptions::parse({ QStringLiteral("corvella"), QStringLiteral("-h") });
     EXPECT_TRUE(help.message.startsWith(QStringLiteral("Usage: corvella [options]")));
 }
 

@@ -1,12 +1,12 @@
-#include "fakes/TestApplication.h"
+#include "app/SceneDelegate.h"
 #include "app/AppConstants.h"
 #include "app/HomeRoot.h"
 #include "app/RemoteConfigFetcher.h"
-#include "app/SceneDelegate.h"
 #include "common/RowName.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/RecordingScreen.h"
+#include "fakes/TestApplication.h"
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
 
@@ -31,7 +31,11 @@ public:
 class ListeningHome final : public ScreenController
 {
 public:
-    ListeningHome(NotificationCenter &center, Log &log) : ScreenController(QStringLiteral("HomeVC")), m_center(center), m_log(log) {}
+    ListeningHome(NotificationCenter &center, Log &log)
+        : ScreenController(QStringLiteral("HomeVC"))
+        , m_center(center)
+        , m_log(log)
+    { }
     ~ListeningHome() override { m_center.removeObserver(this); }
 
     void viewDidAppear() override
@@ -50,34 +54,29 @@ private:
 class SceneDelegateTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ensureApplication();
-    }
+    static void SetUpTestSuite() { ensureApplication(); }
 
     void SetUp() override
     {
-        platform.catalogue.registerScreen(QStringLiteral("HomeVC"), [this](const PlatformServices &) {
-            return new ListeningHome(platform.notifications, log);
-        });
-        platform.catalogue.registerScreen(QStringLiteral("LeftmenuVC"), [this](const PlatformServices &) {
-            return new RecordingScreen(QStringLiteral("LeftmenuVC"), log);
-        });
+        platform.catalogue.registerScreen(QStringLiteral("HomeVC"),
+            [this](const PlatformServices &) { return new ListeningHome(platform.notifications, log); });
+        platform.catalogue.registerScreen(QStringLiteral("LeftmenuVC"),
+            [this](const PlatformServices &) { return new RecordingScreen(QStringLiteral("LeftmenuVC"), log); });
         platform.window.setRootViewController(new RecordingScreen(QStringLiteral("ViewController"), log));
         scene.window = &platform.window;
         // Shortcut posts observed from outside any screen.
-        platform.notifications.addObserver(this, QString::fromLatin1(notifications::shortCutType),
-                                           [this](const QVariantMap &info) {
-                                               posted.append(info.value(QStringLiteral("shortCutType")).toString());
-                                               postedInfo = info;
-                                           });
+        platform.notifications.addObserver(
+            this, QString::fromLatin1(notifications::shortCutType), [this](const QVariantMap &info) {
+                posted.append(info.value(QStringLiteral("shortCutType")).toString());
+                postedInfo = info;
+            });
     }
 
     void TearDown() override { platform.notifications.removeObserver(this); }
 
     void connect(std::optional<QString> shortcut = std::nullopt)
     {
-        scene.willConnect(true, SceneDelegate::ConnectionOptions{std::move(shortcut)});
+        scene.willConnect(true, SceneDelegate::ConnectionOptions { std::move(shortcut) });
         platform.window.makeKeyAndVisible();
     }
 
@@ -89,8 +88,8 @@ protected:
     FakePlatform platform;
     Log log;
     CountingFetcher fetcher;
-    HomeRoot homeRoot{platform.services};
-    SceneDelegate scene{{platform.mainQueue, platform.notifications, platform.settings, fetcher, homeRoot, false}};
+    HomeRoot homeRoot { platform.services };
+    SceneDelegate scene { { platform.mainQueue, platform.notifications, platform.settings, fetcher, homeRoot, false } };
     QStringList posted;
     QVariantMap postedInfo;
 };
@@ -125,7 +124,7 @@ TEST_F(SceneDelegateTest, AReturningUserGetsTheContainerAroundTheHomeScreen)
 TEST_F(SceneDelegateTest, ASceneThatIsNotAWindowSceneGetsNothing)
 {
     platform.settings.setBool(true, keys::isWelcom);
-    scene.willConnect(false, SceneDelegate::ConnectionOptions{QStringLiteral("bugs")});
+    scene.willConnect(false, SceneDelegate::ConnectionOptions { QStringLiteral("bugs") });
     platform.mainQueue.advance(1.0);
     EXPECT_EQ(platform.window.rootViewController()->identifier(), QStringLiteral("ViewController"));
     EXPECT_EQ(fetcher.fetches, 0);
@@ -140,17 +139,17 @@ TEST_F(SceneDelegateTest, AColdStartQuickActionReachesTheHomeScreenAfterItFirstA
     platform.mainQueue.advance(0.29);
     EXPECT_TRUE(posted.isEmpty());
     platform.mainQueue.advance(0.01);
-    EXPECT_EQ(log, (Log{"LeftmenuVC:didLoad", "home:didAppear", "home:shortCutType=theme"}));
+    EXPECT_EQ(log, (Log { "LeftmenuVC:didLoad", "home:didAppear", "home:shortCutType=theme" }));
 }
 
 TEST_F(SceneDelegateTest, WithoutAWindowNothingIsInstalledButTheQuickActionStillGoes)
 {
     platform.settings.setBool(true, keys::isWelcom);
     scene.window = nullptr;
-    scene.willConnect(true, SceneDelegate::ConnectionOptions{QStringLiteral("bugs")});
+    scene.willConnect(true, SceneDelegate::ConnectionOptions { QStringLiteral("bugs") });
     platform.mainQueue.advance(0.3);
     EXPECT_EQ(container(), nullptr);
-    EXPECT_EQ(posted, QStringList{QStringLiteral("bugs")});
+    EXPECT_EQ(posted, QStringList { QStringLiteral("bugs") });
 }
 
 struct ShortcutRow
@@ -171,20 +170,20 @@ TEST_P(QuickActionWhileRunning, IsPostedAfterThreeTenthsWhateverTheResult)
     platform.mainQueue.advance(1.0);
 
     std::optional<bool> completion;
-    scene.performActionForShortcutItem(QString::fromLatin1(GetParam().type), [&](bool handled) { completion = handled; });
+    scene.performActionForShortcutItem(
+        QString::fromLatin1(GetParam().type), [&](bool handled) { completion = handled; });
     EXPECT_EQ(completion, GetParam().handled);
     platform.mainQueue.advance(0.29);
     EXPECT_TRUE(posted.isEmpty());
     platform.mainQueue.advance(0.01);
-    EXPECT_EQ(posted, QStringList{QString::fromLatin1(GetParam().type)});
+    EXPECT_EQ(posted, QStringList { QString::fromLatin1(GetParam().type) });
     EXPECT_EQ(postedInfo.size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(SceneDelegate, QuickActionWhileRunning,
-                         ::testing::Values(ShortcutRow{"Theme", "theme", true}, ShortcutRow{"Bugs", "bugs", true},
-                                           ShortcutRow{"Remove", "remove", false},
-                                           ShortcutRow{"CaseMatters", "Theme", false}),
-                         RowName{});
+    ::testing::Values(ShortcutRow { "Theme", "theme", true }, ShortcutRow { "Bugs", "bugs", true },
+        ShortcutRow { "Remove", "remove", false }, ShortcutRow { "CaseMatters", "Theme", false }),
+    RowName {});
 
 struct WidthRow
 {
@@ -204,9 +203,9 @@ TEST_P(LeftPanelWidth, IsTheWindowLessFortyOnPhonesAndHalfOnPads)
 }
 
 INSTANTIATE_TEST_SUITE_P(HomeRoot, LeftPanelWidth,
-                         ::testing::Values(WidthRow{"Phone390", 390, false, 350}, WidthRow{"Phone375", 375, false, 335},
-                                           WidthRow{"Pad1024", 1024, true, 512}, WidthRow{"Pad768", 768, true, 384}),
-                         RowName{});
+    ::testing::Values(WidthRow { "Phone390", 390, false, 350 }, WidthRow { "Phone375", 375, false, 335 },
+        WidthRow { "Pad1024", 1024, true, 512 }, WidthRow { "Pad768", 768, true, 384 }),
+    RowName {});
 
 TEST_F(SceneDelegateTest, ThePanelFollowsTheWindowAndEachInstallBuildsFreshScreens)
 {
@@ -236,10 +235,10 @@ TEST_F(SceneDelegateTest, NoKeyWindowOrNoHomeScreenLeavesTheRootAlone)
     platform.window.makeKeyAndVisible();
     ScreenCatalogue empty;
     PlatformServices services = platform.services;
-    PlatformServices withoutScreens{services.mainQueue, services.notifications, services.settings, services.windows,
-                                    empty, services.presenter, services.urlOpener, services.reviewPrompt,
-                                    services.quickActions, services.appServices, services.userNotifications,
-                                    services.consent, services.device, services.mail, services.setHomeRoot};
+    PlatformServices withoutScreens { services.mainQueue, services.notifications, services.settings, services.windows,
+        empty, services.presenter, services.urlOpener, services.reviewPrompt, services.quickActions,
+        services.appServices, services.userNotifications, services.consent, services.device, services.mail,
+        services.setHomeRoot };
     HomeRoot(withoutScreens).setHomeRoot();
     EXPECT_EQ(platform.window.rootViewController()->identifier(), QStringLiteral("ViewController"));
 }

@@ -35,7 +35,7 @@ struct FakePlatform
     ManualMainQueue mainQueue;
     NotificationCenter notifications;
     std::shared_ptr<MemorySettingsBackend> backend = std::make_shared<MemorySettingsBackend>();
-    SettingsStore settings{backend};
+    SettingsStore settings { backend };
     WindowList windows;
     ScreenCatalogue catalogue;
     FakePresenter presenter;
@@ -48,11 +48,11 @@ struct FakePlatform
     FakeDevice device;
     FakeMailComposer mail;
     int homeRootInstalls = 0;
-    PlatformServices services{mainQueue,   notifications, settings,     windows,      catalogue,
-                              presenter,   urlOpener,     reviewPrompt, quickActions, appServices,
-                              userNotifications, consent, device,       mail,         [this] { ++homeRootInstalls; }};
+    PlatformServices services { mainQueue, notifications, settings, windows, catalogue, presenter, urlOpener,
+        reviewPrompt, quickActions, appServices, userNotifications, consent, device, mail,
+        [this] { ++homeRootInstalls; } };
     // Declared last: its root screens go before the services they use.
-    Window window{mainQueue};
+    Window window { mainQueue };
 };
 
 } // namespace corvella::testing

@@ -23,7 +23,7 @@ public:
         std::function<void(bool)> finished;
     };
 
-    void presentAlert(ScreenController *over, const Alert &alert) override { alerts.push_back({over, alert}); }
+    void presentAlert(ScreenController *over, const Alert &alert) override { alerts.push_back({ over, alert }); }
     void presentModal(ScreenController *over, ScreenController *screen) override
     {
         if (over)
@@ -36,10 +36,10 @@ public:
             screen->presentingController()->setPresentedController(nullptr);
         std::erase(modals, screen);
     }
-    void presentShareSheet(ScreenController *over, const ShareContent &content,
-                           std::function<void(bool)> finished) override
+    void presentShareSheet(
+        ScreenController *over, const ShareContent &content, std::function<void(bool)> finished) override
     {
-        shares.push_back({over, content, std::move(finished)});
+        shares.push_back({ over, content, std::move(finished) });
     }
 
     // Taps button `index` of the latest alert and closes it.

@@ -12,7 +12,10 @@ namespace corvella::testing {
 class RecordingScreen final : public ScreenController
 {
 public:
-    RecordingScreen(const QString &name, std::vector<std::string> &log) : ScreenController(name), m_log(log) {}
+    RecordingScreen(const QString &name, std::vector<std::string> &log)
+        : ScreenController(name)
+        , m_log(log)
+    { }
 
     void viewDidLoad() override { record("didLoad"); }
     void viewWillAppear() override { record("willAppear"); }

@@ -1,12 +1,12 @@
-#include "fakes/TestApplication.h"
-#include "common/RowName.h"
 #include "platform/qt/JsonSettingsBackend.h"
+#include "common/RowName.h"
+#include "fakes/TestApplication.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -22,10 +22,7 @@ namespace {
 class JsonSettingsBackendTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ensureApplication();
-    }
+    static void SetUpTestSuite() { ensureApplication(); }
 
     [[nodiscard]] QString path() const { return dir.filePath(QStringLiteral("corvella/settings.json")); }
 
@@ -48,15 +45,15 @@ protected:
 
 TEST_F(JsonSettingsBackendTest, EveryKindComesBackAsItWasWrittenAfterARestart)
 {
-    const std::vector<std::pair<std::string, SettingValue>> values{
-        {"isWelcom", false},
-        {"BGColor", std::int64_t{0}},
-        {"maxPerson", std::int64_t{9'007'199'254'740'993}}, // beyond a double's exact integers
-        {"tip_value", 23.0},
-        {"third", 1.0 / 3.0},
-        {"btnColor", std::string("white")},
-        {"fcmToken", std::string()},
-        {"emoji", std::string("\xF0\x9F\x98\xA7 \"quoted\" \\ ")},
+    const std::vector<std::pair<std::string, SettingValue>> values {
+        { "isWelcom", false },
+        { "BGColor", std::int64_t { 0 } },
+        { "maxPerson", std::int64_t { 9'007'199'254'740'993 } }, // beyond a double's exact integers
+        { "tip_value", 23.0 },
+        { "third", 1.0 / 3.0 },
+        { "btnColor", std::string("white") },
+        { "fcmToken", std::string() },
+        { "emoji", std::string("\xF0\x9F\x98\xA7 \"quoted\" \\ ") },
     };
     {
         JsonSettingsBackend backend(path());
@@ -104,28 +101,27 @@ TEST_P(DamagedFile, IsKeptAsideAndTheStoreStartsEmpty)
         JsonSettingsBackend backend(path());
         EXPECT_TRUE(backend.recoveredFromDamage());
         EXPECT_TRUE(backend.keys().empty());
-        backend.setValue("maxTip", std::int64_t{30});
+        backend.setValue("maxTip", std::int64_t { 30 });
     }
     EXPECT_EQ(readFile(path() + QStringLiteral(".bak")), GetParam().contents);
     JsonSettingsBackend reopened(path());
     EXPECT_FALSE(reopened.recoveredFromDamage());
-    EXPECT_EQ(reopened.value("maxTip"), SettingValue(std::int64_t{30}));
+    EXPECT_EQ(reopened.value("maxTip"), SettingValue(std::int64_t { 30 }));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    JsonSettingsBackend, DamagedFile,
-    ::testing::Values(DamageRow{"Truncated", QByteArray(R"({"maxTip": {"int": "30"}, "BGColor": {"in)")},
-                      DamageRow{"NotJson", QByteArray("maxTip=30\n[General]\n")},
-                      DamageRow{"JsonButNotAnObject", QByteArray("[1, 2, 3]")},
-                      DamageRow{"Binary", QByteArray("\x00\xff\xfe{\x01", 5)}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(JsonSettingsBackend, DamagedFile,
+    ::testing::Values(DamageRow { "Truncated", QByteArray(R"({"maxTip": {"int": "30"}, "BGColor": {"in)") },
+        DamageRow { "NotJson", QByteArray("maxTip=30\n[General]\n") },
+        DamageRow { "JsonButNotAnObject", QByteArray("[1, 2, 3]") },
+        DamageRow { "Binary", QByteArray("\x00\xff\xfe{\x01", 5) }),
+    RowName {});
 
 TEST_F(JsonSettingsBackendTest, ReadableEntriesSurviveBesideOnesOfUnknownShape)
 {
     writeFile(R"({"maxTip": {"int": "30"}, "odd": {"colour": 1}, "bad": 5, "tip_value": {"double": 12.5}})");
     JsonSettingsBackend backend(path());
     EXPECT_FALSE(backend.recoveredFromDamage());
-    EXPECT_EQ(backend.value("maxTip"), SettingValue(std::int64_t{30}));
+    EXPECT_EQ(backend.value("maxTip"), SettingValue(std::int64_t { 30 }));
     EXPECT_EQ(backend.value("tip_value"), SettingValue(12.5));
     EXPECT_EQ(backend.value("odd"), std::nullopt);
 }
@@ -135,7 +131,7 @@ TEST_F(JsonSettingsBackendTest, AProcessKilledWhileWritingLeavesAFileThatReadsBa
     constexpr int runs = 25;
     for (int run = 0; run < runs; ++run) {
         QProcess storm;
-        storm.start(QStringLiteral(CORVELLA_SETTINGS_STORM), {path()});
+        storm.start(QStringLiteral(CORVELLA_SETTINGS_STORM), { path() });
         ASSERT_TRUE(storm.waitForStarted());
         QElapsedTimer started;
         started.start();

@@ -1,6 +1,6 @@
-#include "fakes/TestApplication.h"
 #include "fakes/ManualMainQueue.h"
 #include "fakes/RecordingScreen.h"
+#include "fakes/TestApplication.h"
 #include "platform/HostedScreen.h"
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
@@ -25,16 +25,13 @@ void processDeferredDeletes()
 class NavigationTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ensureApplication();
-    }
+    static void SetUpTestSuite() { ensureApplication(); }
 
     RecordingScreen *screen(const char *name) { return new RecordingScreen(QString::fromLatin1(name), log); }
 
     ManualMainQueue queue;
     Log log;
-    Window window{queue};
+    Window window { queue };
 };
 
 TEST_F(NavigationTest, AShownRootAppearsWillThenDidAfterTheCurrentEvent)
@@ -45,7 +42,7 @@ TEST_F(NavigationTest, AShownRootAppearsWillThenDidAfterTheCurrentEvent)
 
     window.setRootViewController(container);
     // The side menu loads with its container, but opening it later is no appearance.
-    EXPECT_EQ(log, (Log{"menu:didLoad", "home:didLoad", "home:willAppear"}));
+    EXPECT_EQ(log, (Log { "menu:didLoad", "home:didLoad", "home:willAppear" }));
 
     queue.drain();
     EXPECT_EQ(log.back(), "home:didAppear");
@@ -65,7 +62,7 @@ TEST_F(NavigationTest, NothingAppearsBeforeTheWindowIsShown)
 
     window.makeKeyAndVisible();
     queue.drain();
-    EXPECT_EQ(log, (Log{"home:didLoad", "home:willAppear", "home:didAppear"}));
+    EXPECT_EQ(log, (Log { "home:didLoad", "home:willAppear", "home:didAppear" }));
 }
 
 TEST_F(NavigationTest, PushAndPopMoveAppearanceAndReleaseThePoppedScreen)
@@ -79,15 +76,15 @@ TEST_F(NavigationTest, PushAndPopMoveAppearanceAndReleaseThePoppedScreen)
     auto *theme = screen("theme");
     nav->pushViewController(theme, true);
     queue.drain();
-    EXPECT_EQ(log, (Log{"home:willDisappear", "theme:didLoad", "theme:willAppear", "home:didDisappear",
-                        "theme:didAppear"}));
+    EXPECT_EQ(log,
+        (Log { "home:willDisappear", "theme:didLoad", "theme:willAppear", "home:didDisappear", "theme:didAppear" }));
     EXPECT_EQ(nav->visibleViewController(), theme);
 
     log.clear();
     QPointer<ScreenController> popped = theme;
     EXPECT_TRUE(nav->popViewController(true));
     queue.drain();
-    EXPECT_EQ(log, (Log{"theme:willDisappear", "home:willAppear", "theme:didDisappear", "home:didAppear"}));
+    EXPECT_EQ(log, (Log { "theme:willDisappear", "home:willAppear", "theme:didDisappear", "home:didAppear" }));
     EXPECT_FALSE(nav->popViewController(true)) << "the root stays";
 
     // The popped screen outlives the view's pop animation, then goes.
@@ -155,7 +152,7 @@ TEST_F(NavigationTest, AHostedControllerGetsTheEventsItHasMethodsFor)
     window.makeKeyAndVisible();
     window.setRootViewController(new HostedScreen(QStringLiteral("ViewController"), {}, hosted));
     queue.drain();
-    EXPECT_EQ(hosted->calls, (Log{"didLoad", "didAppear"}));
+    EXPECT_EQ(hosted->calls, (Log { "didLoad", "didAppear" }));
 }
 
 } // namespace

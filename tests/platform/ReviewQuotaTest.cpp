@@ -1,6 +1,6 @@
+#include "platform/ReviewQuota.h"
 #include "core/MemorySettingsBackend.h"
 #include "core/SettingsStore.h"
-#include "platform/ReviewQuota.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@ using namespace std::chrono_literals;
 class ReviewQuotaTest : public ::testing::Test
 {
 protected:
-    SettingsStore settings{std::make_shared<MemorySettingsBackend>()};
-    std::chrono::system_clock::time_point now{std::chrono::sys_days{std::chrono::year{2026} / 1 / 1}};
-    ReviewQuota quota{settings, [this] { return now; }};
+    SettingsStore settings { std::make_shared<MemorySettingsBackend>() };
+    std::chrono::system_clock::time_point now { std::chrono::sys_days { std::chrono::year { 2026 } / 1 / 1 } };
+    ReviewQuota quota { settings, [this] { return now; } };
 
     int showAllowed(int attempts, std::chrono::hours apart)
     {
@@ -32,7 +32,7 @@ TEST_F(ReviewQuotaTest, AtMostThreeTimesInAnyYear)
 {
     EXPECT_EQ(showAllowed(10, 24h), 3);
     // The first showing leaves the window 365 days after it was made.
-    now = std::chrono::sys_days{std::chrono::year{2026} / 1 / 1} + ReviewQuota::window - 1s;
+    now = std::chrono::sys_days { std::chrono::year { 2026 } / 1 / 1 } + ReviewQuota::window - 1s;
     EXPECT_FALSE(quota.mayShow());
     now += 1s;
     EXPECT_TRUE(quota.mayShow());

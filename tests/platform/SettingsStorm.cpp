@@ -17,7 +17,8 @@ int main(int argc, char *argv[])
         // One consistent group per flush: the reader checks they belong together.
         backend.setValue("counter", i);
         backend.setValue("tip_value", static_cast<double>(i) + 0.5);
-        backend.setValue("text", "value " + std::to_string(i) + std::string(static_cast<std::size_t>(200000 + i % 700), 'x'));
+        backend.setValue(
+            "text", "value " + std::to_string(i) + std::string(static_cast<std::size_t>(200000 + i % 700), 'x'));
         backend.setValue("flag", i % 2 == 0);
         backend.flush();
         QCoreApplication::processEvents();

@@ -1,9 +1,9 @@
+#include "platform/Utils.h"
 #include "common/RowName.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
 #include "platform/NavigationController.h"
 #include "platform/TabBarController.h"
-#include "platform/Utils.h"
 
 #include <gtest/gtest.h>
 
@@ -40,64 +40,62 @@ TEST_P(TopMostViewController, FollowsPresentationsThenTabsThenTheNavigationStack
         EXPECT_EQ(top ? top->identifier() : QStringLiteral("(none)"), QString::fromLatin1(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Utils, TopMostViewController,
-    ::testing::Values(
-        TopMostRow{"NoKeyWindow", [](Window &w) { w.setRootViewController(named("root")); }, nullptr},
-        TopMostRow{"KeyWindowWithoutRoot", [](Window &w) { w.makeKeyAndVisible(); }, nullptr},
-        TopMostRow{"PlainRoot",
-                   [](Window &w) {
-                       w.setRootViewController(named("root"));
-                       w.makeKeyAndVisible();
-                   },
-                   "root"},
-        TopMostRow{"NavigationShowsItsTop",
-                   [](Window &w) {
-                       auto *nav = new NavigationController(named("home"));
-                       nav->pushViewController(named("theme"), false);
-                       w.setRootViewController(nav);
-                       w.makeKeyAndVisible();
-                   },
-                   "theme"},
-        TopMostRow{"WholePresentationChain",
-                   [](Window &w) {
-                       auto *root = named("root");
-                       auto *middle = named("middle");
-                       root->setPresentedController(middle);
-                       middle->setPresentedController(named("last"));
-                       w.setRootViewController(root);
-                       w.makeKeyAndVisible();
-                   },
-                   "last"},
-        TopMostRow{"PresentedTabsGiveTheirSelectedNavigationsVisibleScreen",
-                   [](Window &w) {
-                       auto *nav = new NavigationController(named("home"));
-                       auto *inner = new NavigationController(named("first"));
-                       inner->pushViewController(named("second"), false);
-                       auto *tabs = new TabBarController({named("tab0"), inner});
-                       tabs->setSelectedIndex(1);
-                       nav->setPresentedController(tabs);
-                       w.setRootViewController(nav);
-                       w.makeKeyAndVisible();
-                   },
-                   "second"},
-        TopMostRow{"PresentedTabsWithoutSelectionStay",
-                   [](Window &w) {
-                       auto *nav = new NavigationController(named("home"));
-                       auto *tabs = new TabBarController({});
-                       nav->setPresentedController(tabs);
-                       w.setRootViewController(nav);
-                       w.makeKeyAndVisible();
-                   },
-                   TabBarController::identifierText},
-        TopMostRow{"TabsInsideANavigationAreNotOpened",
-                   [](Window &w) {
-                       auto *tabs = new TabBarController({named("tab0")});
-                       w.setRootViewController(new NavigationController(tabs));
-                       w.makeKeyAndVisible();
-                   },
-                   TabBarController::identifierText}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Utils, TopMostViewController,
+    ::testing::Values(TopMostRow { "NoKeyWindow", [](Window &w) { w.setRootViewController(named("root")); }, nullptr },
+        TopMostRow { "KeyWindowWithoutRoot", [](Window &w) { w.makeKeyAndVisible(); }, nullptr },
+        TopMostRow { "PlainRoot",
+            [](Window &w) {
+                w.setRootViewController(named("root"));
+                w.makeKeyAndVisible();
+            },
+            "root" },
+        TopMostRow { "NavigationShowsItsTop",
+            [](Window &w) {
+                auto *nav = new NavigationController(named("home"));
+                nav->pushViewController(named("theme"), false);
+                w.setRootViewController(nav);
+                w.makeKeyAndVisible();
+            },
+            "theme" },
+        TopMostRow { "WholePresentationChain",
+            [](Window &w) {
+                auto *root = named("root");
+                auto *middle = named("middle");
+                root->setPresentedController(middle);
+                middle->setPresentedController(named("last"));
+                w.setRootViewController(root);
+                w.makeKeyAndVisible();
+            },
+            "last" },
+        TopMostRow { "PresentedTabsGiveTheirSelectedNavigationsVisibleScreen",
+            [](Window &w) {
+                auto *nav = new NavigationController(named("home"));
+                auto *inner = new NavigationController(named("first"));
+                inner->pushViewController(named("second"), false);
+                auto *tabs = new TabBarController({ named("tab0"), inner });
+                tabs->setSelectedIndex(1);
+                nav->setPresentedController(tabs);
+                w.setRootViewController(nav);
+                w.makeKeyAndVisible();
+            },
+            "second" },
+        TopMostRow { "PresentedTabsWithoutSelectionStay",
+            [](Window &w) {
+                auto *nav = new NavigationController(named("home"));
+                auto *tabs = new TabBarController({});
+                nav->setPresentedController(tabs);
+                w.setRootViewController(nav);
+                w.makeKeyAndVisible();
+            },
+            TabBarController::identifierText },
+        TopMostRow { "TabsInsideANavigationAreNotOpened",
+            [](Window &w) {
+                auto *tabs = new TabBarController({ named("tab0") });
+                w.setRootViewController(new NavigationController(tabs));
+                w.makeKeyAndVisible();
+            },
+            TabBarController::identifierText }),
+    RowName {});
 
 class UtilsTest : public ::testing::Test
 {
@@ -105,7 +103,7 @@ protected:
     void SetUp() override { platform.window.makeKeyAndVisible(); }
 
     FakePlatform platform;
-    Utils utils{platform.services};
+    Utils utils { platform.services };
 };
 
 TEST_F(UtilsTest, AsksForAReviewOnlyAfterItsDelayAndOnlyWithAWindowInFront)
@@ -134,7 +132,7 @@ TEST_F(UtilsTest, CountsLoadsAndAsksOnTheFifthThenEveryFourth)
         if (platform.reviewPrompt.requests > before)
             askedAt.push_back(load);
     }
-    EXPECT_EQ(askedAt, (std::vector<int>{5, 9, 13, 17}));
+    EXPECT_EQ(askedAt, (std::vector<int> { 5, 9, 13, 17 }));
     EXPECT_EQ(platform.settings.integerForKey(keys::isRate), 1);
 }
 

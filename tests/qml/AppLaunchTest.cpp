@@ -1,6 +1,6 @@
-#include "fakes/TestApplication.h"
 #include "app/DesktopApp.h"
 #include "core/SettingsKeys.h"
+#include "fakes/TestApplication.h"
 #include "platform/Presenter.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/SideMenuContainer.h"
@@ -78,13 +78,13 @@ protected:
 TEST_F(AppLaunchTest, AFreshProfileShowsTheOnboardingAndSeedsTheSettings)
 {
     {
-        DesktopApp app(LaunchOptions{});
+        DesktopApp app(LaunchOptions {});
         ASSERT_TRUE(app.start());
         EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("ViewController"); }))
             << shownRoot(app).toStdString();
     }
     JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
-    EXPECT_EQ(stored.value(keys::maxTip), SettingValue(std::int64_t{30}));
+    EXPECT_EQ(stored.value(keys::maxTip), SettingValue(std::int64_t { 30 }));
     EXPECT_EQ(stored.value(keys::isWelcom), std::nullopt);
     EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("applications/corvella.desktop"))));
 }
@@ -95,7 +95,7 @@ TEST_F(AppLaunchTest, AReturningProfileShowsTheSideMenuContainerAndOffersQuickAc
         JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
         stored.setValue(keys::isWelcom, true);
     }
-    DesktopApp app(LaunchOptions{});
+    DesktopApp app(LaunchOptions {});
     ASSERT_TRUE(app.start());
     EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("SideMenuContainer"); }))
         << shownRoot(app).toStdString();
@@ -111,7 +111,7 @@ TEST_F(AppLaunchTest, AReturningProfileShowsTheSideMenuContainerAndOffersQuickAc
 
 TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
 {
-    DesktopApp app(LaunchOptions{});
+    DesktopApp app(LaunchOptions {});
     ASSERT_TRUE(app.start());
     QQuickWindow *window = app.quickWindow();
     ASSERT_TRUE(spinUntil([&] { return !shownRoot(app).isEmpty(); }));
@@ -121,16 +121,16 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
     };
     auto grab = [window](const char *name) {
         spinUntil([] { return false; }, 300); // let the layouts settle
-        window->grabWindow().save(QStringLiteral(CORVELLA_SCREENSHOT_DIR "/") + QString::fromLatin1(name) +
-                                  QStringLiteral(".png"));
+        window->grabWindow().save(
+            QStringLiteral(CORVELLA_SCREENSHOT_DIR "/") + QString::fromLatin1(name) + QStringLiteral(".png"));
     };
     QDir().mkpath(QStringLiteral(CORVELLA_SCREENSHOT_DIR));
 
     bool removed = false;
-    app.services().presenter.presentAlert(
-        nullptr, Alert{QStringLiteral("Remove everything?"), QStringLiteral("This cannot be undone."),
-                       {{QStringLiteral("Cancel"), AlertAction::Style::Cancel, {}},
-                        {QStringLiteral("Remove"), AlertAction::Style::Destructive, [&] { removed = true; }}}});
+    app.services().presenter.presentAlert(nullptr,
+        Alert { QStringLiteral("Remove everything?"), QStringLiteral("This cannot be undone."),
+            { { QStringLiteral("Cancel"), AlertAction::Style::Cancel, {} },
+                { QStringLiteral("Remove"), AlertAction::Style::Destructive, [&] { removed = true; } } } });
     ASSERT_TRUE(spinUntil([&] { return shown("alert"); }));
     grab("alert");
     auto *removeButton = findItem(window->findChild<QObject *>(QStringLiteral("alert")), "alertButton1");
@@ -144,8 +144,8 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
     grab("review");
 
     bool completed = false;
-    app.services().presenter.presentShareSheet(nullptr, ShareContent{QStringLiteral("Tip: $3.00"), {}},
-                                               [&](bool done) { completed = done; });
+    app.services().presenter.presentShareSheet(
+        nullptr, ShareContent { QStringLiteral("Tip: $3.00"), {} }, [&](bool done) { completed = done; });
     ASSERT_TRUE(spinUntil([&] { return shown("shareSheet"); }));
     grab("share");
     auto *copy = findItem(window->findChild<QObject *>(QStringLiteral("shareSheet")), "shareCopy");

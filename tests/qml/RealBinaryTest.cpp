@@ -19,8 +19,9 @@ int drawnPixels(const QImage &image)
     for (int y = 0; y < image.height(); y += 3)
         for (int x = 0; x < image.width(); x += 3) {
             const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
-                    std::abs(c.blue() - background.blue()) > 60)
+            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green())
+                    + std::abs(c.blue() - background.blue())
+                > 60)
                 ++drawn;
         }
     return drawn;
@@ -63,9 +64,9 @@ TEST_F(RealBinaryTest, AScreenshotInARealWindowUnderXvfbIsNotBlank)
         GTEST_SKIP() << "xvfb-run is not installed";
     const QString shot = home.filePath(QStringLiteral("window.png"));
     QProcess *run = start(xvfbRun,
-                          {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
-                           QStringLiteral(CORVELLA_BINARY), QStringLiteral("--screenshot"), shot},
-                          false);
+        { QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
+            QStringLiteral(CORVELLA_BINARY), QStringLiteral("--screenshot"), shot },
+        false);
     ASSERT_TRUE(run->waitForFinished(60000));
     EXPECT_EQ(run->exitCode(), 0) << run->readAllStandardError().toStdString();
 
@@ -92,8 +93,8 @@ TEST_F(RealBinaryTest, ASecondLaunchHandsItsQuickActionToTheRunningApp)
     QByteArray log;
     ASSERT_TRUE(waitForLog(*first, log, "answering quick actions")) << log.toStdString();
 
-    QProcess *second =
-        start(QStringLiteral(CORVELLA_BINARY), {QStringLiteral("--quick-action"), QStringLiteral("remove")}, true);
+    QProcess *second
+        = start(QStringLiteral(CORVELLA_BINARY), { QStringLiteral("--quick-action"), QStringLiteral("remove") }, true);
     ASSERT_TRUE(second->waitForFinished(10000));
     EXPECT_EQ(second->exitCode(), 0);
 
@@ -105,11 +106,11 @@ TEST_F(RealBinaryTest, ASecondLaunchHandsItsQuickActionToTheRunningApp)
 TEST_F(RealBinaryTest, RendersEveryScreenToPngOffscreen)
 {
     const QString dir = home.filePath(QStringLiteral("shots"));
-    QProcess *run = start(QStringLiteral(CORVELLA_BINARY), {QStringLiteral("--screenshots"), dir}, true);
+    QProcess *run = start(QStringLiteral(CORVELLA_BINARY), { QStringLiteral("--screenshots"), dir }, true);
     ASSERT_TRUE(run->waitForFinished(60000));
     EXPECT_EQ(run->exitCode(), 0);
     const QStringList printed = QString::fromUtf8(run->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    for (const char *screen : {"ViewController", "HomeVC", "LeftmenuVC"})
+    for (const char *screen : { "ViewController", "HomeVC", "LeftmenuVC" })
         EXPECT_TRUE(printed.contains(QDir(dir).filePath(QString::fromLatin1(screen) + QStringLiteral(".png"))))
             << screen;
     EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("config/corvella/settings.json"))))

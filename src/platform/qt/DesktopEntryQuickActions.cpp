@@ -12,16 +12,15 @@ namespace corvella {
 
 QString DesktopEntryQuickActions::defaultFilePath(const QString &desktopFileName)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/applications/") +
-           desktopFileName + QStringLiteral(".desktop");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/applications/")
+        + desktopFileName + QStringLiteral(".desktop");
 }
 
 QString DesktopEntryQuickActions::quoteArgument(const QString &argument)
 {
     static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
-    if (!argument.isEmpty() && std::none_of(argument.begin(), argument.end(), [](QChar c) {
-            return reserved.contains(c);
-        }))
+    if (!argument.isEmpty()
+        && std::none_of(argument.begin(), argument.end(), [](QChar c) { return reserved.contains(c); }))
         return argument;
     QString quoted = QStringLiteral("\"");
     for (const QChar c : argument) {
@@ -55,8 +54,8 @@ QString DesktopEntryQuickActions::desktopEntry(const std::vector<QuickActionItem
     for (const auto &item : items) {
         text += QStringLiteral("\n[Desktop Action ") + item.type + QStringLiteral("]\n");
         text += QStringLiteral("Name=") + item.title + u'\n';
-        text += QStringLiteral("Exec=") + exec + u' ' + QLatin1String(quickActionOption) + u' ' +
-                quoteArgument(item.type) + u'\n';
+        text += QStringLiteral("Exec=") + exec + u' ' + QLatin1String(quickActionOption) + u' '
+            + quoteArgument(item.type) + u'\n';
     }
     return text;
 }

@@ -14,13 +14,15 @@ class DesktopEntryQuickActions final : public QuickActions
 public:
     struct Entry
     {
-        QString filePath;    // the .desktop file to write
-        QString executable;  // absolute path of the program
-        QString name;        // the app's name
-        QString iconPath;    // absolute path of its icon, may be empty
+        QString filePath; // the .desktop file to write
+        QString executable; // absolute path of the program
+        QString name; // the app's name
+        QString iconPath; // absolute path of its icon, may be empty
     };
 
-    explicit DesktopEntryQuickActions(Entry entry) : m_entry(std::move(entry)) {}
+    explicit DesktopEntryQuickActions(Entry entry)
+        : m_entry(std::move(entry))
+    { }
 
     // $XDG_DATA_HOME/applications/<desktopFileName>.desktop
     [[nodiscard]] static QString defaultFilePath(const QString &desktopFileName);

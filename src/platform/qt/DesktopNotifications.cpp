@@ -22,9 +22,9 @@ constexpr auto probeConnection = "corvella-notifications-probe";
 } // namespace
 
 DesktopNotifications::DesktopNotifications(MainQueue &mainQueue, QObject *parent)
-    : QObject(parent), m_mainQueue(mainQueue)
-{
-}
+    : QObject(parent)
+    , m_mainQueue(mainQueue)
+{ }
 
 DesktopNotifications::~DesktopNotifications()
 {
@@ -43,22 +43,25 @@ void DesktopNotifications::probe()
     m_probeThread = QThread::create([self] {
         bool available = false;
         {
-            QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus,
-                                                                QString::fromLatin1(probeConnection));
+            QDBusConnection bus
+                = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QString::fromLatin1(probeConnection));
             if (bus.isConnected()) {
                 const auto names = bus.interface()->registeredServiceNames();
                 const auto activatable = bus.interface()->activatableServiceNames();
                 const QString name = QString::fromLatin1(service);
-                available = (names.isValid() && names.value().contains(name)) ||
-                            (activatable.isValid() && activatable.value().contains(name));
+                available = (names.isValid() && names.value().contains(name))
+                    || (activatable.isValid() && activatable.value().contains(name));
             }
         }
         QDBusConnection::disconnectFromBus(QString::fromLatin1(probeConnection));
         if (self)
-            QMetaObject::invokeMethod(self.data(), [self, available] {
-                if (self)
-                    self->probed(available);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, available] {
+                    if (self)
+                        self->probed(available);
+                },
+                Qt::QueuedConnection);
     });
     m_probeThread->start();
 }
@@ -87,17 +90,17 @@ void DesktopNotifications::requestAuthorization(AuthorizationAnswer answer)
 
 void DesktopNotifications::deliver(const UserNotification &notification)
 {
-    const int options = m_delegate ? m_delegate->willPresentNotification(notification.userInfo)
-                                   : UserNotificationsDelegate::Alert;
+    const int options
+        = m_delegate ? m_delegate->willPresentNotification(notification.userInfo) : UserNotificationsDelegate::Alert;
     if (!(options & UserNotificationsDelegate::Alert) || !m_available.value_or(false))
         return;
     QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(service), QString::fromLatin1(path),
-                                                       QString::fromLatin1(service), QStringLiteral("Notify"));
+        QString::fromLatin1(service), QStringLiteral("Notify"));
     QVariantMap hints;
     if (!(options & UserNotificationsDelegate::Sound))
         hints.insert(QStringLiteral("suppress-sound"), true);
-    call << QGuiApplication::applicationDisplayName() << 0u << QGuiApplication::desktopFileName()
-         << notification.title << notification.body << QStringList() << hints << -1;
+    call << QGuiApplication::applicationDisplayName() << 0u << QGuiApplication::desktopFileName() << notification.title
+         << notification.body << QStringList() << hints << -1;
     QDBusConnection::sessionBus().asyncCall(call);
 }
 

@@ -5,9 +5,11 @@
 namespace corvella {
 
 DialogReviewPrompt::DialogReviewPrompt(ReviewQuota quota, UrlOpener &opener, QUrl reviewPage, QObject *parent)
-    : QObject(parent), m_quota(std::move(quota)), m_opener(opener), m_reviewPage(std::move(reviewPage))
-{
-}
+    : QObject(parent)
+    , m_quota(std::move(quota))
+    , m_opener(opener)
+    , m_reviewPage(std::move(reviewPage))
+{ }
 
 void DialogReviewPrompt::requestReview()
 {

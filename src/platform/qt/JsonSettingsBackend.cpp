@@ -59,7 +59,8 @@ std::optional<SettingValue> fromVariant(const QVariant &v)
 } // namespace
 
 JsonSettingsBackend::JsonSettingsBackend(const QString &filePath, QObject *parent)
-    : QObject(parent), m_filePath(filePath)
+    : QObject(parent)
+    , m_filePath(filePath)
 {
     QDir().mkpath(QFileInfo(filePath).absolutePath());
     keepDamagedFileAside();
@@ -81,8 +82,8 @@ JsonSettingsBackend::~JsonSettingsBackend()
 
 QString JsonSettingsBackend::defaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
-           QLatin1String(settingsFolder) + QLatin1Char('/') + QLatin1String(settingsFile);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+        + QLatin1String(settingsFolder) + QLatin1Char('/') + QLatin1String(settingsFile);
 }
 
 void JsonSettingsBackend::keepDamagedFileAside()

@@ -27,8 +27,8 @@ bool writeDevice(QIODevice &device, const QSettings::SettingsMap &map)
 
 QSettings::Format JsonSettingsFormat::format()
 {
-    static const QSettings::Format registered =
-        QSettings::registerFormat(QStringLiteral("json"), readDevice, writeDevice, Qt::CaseSensitive);
+    static const QSettings::Format registered
+        = QSettings::registerFormat(QStringLiteral("json"), readDevice, writeDevice, Qt::CaseSensitive);
     return registered;
 }
 
@@ -36,7 +36,7 @@ bool JsonSettingsFormat::parse(const QByteArray &bytes, QSettings::SettingsMap &
 {
     if (bytes.trimmed().isEmpty())
         return true;
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return false;

@@ -15,8 +15,8 @@ namespace corvella {
 
 QString LocalAppServices::defaultAnalyticsFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/corvella/analytics.jsonl");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/corvella/analytics.jsonl");
 }
 
 void LocalAppServices::configure()
@@ -47,8 +47,8 @@ void LocalAppServices::logEvent(const QString &name, const QVariantMap &paramete
         qCWarning(lcServices) << "analytics event dropped: cannot write" << m_analyticsFile;
         return;
     }
-    QJsonObject line{{QStringLiteral("event"), name},
-                     {QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
+    QJsonObject line { { QStringLiteral("event"), name },
+        { QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) } };
     if (!parameters.isEmpty())
         line.insert(QStringLiteral("parameters"), QJsonObject::fromVariantMap(parameters));
     file.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');

@@ -12,7 +12,9 @@ namespace corvella {
 class LocalAppServices final : public AppServices
 {
 public:
-    explicit LocalAppServices(QString analyticsFile) : m_analyticsFile(std::move(analyticsFile)) {}
+    explicit LocalAppServices(QString analyticsFile)
+        : m_analyticsFile(std::move(analyticsFile))
+    { }
 
     // $XDG_DATA_HOME/corvella/analytics.jsonl (~/.local/share when unset).
     [[nodiscard]] static QString defaultAnalyticsFile();

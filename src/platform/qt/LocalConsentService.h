@@ -12,7 +12,7 @@ public:
     void requestConsentInfoUpdate(int, Completion completion) override { completion(std::nullopt); }
     void loadAndPresentIfRequired(ScreenController *, Completion completion) override { completion(std::nullopt); }
     [[nodiscard]] bool canRequestAds() const override { return true; }
-    void requestTrackingAuthorization() override {}
+    void requestTrackingAuthorization() override { }
 };
 
 } // namespace corvella

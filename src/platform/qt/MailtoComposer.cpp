@@ -15,7 +15,8 @@ bool MailtoComposer::canSendMail() const
     if (xdgMime.isEmpty())
         return false;
     QProcess query;
-    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/mailto")});
+    query.start(
+        xdgMime, { QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/mailto") });
     if (!query.waitForFinished(2000))
         return false;
     return query.exitCode() == 0 && !query.readAllStandardOutput().trimmed().isEmpty();

@@ -12,7 +12,9 @@ class UrlOpener;
 class MailtoComposer final : public MailComposer
 {
 public:
-    explicit MailtoComposer(UrlOpener &opener) : m_opener(opener) {}
+    explicit MailtoComposer(UrlOpener &opener)
+        : m_opener(opener)
+    { }
 
     // A mail program is registered for mailto: (xdg-mime knows a handler).
     [[nodiscard]] bool canSendMail() const override;

@@ -9,9 +9,9 @@ namespace {
 
 utsname systemInfo()
 {
-    utsname info{};
+    utsname info {};
     if (uname(&info) != 0)
-        return utsname{};
+        return utsname {};
     return info;
 }
 

@@ -8,7 +8,9 @@ namespace corvella {
 class PosixDevice final : public Device
 {
 public:
-    explicit PosixDevice(bool pad) : m_pad(pad) {}
+    explicit PosixDevice(bool pad)
+        : m_pad(pad)
+    { }
 
     [[nodiscard]] bool isPad() const override { return m_pad; }
     [[nodiscard]] std::string machine() const override;

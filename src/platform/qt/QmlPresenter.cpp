@@ -1,9 +1,9 @@
 #include "platform/qt/QmlPresenter.h"
 
 #include "platform/MailComposer.h"
+#include "platform/MainQueue.h"
 #include "platform/ScreenController.h"
 #include "platform/Window.h"
-#include "platform/MainQueue.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -28,9 +28,10 @@ QString styleName(AlertAction::Style style)
 } // namespace
 
 QmlPresenter::QmlPresenter(MailComposer &mail, bool pad, QObject *parent)
-    : QObject(parent), m_mail(mail), m_pad(pad)
-{
-}
+    : QObject(parent)
+    , m_mail(mail)
+    , m_pad(pad)
+{ }
 
 void QmlPresenter::presentAlert(ScreenController *, const Alert &alert)
 {
@@ -46,10 +47,10 @@ QVariantMap QmlPresenter::alert() const
     const Alert &a = m_alerts.front();
     QVariantList buttons;
     for (const auto &action : a.actions)
-        buttons.append(QVariantMap{{QStringLiteral("title"), action.title},
-                                   {QStringLiteral("style"), styleName(action.style)}});
-    return {{QStringLiteral("title"), a.title}, {QStringLiteral("message"), a.message},
-            {QStringLiteral("buttons"), buttons}};
+        buttons.append(QVariantMap {
+            { QStringLiteral("title"), action.title }, { QStringLiteral("style"), styleName(action.style) } });
+    return { { QStringLiteral("title"), a.title }, { QStringLiteral("message"), a.message },
+        { QStringLiteral("buttons"), buttons } };
 }
 
 void QmlPresenter::answerAlert(int index)
@@ -107,8 +108,8 @@ void QmlPresenter::dismissModalScreen()
     dismissModal(m_modal);
 }
 
-void QmlPresenter::presentShareSheet(ScreenController *, const ShareContent &content,
-                                     std::function<void(bool)> finished)
+void QmlPresenter::presentShareSheet(
+    ScreenController *, const ShareContent &content, std::function<void(bool)> finished)
 {
     if (m_share)
         finishShare(false);
@@ -121,7 +122,7 @@ QVariantMap QmlPresenter::share() const
 {
     if (!m_share)
         return {};
-    return {{QStringLiteral("text"), m_share->text}, {QStringLiteral("url"), m_share->url}};
+    return { { QStringLiteral("text"), m_share->text }, { QStringLiteral("url"), m_share->url } };
 }
 
 QString QmlPresenter::shareText() const
@@ -158,7 +159,7 @@ void QmlPresenter::mailShare()
 {
     if (!m_share)
         return;
-    const bool sent = m_mail.compose(MailDraft{{}, {}, shareText(), false});
+    const bool sent = m_mail.compose(MailDraft { {}, {}, shareText(), false });
     finishShare(sent);
 }
 

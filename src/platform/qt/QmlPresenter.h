@@ -34,8 +34,8 @@ public:
     void presentAlert(ScreenController *over, const Alert &alert) override;
     void presentModal(ScreenController *over, ScreenController *screen) override;
     void dismissModal(ScreenController *screen) override;
-    void presentShareSheet(ScreenController *over, const ShareContent &content,
-                           std::function<void(bool completed)> finished) override;
+    void presentShareSheet(
+        ScreenController *over, const ShareContent &content, std::function<void(bool completed)> finished) override;
 
     // {title, message, buttons: [{title, style: "default" | "cancel" | "destructive"}]}, empty when none.
     [[nodiscard]] QVariantMap alert() const;
