@@ -106,20 +106,28 @@ void JsonSettingsBackend::keepDamagedFileAside()
 
 std::optional<SettingValue> JsonSettingsBackend::value(const std::string &key) const
 {
+    const std::lock_guard lock(m_mutex);
     const QVariant v = m_settings->value(QString::fromStdString(key));
     return v.isValid() ? fromVariant(v) : std::nullopt;
 }
 
 void JsonSettingsBackend::setValue(const std::string &key, const SettingValue &value)
 {
-    m_settings->setValue(QString::fromStdString(key), toVariant(value));
-    if (!m_flushTimer.isActive())
-        m_flushTimer.start();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_settings->setValue(QString::fromStdString(key), toVariant(value));
+    }
+    // The store may be written from another thread; the timer belongs to this object's.
+    QMetaObject::invokeMethod(this, [this] {
+        if (!m_flushTimer.isActive())
+            m_flushTimer.start();
+    });
 }
 
 std::vector<std::string> JsonSettingsBackend::keys() const
 {
     std::vector<std::string> result;
+    const std::lock_guard lock(m_mutex);
     for (const QString &key : m_settings->allKeys())
         result.push_back(key.toStdString());
     return result;
@@ -128,6 +136,7 @@ std::vector<std::string> JsonSettingsBackend::keys() const
 void JsonSettingsBackend::flush()
 {
     m_flushTimer.stop();
+    const std::lock_guard lock(m_mutex);
     if (!m_settings)
         return;
     m_settings->sync();

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <mutex>
 
 class QSettings;
 
@@ -48,6 +49,8 @@ private:
     void keepDamagedFileAside();
 
     QString m_filePath;
+    // Guards m_settings: the store writes from any thread, the timer flushes on this one.
+    mutable std::mutex m_mutex;
     std::unique_ptr<QSettings> m_settings;
     QTimer m_flushTimer;
     bool m_recovered = false;
