@@ -376,6 +376,11 @@ void HomeVC::shareReceipt()
     m_services.presenter.presentShareSheet(this, ShareContent{QString::fromStdString(*text), {}});
 }
 
+bool HomeVC::isAmountEmpty() const
+{
+    return m_calculator.txtAmount() == m_calculator.symbol();
+}
+
 int HomeVC::numberOfItems() const
 {
     return static_cast<int>(std::clamp<std::int64_t>(m_services.settings.integerForKey(keys::maxPerson), 0, 1'000'000));

@@ -34,6 +34,8 @@ class HomeVC final : public ScreenController, private CalculatorView
     Q_PROPERTY(QString lblTotalBill READ lblTotalBill NOTIFY textsChanged)
     Q_PROPERTY(QString lblTipPerson READ lblTipPerson NOTIFY textsChanged)
     Q_PROPERTY(QString lblTotalAmount READ lblTotalAmount NOTIFY textsChanged)
+    // Nothing typed: the amount is the currency symbol alone.
+    Q_PROPERTY(bool amountEmpty READ isAmountEmpty NOTIFY textsChanged)
     // Where the caret goes in txtAmount, in UTF-16 units.
     Q_PROPERTY(int amountCursor READ amountCursor NOTIFY amountCursorChanged)
     Q_PROPERTY(bool amountFocused READ isAmountFocused NOTIFY amountFocusedChanged)
@@ -119,6 +121,7 @@ public:
     [[nodiscard]] QString lblTotalBill() const { return m_texts.lblTotalBill; }
     [[nodiscard]] QString lblTipPerson() const { return m_texts.lblTipPerson; }
     [[nodiscard]] QString lblTotalAmount() const { return m_texts.lblTotalAmount; }
+    [[nodiscard]] bool isAmountEmpty() const;
     [[nodiscard]] int amountCursor() const { return m_amountCursor; }
     [[nodiscard]] bool isAmountFocused() const { return m_amountFocused; }
     [[nodiscard]] double sliderValue() const { return m_sliderValue; }

@@ -86,7 +86,7 @@ Rectangle {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             icon: "share"
             accessibleName: qsTr("Share receipt")
-            opacity: root.controller.lblTotalBill !== "" ? 1 : 0.4
+            opacity: root.controller.amountEmpty ? 0.35 : 1
             onClicked: root.controller.buttonTapped(HomeVC.Share)
         }
     }
@@ -218,6 +218,17 @@ Rectangle {
                     }
                 }
 
+                // What an empty amount stands for, just after the symbol.
+                Text {
+                    x: amountField.x + amountField.contentWidth + 2
+                    anchors.verticalCenter: amountField.verticalCenter
+                    visible: root.controller.amountEmpty
+                    text: "0.00"
+                    color: Theme.secondaryLabel
+                    opacity: 0.55
+                    font: amountField.font
+                }
+
                 // The field's own clear button: empties the amount, keeps tip and persons.
                 Item {
                     id: clearField
@@ -225,7 +236,7 @@ Rectangle {
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     width: 32
                     height: 32
-                    readonly property bool shown: root.controller.txtAmount.length > 1
+                    readonly property bool shown: !root.controller.amountEmpty
                     opacity: shown ? 1 : 0
                     visible: opacity > 0
                     Behavior on opacity { NumberAnimation { duration: 150 } }

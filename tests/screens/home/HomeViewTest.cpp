@@ -263,6 +263,7 @@ struct Shot
     bool pad;
     QSize size;
     bool dark;
+    bool filled = true;
 };
 
 class HomeViewShots : public HomeView, public ::testing::WithParamInterface<Shot>
@@ -274,12 +275,13 @@ TEST_P(HomeViewShots, Screenshot)
     const auto &s = GetParam();
     QGuiApplication::setPalette(s.dark ? darkPalette() : QPalette());
     open(s.pad, s.size);
-    typeText(QStringLiteral("86.40"));
-    turn();
-    home->tipSlider(0.18);
-    carousel->scrollToItem(3, 1, false);
-    turn();
-    ASSERT_EQ(text("lblTotalAmount"), QStringLiteral("$25.49"));
+    if (s.filled) {
+        typeText(QStringLiteral("86.40"));
+        home->tipSlider(0.18);
+        carousel->scrollToItem(3, 1, false);
+        turn();
+        ASSERT_EQ(text("lblTotalAmount"), QStringLiteral("$25.49"));
+    }
     screenshot(QString::fromLatin1(s.name));
     QGuiApplication::setPalette(QPalette());
 }
@@ -288,7 +290,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, HomeViewShots,
                          ::testing::Values(Shot{"home-phone-light", false, {390, 844}, false},
                                            Shot{"home-phone-dark", false, {390, 844}, true},
                                            Shot{"home-pad-light", true, {1024, 768}, false},
-                                           Shot{"home-pad-dark", true, {1024, 768}, true}),
+                                           Shot{"home-pad-dark", true, {1024, 768}, true},
+                                           Shot{"home-phone-empty", false, {390, 844}, false, false}),
                          [](const auto &row) {
                              std::string name = row.param.name;
                              std::replace(name.begin(), name.end(), '-', '_');
