@@ -92,424 +92,445 @@ Rectangle {
     }
 
     // ---- content ---------------------------------------------------------
-    GridLayout {
-        id: content
-        anchors {
-            top: topBar.bottom
-            left: parent.left
-            right: parent.right
-            bottom: clearButton.top
-            // A pad centres the two columns in the room it has.
-            topMargin: root.wide ? Math.max(24, (root.height - topBar.height - clearButton.height
-                                                 - clearButton.anchors.bottomMargin - 16
-                                                 - content.implicitHeight) / 2) : 4
-            leftMargin: root.margin
-            rightMargin: root.margin
-            bottomMargin: 16
-        }
-        columns: root.wide ? 2 : 1
-        columnSpacing: 40
-        rowSpacing: 0
+    // Scrolls only when the window is too short for the whole screen.
+    Flickable {
+        id: scroller
+        anchors { top: topBar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        contentWidth: width
+        contentHeight: Math.max(height, body.naturalHeight)
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height + 0.5
+        clip: true
+        ScrollIndicator.vertical: ScrollIndicator { }
 
-        // Inputs: bill, tip, persons.
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.preferredWidth: 1
-            Layout.alignment: Qt.AlignTop
-            spacing: 0
+        Item {
+            id: body
+            width: scroller.width
+            height: scroller.contentHeight
+            readonly property real topGap: root.wide ? Math.max(24, (scroller.height - clearButton.height
+                                                                      - clearButton.anchors.bottomMargin - 16
+                                                                      - content.implicitHeight) / 2) : 4
+            readonly property real naturalHeight: topGap + content.implicitHeight + 16 + clearButton.height
+                                                  + clearButton.anchors.bottomMargin
 
-            Caption { text: qsTr("Bill") }
+        GridLayout {
+            id: content
+            anchors {
+                top: parent.top
+                left: parent.left
+                right: parent.right
+                bottom: clearButton.top
+                topMargin: body.topGap
+                leftMargin: root.margin
+                rightMargin: root.margin
+                bottomMargin: 16
+            }
+            columns: root.wide ? 2 : 1
+            columnSpacing: 40
+            rowSpacing: 0
 
-            // The amount field: always begins with the currency symbol.
-            Item {
+            // Inputs: bill, tip, persons.
+            ColumnLayout {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 76
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                spacing: 0
 
-                // The amount's width at the full size, to shrink a long one.
-                TextMetrics {
-                    id: amountMetrics
-                    font.pixelSize: 56
-                    font.weight: Font.Bold
-                    font.family: amountField.font.family
-                    text: amountField.text
-                }
+                Caption { text: qsTr("Bill") }
 
-                TextInput {
-                    id: amountField
-                    objectName: "amountField"
-                    anchors { left: parent.left; right: clearField.left; verticalCenter: parent.verticalCenter }
-                    anchors.rightMargin: 8
-                    clip: true
-                    color: Theme.label
-                    selectionColor: Theme.accent
-                    selectedTextColor: "white"
-                    selectByMouse: true
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-                    // Large, and smaller as a long amount would overflow.
-                    font.pixelSize: {
-                        const room = width - 4
-                        const natural = amountMetrics.advanceWidth
-                        return Math.max(24, Math.min(56, Math.floor(56 * room / Math.max(1, natural))))
-                    }
-                    font.weight: Font.Bold
-                    cursorDelegate: Rectangle {
-                        width: 3
-                        radius: 1.5
-                        color: Theme.accent
-                        visible: amountField.activeFocus && amountField.selectionStart === amountField.selectionEnd
-                        SequentialAnimation on opacity {
-                            running: amountField.activeFocus
-                            loops: Animation.Infinite
-                            NumberAnimation { to: 1; duration: 0 }
-                            PauseAnimation { duration: 550 }
-                            NumberAnimation { to: 0; duration: 120 }
-                            PauseAnimation { duration: 330 }
-                            NumberAnimation { to: 1; duration: 120 }
-                        }
-                    }
-
-                    Accessible.role: Accessible.EditableText
-                    Accessible.name: qsTr("Bill amount")
-
-                    onActiveFocusChanged: {
-                        root.controller.amountFocusMoved(activeFocus)
-                        if (activeFocus)
-                            root.controller.textFieldDidBeginEditing()
-                    }
-                    // Nothing reaches the field around the input filter: an
-                    // input method's commit or anything else is put back.
-                    onTextChanged: if (text !== root.controller.txtAmount) Qt.callLater(root.syncField)
-
-                    Keys.priority: Keys.BeforeItem
-                    Keys.onPressed: (event) => {
-                        const c = root.controller
-                        const start = selectionStart
-                        const end = selectionEnd
-                        if (event.matches(StandardKey.Paste)) {
-                            c.pasteClipboard(start, end)
-                        } else if (event.matches(StandardKey.Cut)) {
-                            if (start !== end) {
-                                copy()
-                                c.deleteAmount(start, end, false)
-                            }
-                        } else if (event.matches(StandardKey.Undo) || event.matches(StandardKey.Redo)) {
-                            // The field keeps no history of its own.
-                        } else if (event.key === Qt.Key_Backspace) {
-                            c.deleteAmount(start, end, false)
-                        } else if (event.key === Qt.Key_Delete) {
-                            c.deleteAmount(start, end, true)
-                        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                            c.textFieldShouldReturn()
-                        } else if (event.text.length > 0 && event.text.charCodeAt(0) >= 32
-                                   && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))) {
-                            c.typeAmount(start, end, event.text)
-                        } else {
-                            return // navigation, selection and copy stay with the field
-                        }
-                        event.accepted = true
-                        root.syncField()
-                    }
-
-                    // The middle button would paste around the filter.
-                    MouseArea {
-                        anchors.fill: parent
-                        acceptedButtons: Qt.MiddleButton
-                    }
-                }
-
-                // What an empty amount stands for, just after the symbol.
-                Text {
-                    x: amountField.x + amountField.contentWidth + 2
-                    anchors.verticalCenter: amountField.verticalCenter
-                    visible: root.controller.amountEmpty
-                    text: "0.00"
-                    color: Theme.secondaryLabel
-                    opacity: 0.55
-                    font: amountField.font
-                }
-
-                // The field's own clear button: empties the amount, keeps tip and persons.
+                // The amount field: always begins with the currency symbol.
                 Item {
-                    id: clearField
-                    objectName: "clearFieldButton"
-                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                    width: 32
-                    height: 32
-                    readonly property bool shown: !root.controller.amountEmpty
-                    opacity: shown ? 1 : 0
-                    visible: opacity > 0
-                    Behavior on opacity { NumberAnimation { duration: 150 } }
-                    Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Clear amount")
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 76
 
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: 22
-                        height: 22
-                        radius: 11
-                        color: Theme.dark ? "#636366" : "#C7C7CC"
-                        opacity: clearArea.pressed ? 0.6 : 1
-                        Repeater {
-                            model: [45, -45]
-                            Rectangle {
-                                required property int modelData
-                                anchors.centerIn: parent
-                                width: 10
-                                height: 2
-                                radius: 1
-                                rotation: modelData
-                                color: Theme.dark ? "#1C1C1E" : "#FFFFFF"
+                    // The amount's width at the full size, to shrink a long one.
+                    TextMetrics {
+                        id: amountMetrics
+                        font.pixelSize: 56
+                        font.weight: Font.Bold
+                        font.family: amountField.font.family
+                        text: amountField.text
+                    }
+
+                    TextInput {
+                        id: amountField
+                        objectName: "amountField"
+                        anchors { left: parent.left; right: clearField.left; verticalCenter: parent.verticalCenter }
+                        anchors.rightMargin: 8
+                        clip: true
+                        color: Theme.label
+                        selectionColor: Theme.accent
+                        selectedTextColor: "white"
+                        selectByMouse: true
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                        // Large, and smaller as a long amount would overflow.
+                        font.pixelSize: {
+                            const room = width - 4
+                            const natural = amountMetrics.advanceWidth
+                            return Math.max(24, Math.min(56, Math.floor(56 * room / Math.max(1, natural))))
+                        }
+                        font.weight: Font.Bold
+                        cursorDelegate: Rectangle {
+                            width: 3
+                            radius: 1.5
+                            color: Theme.accent
+                            visible: amountField.activeFocus && amountField.selectionStart === amountField.selectionEnd
+                            SequentialAnimation on opacity {
+                                running: amountField.activeFocus
+                                loops: Animation.Infinite
+                                NumberAnimation { to: 1; duration: 0 }
+                                PauseAnimation { duration: 550 }
+                                NumberAnimation { to: 0; duration: 120 }
+                                PauseAnimation { duration: 330 }
+                                NumberAnimation { to: 1; duration: 120 }
                             }
                         }
-                    }
-                    MouseArea {
-                        id: clearArea
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            root.controller.textFieldShouldClear()
+
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: qsTr("Bill amount")
+
+                        onActiveFocusChanged: {
+                            root.controller.amountFocusMoved(activeFocus)
+                            if (activeFocus)
+                                root.controller.textFieldDidBeginEditing()
+                        }
+                        // Nothing reaches the field around the input filter: an
+                        // input method's commit or anything else is put back.
+                        onTextChanged: if (text !== root.controller.txtAmount) Qt.callLater(root.syncField)
+
+                        Keys.priority: Keys.BeforeItem
+                        Keys.onPressed: (event) => {
+                            const c = root.controller
+                            const start = selectionStart
+                            const end = selectionEnd
+                            if (event.matches(StandardKey.Paste)) {
+                                c.pasteClipboard(start, end)
+                            } else if (event.matches(StandardKey.Cut)) {
+                                if (start !== end) {
+                                    copy()
+                                    c.deleteAmount(start, end, false)
+                                }
+                            } else if (event.matches(StandardKey.Undo) || event.matches(StandardKey.Redo)) {
+                                // The field keeps no history of its own.
+                            } else if (event.key === Qt.Key_Backspace) {
+                                c.deleteAmount(start, end, false)
+                            } else if (event.key === Qt.Key_Delete) {
+                                c.deleteAmount(start, end, true)
+                            } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                                c.textFieldShouldReturn()
+                            } else if (event.text.length > 0 && event.text.charCodeAt(0) >= 32
+                                       && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))) {
+                                c.typeAmount(start, end, event.text)
+                            } else {
+                                return // navigation, selection and copy stay with the field
+                            }
+                            event.accepted = true
                             root.syncField()
                         }
+
+                        // The middle button would paste around the filter.
+                        MouseArea {
+                            anchors.fill: parent
+                            acceptedButtons: Qt.MiddleButton
+                        }
                     }
+
+                    // What an empty amount stands for, just after the symbol.
+                    Text {
+                        x: amountField.x + amountField.contentWidth + 2
+                        anchors.verticalCenter: amountField.verticalCenter
+                        visible: root.controller.amountEmpty
+                        text: "0.00"
+                        color: Theme.secondaryLabel
+                        opacity: 0.55
+                        font: amountField.font
+                    }
+
+                    // The field's own clear button: empties the amount, keeps tip and persons.
+                    Item {
+                        id: clearField
+                        objectName: "clearFieldButton"
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        width: 32
+                        height: 32
+                        readonly property bool shown: !root.controller.amountEmpty
+                        opacity: shown ? 1 : 0
+                        visible: opacity > 0
+                        Behavior on opacity { NumberAnimation { duration: 150 } }
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTr("Clear amount")
+
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: 22
+                            height: 22
+                            radius: 11
+                            color: Theme.dark ? "#636366" : "#C7C7CC"
+                            opacity: clearArea.pressed ? 0.6 : 1
+                            Repeater {
+                                model: [45, -45]
+                                Rectangle {
+                                    required property int modelData
+                                    anchors.centerIn: parent
+                                    width: 10
+                                    height: 2
+                                    radius: 1
+                                    rotation: modelData
+                                    color: Theme.dark ? "#1C1C1E" : "#FFFFFF"
+                                }
+                            }
+                        }
+                        MouseArea {
+                            id: clearArea
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: {
+                                root.controller.textFieldShouldClear()
+                                root.syncField()
+                            }
+                        }
+                    }
+                }
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: amountField.activeFocus ? 2 : 1
+                    color: amountField.activeFocus ? Theme.accent : Theme.separator
+                    Behavior on color { ColorAnimation { duration: 150 } }
+                }
+
+                // Tip label and slider.
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.topMargin: root.wide ? 32 : 22
+                    Text {
+                        objectName: "lblTip"
+                        Layout.fillWidth: true
+                        text: root.controller.lblTip
+                        color: Theme.label
+                        font.pixelSize: 20
+                        font.weight: Font.DemiBold
+                    }
+                    Text {
+                        text: qsTr("max %1%").arg(Math.round(root.controller.sliderMaximum * 100))
+                        color: Theme.secondaryLabel
+                        font.pixelSize: 15
+                    }
+                }
+
+                Slider {
+                    id: tipSlider
+                    objectName: "tipSlider"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 4
+                    Layout.preferredHeight: 44
+                    from: 0
+                    to: root.controller.sliderMaximum
+                    stepSize: 0
+                    padding: 0
+                    Accessible.name: qsTr("Tip percentage")
+                    onMoved: root.controller.tipSlider(value)
+                    Keys.onLeftPressed: (event) => { value = root.controller.sliderStep(value, -1); moved() }
+                    Keys.onRightPressed: (event) => { value = root.controller.sliderStep(value, 1); moved() }
+
+                    NumberAnimation {
+                        id: sliderAnimation
+                        target: tipSlider
+                        property: "value"
+                        duration: 250
+                        easing.type: Easing.OutCubic
+                    }
+
+                    background: Item {
+                        x: tipSlider.leftPadding + 14
+                        width: tipSlider.availableWidth - 28
+                        height: tipSlider.height
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width
+                            height: 6
+                            radius: 3
+                            color: Theme.dark ? Qt.rgba(1, 1, 1, 0.16) : Qt.rgba(0.47, 0.47, 0.5, 0.2)
+                        }
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: tipSlider.visualPosition * parent.width
+                            height: 6
+                            radius: 3
+                            color: Theme.accent
+                        }
+                    }
+                    handle: Rectangle {
+                        x: tipSlider.leftPadding + tipSlider.visualPosition * (tipSlider.availableWidth - width)
+                        y: (tipSlider.height - height) / 2
+                        width: 28
+                        height: 28
+                        radius: 14
+                        color: "white"
+                        border.width: tipSlider.activeFocus ? 2 : 0.5
+                        border.color: tipSlider.activeFocus ? Theme.accent : Qt.rgba(0, 0, 0, 0.12)
+                        Rectangle {
+                            z: -1
+                            anchors.fill: parent
+                            anchors.topMargin: 2
+                            anchors.bottomMargin: -2
+                            radius: 14
+                            color: Qt.rgba(0, 0, 0, tipSlider.pressed ? 0.22 : 0.14)
+                        }
+                        scale: tipSlider.pressed ? 1.08 : 1
+                        Behavior on scale { NumberAnimation { duration: 100 } }
+                    }
+                }
+
+                // The person strip.
+                Caption {
+                    Layout.topMargin: root.wide ? 28 : 14
+                    text: qsTr("Split between")
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: root.controller.isPad ? 110 : 86
+
+                    // The resting place: a soft disc under the middle number.
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: root.controller.isPad ? 74 : 58
+                        height: width
+                        radius: width / 2
+                        color: Theme.tertiaryBackground
+                        border.width: 1
+                        border.color: Theme.separator
+                    }
+
+                    PersonCarousel {
+                        id: carousel
+                        objectName: "personCarousel"
+                        anchors.fill: parent
+                        controller: root.controller
+                        delegate: Component { PersonCell {} }
+                        Accessible.role: Accessible.Slider
+                        Accessible.name: qsTr("Persons")
+                    }
+
+                    // The strip fades out towards both edges.
+                    Rectangle {
+                        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                        width: 36
+                        z: 5
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0; color: root.color }
+                            GradientStop { position: 1; color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0) }
+                        }
+                    }
+                    Rectangle {
+                        anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+                        width: 36
+                        z: 5
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0; color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0) }
+                            GradientStop { position: 1; color: root.color }
+                        }
+                    }
+                }
+                Text {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 2
+                    text: root.controller.persons === 1 ? qsTr("person") : qsTr("persons")
+                    color: Theme.secondaryLabel
+                    font.pixelSize: 13
+                }
+
+                Item { Layout.fillHeight: true; visible: root.wide }
+            }
+
+            // Results.
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: root.wide ? 0 : 18
+                spacing: root.wide ? 24 : 16
+
+                ResultCard {
+                    objectName: "firstView"
+                    Layout.fillWidth: true
+                    leftCaption: qsTr("Tip")
+                    rightCaption: qsTr("Total")
+                    leftName: "lblTipAmount"
+                    rightName: "lblTotalBill"
+                    leftValue: root.controller.lblTipAmount
+                    rightValue: root.controller.lblTotalBill
+                    roundCaption: qsTr("Round total")
+                    onRound: (direction) => root.controller.roundTotal(direction)
+                }
+                ResultCard {
+                    objectName: "secondView"
+                    Layout.fillWidth: true
+                    leftCaption: qsTr("Tip per person")
+                    rightCaption: qsTr("Total per person")
+                    leftName: "lblTipPerson"
+                    rightName: "lblTotalAmount"
+                    leftValue: root.controller.lblTipPerson
+                    rightValue: root.controller.lblTotalAmount
+                    roundCaption: qsTr("Round share")
+                    onRound: (direction) => root.controller.roundShare(direction)
                 }
             }
 
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: amountField.activeFocus ? 2 : 1
-                color: amountField.activeFocus ? Theme.accent : Theme.separator
-                Behavior on color { ColorAnimation { duration: 150 } }
-            }
+            Item { Layout.fillHeight: true; visible: !root.wide }
+        }
 
-            // Tip label and slider.
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.topMargin: root.wide ? 32 : 22
+        // ---- Clear -----------------------------------------------------------
+        Rectangle {
+            id: clearButton
+            objectName: "clearButton"
+            anchors {
+                bottom: parent.bottom
+                horizontalCenter: parent.horizontalCenter
+                bottomMargin: root.wide ? 40 : 24
+            }
+            width: root.wide ? 360 : parent.width - 2 * root.margin
+            height: 52
+            radius: 14
+            color: Theme.dark ? Qt.rgba(1, 1, 1, clearArea2.pressed ? 0.2 : 0.12)
+                              : Qt.rgba(0.46, 0.46, 0.5, clearArea2.pressed ? 0.24 : 0.12)
+            activeFocusOnTab: true
+            border.width: activeFocus ? 2 : 0
+            border.color: Theme.accent
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Clear")
+            Keys.onSpacePressed: root.controller.buttonTapped(HomeVC.Clear)
+
+            Row {
+                anchors.centerIn: parent
+                spacing: 8
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 20
+                    height: 20
+                    sourceSize: Qt.size(40, 40)
+                    source: Theme.dark ? "icons/clear-dark.svg" : "icons/clear.svg"
+                }
                 Text {
-                    objectName: "lblTip"
-                    Layout.fillWidth: true
-                    text: root.controller.lblTip
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Clear")
                     color: Theme.label
-                    font.pixelSize: 20
+                    font.pixelSize: 17
                     font.weight: Font.DemiBold
                 }
-                Text {
-                    text: qsTr("max %1%").arg(Math.round(root.controller.sliderMaximum * 100))
-                    color: Theme.secondaryLabel
-                    font.pixelSize: 15
-                }
             }
-
-            Slider {
-                id: tipSlider
-                objectName: "tipSlider"
-                Layout.fillWidth: true
-                Layout.topMargin: 4
-                Layout.preferredHeight: 44
-                from: 0
-                to: root.controller.sliderMaximum
-                stepSize: 0
-                padding: 0
-                Accessible.name: qsTr("Tip percentage")
-                onMoved: root.controller.tipSlider(value)
-                Keys.onLeftPressed: (event) => { value = root.controller.sliderStep(value, -1); moved() }
-                Keys.onRightPressed: (event) => { value = root.controller.sliderStep(value, 1); moved() }
-
-                NumberAnimation {
-                    id: sliderAnimation
-                    target: tipSlider
-                    property: "value"
-                    duration: 250
-                    easing.type: Easing.OutCubic
-                }
-
-                background: Item {
-                    x: tipSlider.leftPadding + 14
-                    width: tipSlider.availableWidth - 28
-                    height: tipSlider.height
-                    Rectangle {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width
-                        height: 6
-                        radius: 3
-                        color: Theme.dark ? Qt.rgba(1, 1, 1, 0.16) : Qt.rgba(0.47, 0.47, 0.5, 0.2)
-                    }
-                    Rectangle {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: tipSlider.visualPosition * parent.width
-                        height: 6
-                        radius: 3
-                        color: Theme.accent
-                    }
-                }
-                handle: Rectangle {
-                    x: tipSlider.leftPadding + tipSlider.visualPosition * (tipSlider.availableWidth - width)
-                    y: (tipSlider.height - height) / 2
-                    width: 28
-                    height: 28
-                    radius: 14
-                    color: "white"
-                    border.width: tipSlider.activeFocus ? 2 : 0.5
-                    border.color: tipSlider.activeFocus ? Theme.accent : Qt.rgba(0, 0, 0, 0.12)
-                    Rectangle {
-                        z: -1
-                        anchors.fill: parent
-                        anchors.topMargin: 2
-                        anchors.bottomMargin: -2
-                        radius: 14
-                        color: Qt.rgba(0, 0, 0, tipSlider.pressed ? 0.22 : 0.14)
-                    }
-                    scale: tipSlider.pressed ? 1.08 : 1
-                    Behavior on scale { NumberAnimation { duration: 100 } }
-                }
-            }
-
-            // The person strip.
-            Caption {
-                Layout.topMargin: root.wide ? 28 : 14
-                text: qsTr("Split between")
-            }
-
-            Item {
-                Layout.fillWidth: true
-                Layout.preferredHeight: root.controller.isPad ? 110 : 86
-
-                // The resting place: a soft disc under the middle number.
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: root.controller.isPad ? 74 : 58
-                    height: width
-                    radius: width / 2
-                    color: Theme.tertiaryBackground
-                    border.width: 1
-                    border.color: Theme.separator
-                }
-
-                PersonCarousel {
-                    id: carousel
-                    objectName: "personCarousel"
-                    anchors.fill: parent
-                    controller: root.controller
-                    delegate: Component { PersonCell {} }
-                    Accessible.role: Accessible.Slider
-                    Accessible.name: qsTr("Persons")
-                }
-
-                // The strip fades out towards both edges.
-                Rectangle {
-                    anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-                    width: 36
-                    z: 5
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: root.color }
-                        GradientStop { position: 1; color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0) }
-                    }
-                }
-                Rectangle {
-                    anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-                    width: 36
-                    z: 5
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0) }
-                        GradientStop { position: 1; color: root.color }
-                    }
-                }
-            }
-            Text {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 2
-                text: root.controller.persons === 1 ? qsTr("person") : qsTr("persons")
-                color: Theme.secondaryLabel
-                font.pixelSize: 13
-            }
-
-            Item { Layout.fillHeight: true; visible: root.wide }
-        }
-
-        // Results.
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Layout.alignment: Qt.AlignTop
-            Layout.topMargin: root.wide ? 0 : 18
-            spacing: root.wide ? 24 : 16
-
-            ResultCard {
-                objectName: "firstView"
-                Layout.fillWidth: true
-                leftCaption: qsTr("Tip")
-                rightCaption: qsTr("Total")
-                leftName: "lblTipAmount"
-                rightName: "lblTotalBill"
-                leftValue: root.controller.lblTipAmount
-                rightValue: root.controller.lblTotalBill
-                roundCaption: qsTr("Round total")
-                onRound: (direction) => root.controller.roundTotal(direction)
-            }
-            ResultCard {
-                objectName: "secondView"
-                Layout.fillWidth: true
-                leftCaption: qsTr("Tip per person")
-                rightCaption: qsTr("Total per person")
-                leftName: "lblTipPerson"
-                rightName: "lblTotalAmount"
-                leftValue: root.controller.lblTipPerson
-                rightValue: root.controller.lblTotalAmount
-                roundCaption: qsTr("Round share")
-                onRound: (direction) => root.controller.roundShare(direction)
+            MouseArea {
+                id: clearArea2
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.controller.buttonTapped(HomeVC.Clear)
             }
         }
-
-        Item { Layout.fillHeight: true; visible: !root.wide }
-    }
-
-    // ---- Clear -----------------------------------------------------------
-    Rectangle {
-        id: clearButton
-        objectName: "clearButton"
-        anchors {
-            bottom: parent.bottom
-            horizontalCenter: parent.horizontalCenter
-            bottomMargin: root.wide ? 40 : 24
-        }
-        width: root.wide ? 360 : parent.width - 2 * root.margin
-        height: 52
-        radius: 14
-        color: Theme.dark ? Qt.rgba(1, 1, 1, clearArea2.pressed ? 0.2 : 0.12)
-                          : Qt.rgba(0.46, 0.46, 0.5, clearArea2.pressed ? 0.24 : 0.12)
-        activeFocusOnTab: true
-        border.width: activeFocus ? 2 : 0
-        border.color: Theme.accent
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Clear")
-        Keys.onSpacePressed: root.controller.buttonTapped(HomeVC.Clear)
-
-        Row {
-            anchors.centerIn: parent
-            spacing: 8
-            Image {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 20
-                height: 20
-                sourceSize: Qt.size(40, 40)
-                source: Theme.dark ? "icons/clear-dark.svg" : "icons/clear.svg"
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Clear")
-                color: Theme.label
-                font.pixelSize: 17
-                font.weight: Font.DemiBold
-            }
-        }
-        MouseArea {
-            id: clearArea2
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: root.controller.buttonTapped(HomeVC.Clear)
         }
     }
 

@@ -291,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, HomeViewShots,
                                            Shot{"home-phone-dark", false, {390, 844}, true},
                                            Shot{"home-pad-light", true, {1024, 768}, false},
                                            Shot{"home-pad-dark", true, {1024, 768}, true},
-                                           Shot{"home-phone-empty", false, {390, 844}, false, false}),
+                                           Shot{"home-phone-empty", false, {390, 844}, false, false},
+                                           Shot{"home-phone-short", false, {390, 620}, false}),
                          [](const auto &row) {
                              std::string name = row.param.name;
                              std::replace(name.begin(), name.end(), '-', '_');
