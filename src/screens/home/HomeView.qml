@@ -611,12 +611,15 @@ Rectangle {
                     objectName: card.rightName + "Down"
                     text: "-"
                     accessibleName: card.roundCaption + " " + qsTr("down")
+                    // Nothing to round until an amount is typed.
+                    opacity: root.controller.amountEmpty ? 0.45 : 1
                     onClicked: card.round(-1)
                 }
                 StepButton {
                     objectName: card.rightName + "Up"
                     text: "+"
                     accessibleName: card.roundCaption + " " + qsTr("up")
+                    opacity: root.controller.amountEmpty ? 0.45 : 1
                     onClicked: card.round(1)
                 }
             }

@@ -22,7 +22,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: Theme.dark ? Qt.rgba(1, 1, 1, area.pressed ? 0.22 : 0.12) : Qt.rgba(0.46, 0.46, 0.5, area.pressed ? 0.24 : 0.12)
+        readonly property real strength: area.pressed ? 2 : (area.containsMouse ? 1.5 : 1)
+        color: Theme.dark ? Qt.rgba(1, 1, 1, 0.11 * strength) : Qt.rgba(0.46, 0.46, 0.5, 0.12 * strength)
         border.width: button.activeFocus ? 2 : 0
         border.color: Theme.accent
     }
@@ -47,6 +48,7 @@ Item {
     MouseArea {
         id: area
         anchors.fill: parent
+        hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: button.clicked()
     }
