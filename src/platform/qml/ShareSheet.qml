@@ -44,28 +44,29 @@ Popup {
                 color: Theme.secondaryLabel
             }
         }
-        Button {
+        SheetButton {
             objectName: "shareCopy"
+            prominent: true
             Layout.fillWidth: true
             text: qsTr("Copy")
             onClicked: sheet.presenter.copyShare()
         }
-        Button {
+        SheetButton {
             objectName: "shareSave"
             Layout.fillWidth: true
             text: qsTr("Save as text file…")
             onClicked: saveDialog.open()
         }
-        Button {
+        SheetButton {
             objectName: "shareMail"
             Layout.fillWidth: true
             text: qsTr("Send by e-mail")
             onClicked: sheet.presenter.mailShare()
         }
-        Button {
+        SheetButton {
             Layout.fillWidth: true
             text: qsTr("Cancel")
-            flat: true
+            quiet: true
             onClicked: sheet.close()
         }
     }
