@@ -118,12 +118,19 @@ INSTANTIATE_TEST_SUITE_P(JsonSettingsBackend, DamagedFile,
 
 TEST_F(JsonSettingsBackendTest, ReadableEntriesSurviveBesideOnesOfUnknownShape)
 {
-    writeFile(R"({"maxTip": {"int": "30"}, "odd": {"colour": 1}, "bad": 5, "tip_value": {"double": 12.5}})");
-    JsonSettingsBackend backend(path());
-    EXPECT_FALSE(backend.recoveredFromDamage());
-    EXPECT_EQ(backend.value("maxTip"), SettingValue(std::int64_t { 30 }));
-    EXPECT_EQ(backend.value("tip_value"), SettingValue(12.5));
-    EXPECT_EQ(backend.value("odd"), std::nullopt);
+    const QByteArray original(
+        R"({"maxTip": {"int": "30"}, "odd": {"colour": 1}, "bad": 5, "tip_value": {"double": 12.5}})");
+    writeFile(original);
+    {
+        JsonSettingsBackend backend(path());
+        EXPECT_FALSE(backend.recoveredFromDamage());
+        EXPECT_EQ(backend.value("maxTip"), SettingValue(std::int64_t { 30 }));
+        EXPECT_EQ(backend.value("tip_value"), SettingValue(12.5));
+        EXPECT_EQ(backend.value("odd"), std::nullopt);
+        backend.setValue("isWelcom", true);
+    }
+    // The entries we could not read are gone from the rewritten file, but not lost.
+    EXPECT_EQ(readFile(path() + QStringLiteral(".bak")), original);
 }
 
 TEST_F(JsonSettingsBackendTest, AProcessKilledWhileWritingLeavesAFileThatReadsBackWhole)

@@ -92,11 +92,20 @@ void JsonSettingsBackend::keepDamagedFileAside()
     if (!file.exists())
         return;
     QSettings::SettingsMap readable;
+    int skipped = 0;
     const bool opened = file.open(QIODevice::ReadOnly);
-    if (opened && JsonSettingsFormat::parse(file.readAll(), readable))
-        return;
+    const bool parsed = opened && JsonSettingsFormat::parse(file.readAll(), readable, &skipped);
     file.close();
     const QString aside = m_filePath + QLatin1String(damagedSuffix);
+    if (parsed) {
+        // The next write drops what we could not read: keep a copy of it first.
+        if (skipped > 0) {
+            QFile::remove(aside);
+            QFile::copy(m_filePath, aside);
+            qCWarning(lcSettings) << skipped << "settings entries could not be read; the file is copied to" << aside;
+        }
+        return;
+    }
     QFile::remove(aside);
     if (!QFile::rename(m_filePath, aside))
         QFile::remove(m_filePath);

@@ -32,8 +32,10 @@ QSettings::Format JsonSettingsFormat::format()
     return registered;
 }
 
-bool JsonSettingsFormat::parse(const QByteArray &bytes, QSettings::SettingsMap &map)
+bool JsonSettingsFormat::parse(const QByteArray &bytes, QSettings::SettingsMap &map, int *skipped)
 {
+    if (skipped != nullptr)
+        *skipped = 0;
     if (bytes.trimmed().isEmpty())
         return true;
     QJsonParseError error {};
@@ -43,8 +45,12 @@ bool JsonSettingsFormat::parse(const QByteArray &bytes, QSettings::SettingsMap &
     const QJsonObject root = document.object();
     for (auto it = root.begin(); it != root.end(); ++it) {
         const QJsonObject entry = it.value().toObject();
-        if (entry.size() != 1)
+        if (entry.size() != 1) {
+            if (skipped != nullptr)
+                ++*skipped;
             continue;
+        }
+        const auto before = map.size();
         const QString kind = entry.begin().key();
         const QJsonValue v = entry.begin().value();
         if (kind == QLatin1String(boolKind) && v.isBool()) {
@@ -59,6 +65,8 @@ bool JsonSettingsFormat::parse(const QByteArray &bytes, QSettings::SettingsMap &
         } else if (kind == QLatin1String(textKind) && v.isString()) {
             map.insert(it.key(), v.toString());
         }
+        if (map.size() == before && skipped != nullptr)
+            ++*skipped;
     }
     return true;
 }

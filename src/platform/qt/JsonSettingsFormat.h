@@ -15,8 +15,8 @@ public:
     [[nodiscard]] static QSettings::Format format();
 
     // Reads what can be read; false when the document itself is unreadable.
-    // Entries of an unknown kind are skipped.
-    static bool parse(const QByteArray &bytes, QSettings::SettingsMap &map);
+    // Entries of an unknown kind are skipped and counted in `skipped`.
+    static bool parse(const QByteArray &bytes, QSettings::SettingsMap &map, int *skipped = nullptr);
     [[nodiscard]] static QByteArray serialize(const QSettings::SettingsMap &map);
 };
 
