@@ -1,7 +1,6 @@
 #include "platform/qt/QtMainQueue.h"
+#include "common/QtTestSupport.h"
 #include "fakes/TestApplication.h"
-
-#include <QDeadlineTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,9 +20,7 @@ TEST(QtMainQueueTest, RunsPostedWorkAfterTheCurrentEventAndSkipsCancelledWork)
     cancelled->cancel();
     EXPECT_EQ(log, "") << "posted work ran inside the posting call";
 
-    QDeadlineTimer deadline(2000);
-    while (log != "soon,late" && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    spinUntil([&] { return log == "soon,late"; }, 2000);
     EXPECT_EQ(log, "soon,late");
 }
 

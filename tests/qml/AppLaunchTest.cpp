@@ -1,4 +1,5 @@
 #include "app/DesktopApp.h"
+#include "common/QtTestSupport.h"
 #include "core/SettingsKeys.h"
 #include "fakes/TestApplication.h"
 #include "platform/Presenter.h"
@@ -6,7 +7,6 @@
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -19,13 +19,8 @@
 namespace corvella::testing {
 namespace {
 
-bool spinUntil(const std::function<bool()> &done, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-    return done();
-}
+// The whole app starts here, QML and all, so it gets longer than a single view.
+constexpr int launchTimeoutMs = 5000;
 
 // The item named `name` inside a popup's content, however deep.
 QQuickItem *findItem(QObject *popup, const char *name)
@@ -80,7 +75,7 @@ TEST_F(AppLaunchTest, AFreshProfileShowsTheOnboardingAndSeedsTheSettings)
     {
         DesktopApp app(LaunchOptions {});
         ASSERT_TRUE(app.start());
-        EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("ViewController"); }))
+        EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("ViewController"); }, launchTimeoutMs))
             << shownRoot(app).toStdString();
     }
     JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
@@ -97,7 +92,7 @@ TEST_F(AppLaunchTest, AReturningProfileShowsTheSideMenuContainerAndOffersQuickAc
     }
     DesktopApp app(LaunchOptions {});
     ASSERT_TRUE(app.start());
-    EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("SideMenuContainer"); }))
+    EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("SideMenuContainer"); }, launchTimeoutMs))
         << shownRoot(app).toStdString();
     auto *container = qobject_cast<SideMenuContainer *>(app.window().rootViewController());
     ASSERT_NE(container, nullptr);
@@ -114,13 +109,13 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
     DesktopApp app(LaunchOptions {});
     ASSERT_TRUE(app.start());
     QQuickWindow *window = app.quickWindow();
-    ASSERT_TRUE(spinUntil([&] { return !shownRoot(app).isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !shownRoot(app).isEmpty(); }, launchTimeoutMs));
     auto shown = [window](const char *name) {
         auto *popup = window->findChild<QObject *>(QString::fromLatin1(name));
         return popup && popup->property("opened").toBool();
     };
     auto grab = [window](const char *name) {
-        spinUntil([] { return false; }, 300); // let the layouts settle
+        spinFor(300); // let the layouts settle
         window->grabWindow().save(
             QStringLiteral(CORVELLA_SCREENSHOT_DIR "/") + QString::fromLatin1(name) + QStringLiteral(".png"));
     };
@@ -131,28 +126,28 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
         Alert { QStringLiteral("Remove everything?"), QStringLiteral("This cannot be undone."),
             { { QStringLiteral("Cancel"), AlertAction::Style::Cancel, {} },
                 { QStringLiteral("Remove"), AlertAction::Style::Destructive, [&] { removed = true; } } } });
-    ASSERT_TRUE(spinUntil([&] { return shown("alert"); }));
+    ASSERT_TRUE(spinUntil([&] { return shown("alert"); }, launchTimeoutMs));
     grab("alert");
     auto *removeButton = findItem(window->findChild<QObject *>(QStringLiteral("alert")), "alertButton1");
     ASSERT_NE(removeButton, nullptr);
     QMetaObject::invokeMethod(removeButton, "clicked");
     EXPECT_TRUE(removed);
-    EXPECT_TRUE(spinUntil([&] { return !shown("alert"); }));
+    EXPECT_TRUE(spinUntil([&] { return !shown("alert"); }, launchTimeoutMs));
 
     app.services().reviewPrompt.requestReview();
-    ASSERT_TRUE(spinUntil([&] { return shown("reviewDialog"); }));
+    ASSERT_TRUE(spinUntil([&] { return shown("reviewDialog"); }, launchTimeoutMs));
     grab("review");
 
     bool completed = false;
     app.services().presenter.presentShareSheet(
         nullptr, ShareContent { QStringLiteral("Tip: $3.00"), {} }, [&](bool done) { completed = done; });
-    ASSERT_TRUE(spinUntil([&] { return shown("shareSheet"); }));
+    ASSERT_TRUE(spinUntil([&] { return shown("shareSheet"); }, launchTimeoutMs));
     grab("share");
     auto *copy = findItem(window->findChild<QObject *>(QStringLiteral("shareSheet")), "shareCopy");
     ASSERT_NE(copy, nullptr);
     QMetaObject::invokeMethod(copy, "clicked");
     EXPECT_TRUE(completed);
-    EXPECT_TRUE(spinUntil([&] { return !shown("shareSheet"); }));
+    EXPECT_TRUE(spinUntil([&] { return !shown("shareSheet"); }, launchTimeoutMs));
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "app/onboarding/ViewController.h"
 
 #include "FakeConsent.h"
+#include "common/QtTestSupport.h"
 #include "core/MemorySettingsBackend.h"
 #include "core/SettingsStore.h"
 #include "fakes/ManualMainQueue.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -24,22 +24,8 @@
 Q_IMPORT_QML_PLUGIN(Corvella_OnboardingPlugin)
 Q_IMPORT_QML_PLUGIN(Corvella_UiPlugin)
 
-// Under the leak checker: fontconfig keeps a cache for the life of the process.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so";
-}
-
 namespace corvella::testing {
 namespace {
-
-bool spinUntil(const std::function<bool()> &done, int timeoutMs = 3000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-    return done();
-}
 
 // The real view in an offscreen window, driven by mouse and keys.
 class OnboardingView : public ::testing::Test

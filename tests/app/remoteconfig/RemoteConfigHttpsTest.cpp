@@ -3,11 +3,11 @@
 
 #include "FakeUpdatePromptHost.h"
 #include "TestHttpsServer.h"
+#include "common/QtTestSupport.h"
 #include "common/RowName.h"
 #include "fakes/ManualMainQueue.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSslSocket>
@@ -73,19 +73,6 @@ public:
 private:
     DocumentSource &m_inner;
 };
-
-bool spinUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return done();
-}
-
-void spinFor(int ms)
-{
-    spinUntil([] { return false; }, ms);
-}
 
 constexpr auto demandsUpdate = R"({"force_update": "Yes", "ios_version": "2.0"})";
 

@@ -1,10 +1,10 @@
+#include "common/QtTestSupport.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
 #include "screens/home/HomeVC.h"
 #include "screens/home/PersonCarousel.h"
 
 #include <QClipboard>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPalette>
@@ -26,22 +26,8 @@
 Q_IMPORT_QML_PLUGIN(Corvella_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Corvella_HomePlugin)
 
-// Under the leak checker: fontconfig keeps a cache for the life of the process.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so";
-}
-
 namespace corvella::testing {
 namespace {
-
-bool spinUntil(const std::function<bool()> &done, int timeoutMs = 3000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-    return done();
-}
 
 QPalette darkPalette()
 {
