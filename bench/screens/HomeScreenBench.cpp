@@ -1,3 +1,4 @@
+#include "CarouselScroll.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
 #include "screens/home/HomeVC.h"
@@ -23,7 +24,7 @@ namespace {
 // One scroll step of the person strip on the calculator screen with an amount
 // typed: the layout is prepared, announces the row under the middle, and the
 // screen recalculates and mirrors its texts; then the visible cells are laid
-// out. Steps of 7 points sweep across items, gaps and the zoom range.
+// out.
 void homeCarouselStep(benchmark::State &state)
 {
     FakePlatform p;
@@ -35,24 +36,10 @@ void homeCarouselStep(benchmark::State &state)
         const int end = static_cast<int>(home.txtAmount().size());
         home.typeAmount(end, end, QString(QChar::fromLatin1(key)));
     }
-    ZoomAndSnapFlowLayout &layout = home.flowLayout();
-    CollectionViewState view{{350.0, 86.0}, {350.0, 86.0}, {}, {}, home.numberOfItems()};
-    layout.setCollectionView(view);
-    layout.prepareLayout();
-    const double lastOffset = layout.clampedContentOffset({1e12, 0.0}).x;
-
-    double offset = 0.0;
-    for (auto _ : state) {
-        offset += 7.0;
-        if (offset > lastOffset)
-            offset = 0.0;
-        view.contentOffset.x = offset;
-        layout.setCollectionView(view);
-        if (layout.shouldInvalidateLayoutForBoundsChange({view.contentOffset, view.boundsSize}))
-            layout.prepareLayout();
-        auto attributes = layout.layoutAttributesForElementsInRect({view.contentOffset, view.frameSize});
-        benchmark::DoNotOptimize(attributes.data());
-    }
+    CarouselScroll scroll(home.flowLayout(),
+        CollectionViewState{{350.0, 86.0}, {350.0, 86.0}, {}, {}, home.numberOfItems()}, false);
+    for (auto _ : state)
+        scroll.step();
     benchmark::DoNotOptimize(home.lblTotalAmount());
 }
 BENCHMARK(homeCarouselStep)->Arg(10)->Arg(1000);
