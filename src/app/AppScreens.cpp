@@ -14,7 +14,7 @@ constexpr auto onboardingView = "qrc:/Corvella/Onboarding/OnboardingView.qml";
 
 } // namespace
 
-void registerAppScreens(ScreenCatalogue &catalogue, ConsentPort &consent)
+void registerAppScreens(ScreenCatalogue &catalogue)
 {
     catalogue.registerScreen(QString::fromLatin1(screens::home), [](const PlatformServices &) {
         return new PlaceholderScreen(QString::fromLatin1(screens::home), QStringLiteral("Corvella"),
@@ -24,10 +24,10 @@ void registerAppScreens(ScreenCatalogue &catalogue, ConsentPort &consent)
         return new PlaceholderScreen(QString::fromLatin1(screens::leftMenu), QStringLiteral("Menu"),
             QStringLiteral("Themes, limits and more will be here."), PlaceholderScreen::Action::CloseMenu);
     });
-    catalogue.registerScreen(QString::fromLatin1(screens::onboarding), [&consent](const PlatformServices &services) {
+    catalogue.registerScreen(QString::fromLatin1(screens::onboarding), [](const PlatformServices &services) {
         const PlatformServices *s = &services;
-        auto *pages = new ViewController(ViewController::Services { services.mainQueue, services.settings, consent,
-            [s] { Utils(*s).askForReview(); }, [s] { Utils(*s).setHomeRoot(); } });
+        auto *pages = new ViewController(ViewController::Services { services.mainQueue, services.settings,
+            services.consent, [s] { Utils(*s).askForReview(); }, [s] { Utils(*s).setHomeRoot(); } });
         return new HostedScreen(
             QString::fromLatin1(screens::onboarding), QUrl(QString::fromLatin1(onboardingView)), pages);
     });

@@ -94,7 +94,7 @@ bool DesktopApp::start()
 {
     const bool screenshots = !m_options.screenshotsDir.isEmpty();
     m_appDelegate.didFinishLaunching();
-    registerAppScreens(m_catalogue, m_consentAdapter);
+    registerAppScreens(m_catalogue);
     registerLibraryScreens(m_catalogue);
 
     const QSize size = m_options.pad ? QSize(app::padWidth, app::padHeight) : QSize(app::phoneWidth, app::phoneHeight);

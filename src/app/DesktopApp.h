@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/AppDelegate.h"
-#include "app/ConsentAdapter.h"
 #include "app/HomeRoot.h"
 #include "app/LaunchOptions.h"
 #include "app/QuickActionChannel.h"
@@ -82,7 +81,6 @@ private:
     LocalAppServices m_appServices;
     DesktopNotifications m_userNotifications { m_mainQueue };
     LocalConsentService m_consent;
-    ConsentAdapter m_consentAdapter { m_consent };
     PosixDevice m_device;
     PlatformServices m_services;
     HomeRoot m_homeRoot { m_services };

@@ -1,9 +1,10 @@
 #include "app/onboarding/ViewController.h"
 
-#include "app/onboarding/ConsentPort.h"
 #include "app/onboarding/OnboardingConstants.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
+#include "platform/ConsentService.h"
+#include "platform/ScreenController.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -178,10 +179,8 @@ void ViewController::finishIntro()
 
 void ViewController::requestConsent()
 {
-    ConsentPort::RequestParameters parameters;
-    parameters.debugGeography = onboarding::debugGeographyEEA;
     m_services.consent.requestConsentInfoUpdate(
-        parameters, [self = QPointer(this)](const std::optional<QString> &error) {
+        onboarding::debugGeographyEEA, [self = QPointer(this)](const std::optional<QString> &error) {
             // A screen already replaced ends the sequence here.
             if (self)
                 self->consentInfoUpdated(error);
@@ -194,9 +193,11 @@ void ViewController::consentInfoUpdated(const std::optional<QString> &error)
         qCWarning(lcOnboarding).noquote() << QString::fromUtf8(onboarding::errorLogPrefix) + *error;
         return;
     }
-    ConsentPort &consent = m_services.consent;
+    ConsentService &consent = m_services.consent;
     MainQueue &mainQueue = m_services.mainQueue;
-    consent.loadAndPresentIfRequired(this, [&consent, &mainQueue](const std::optional<QString> &formError) {
+    // The pages are not a screen of their own: the form goes over the screen hosting them.
+    auto *screen = qobject_cast<ScreenController *>(parent());
+    consent.loadAndPresentIfRequired(screen, [&consent, &mainQueue](const std::optional<QString> &formError) {
         if (formError) {
             qCWarning(lcOnboarding).noquote() << QString::fromUtf8(onboarding::errorLogPrefix) + *formError;
             return;

@@ -12,7 +12,7 @@
 
 namespace corvella {
 
-class ConsentPort;
+class ConsentService;
 class SettingsStore;
 
 // The onboarding pages of a first launch: four pictures with a title and a
@@ -43,7 +43,7 @@ public:
     {
         MainQueue &mainQueue;
         SettingsStore &settings;
-        ConsentPort &consent;
+        ConsentService &consent;
         std::function<void()> askForReview;
         std::function<void()> setHomeRoot;
     };

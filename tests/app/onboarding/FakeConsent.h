@@ -1,30 +1,30 @@
 #pragma once
 
-#include "app/onboarding/ConsentPort.h"
+#include "platform/ConsentService.h"
 
 #include <vector>
 
 namespace corvella::testing {
 
 // Holds each consent call's completion until the test answers it.
-class FakeConsent final : public ConsentPort
+class FakeConsent final : public ConsentService
 {
 public:
-    void requestConsentInfoUpdate(const RequestParameters &parameters, Completion completion) override
+    void requestConsentInfoUpdate(int debugGeography, Completion completion) override
     {
-        requests.push_back(parameters);
+        requestedGeographies.push_back(debugGeography);
         pendingUpdate = std::move(completion);
     }
-    void loadAndPresentIfRequired(QObject *presenter, Completion completion) override
+    void loadAndPresentIfRequired(ScreenController *over, Completion completion) override
     {
-        formPresenters.push_back(presenter);
+        formPresenters.push_back(over);
         pendingForm = std::move(completion);
     }
     [[nodiscard]] bool canRequestAds() const override { return permitted; }
     void requestTrackingAuthorization() override { ++trackingRequests; }
 
-    std::vector<RequestParameters> requests;
-    std::vector<QObject *> formPresenters;
+    std::vector<int> requestedGeographies;
+    std::vector<ScreenController *> formPresenters;
     Completion pendingUpdate;
     Completion pendingForm;
     bool permitted = true;

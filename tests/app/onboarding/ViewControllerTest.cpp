@@ -5,9 +5,11 @@
 #include "core/MemorySettingsBackend.h"
 #include "core/SettingsStore.h"
 #include "fakes/ManualMainQueue.h"
+#include "platform/HostedScreen.h"
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,8 @@ protected:
     {
         QObject::connect(controller.get(), &ViewController::scrollToPageRequested, controller.get(),
             [this](int page, bool) { scrollTo(page * pageWidth); });
+        // Hosted as the app hosts it, so a consent form has a screen to go over.
+        host = std::make_unique<HostedScreen>(QStringLiteral("onboarding"), QUrl(), controller.get());
     }
 
     // Loads and lays out the screen as the window does.
@@ -75,6 +79,7 @@ protected:
     FakeConsent consent;
     std::vector<double> reviewRequests;
     std::vector<double> homeRootTimes;
+    std::unique_ptr<HostedScreen> host; // outlives the controller, which it parents
     std::unique_ptr<ViewController> controller;
 };
 
@@ -275,10 +280,10 @@ TEST_P(ConsentSequence, RunsHalfASecondAfterAppearanceAndStopsAtTheFirstError)
     consent.permitted = row.permitted;
     controller->viewDidAppear();
     queue.advance(0.49);
-    EXPECT_TRUE(consent.requests.empty());
+    EXPECT_TRUE(consent.requestedGeographies.empty());
     queue.advance(0.01);
-    ASSERT_EQ(consent.requests.size(), 1U);
-    EXPECT_EQ(consent.requests.front().debugGeography, 1);
+    ASSERT_EQ(consent.requestedGeographies.size(), 1U);
+    EXPECT_EQ(consent.requestedGeographies.front(), 1);
 
     s_log.clear();
     const QtMessageHandler previous = qInstallMessageHandler(capture);
@@ -290,7 +295,7 @@ TEST_P(ConsentSequence, RunsHalfASecondAfterAppearanceAndStopsAtTheFirstError)
 
     EXPECT_EQ(consent.formPresenters.size(), row.formLoaded ? 1U : 0U);
     if (row.formLoaded) {
-        EXPECT_EQ(consent.formPresenters.front(), controller.get());
+        EXPECT_EQ(consent.formPresenters.front(), host.get());
     }
     EXPECT_EQ(consent.trackingRequests, row.trackingRequested ? 1 : 0);
     EXPECT_EQ(s_log, row.logged ? QStringList { QString::fromUtf8(row.logged) } : QStringList {});

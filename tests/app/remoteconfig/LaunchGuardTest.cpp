@@ -2,7 +2,6 @@
 
 #include "HeldDocumentSource.h"
 #include "app/AppScreens.h"
-#include "app/ConsentAdapter.h"
 #include "app/HomeRoot.h"
 #include "app/SceneDelegate.h"
 #include "app/onboarding/ViewController.h"
@@ -30,7 +29,7 @@ class LaunchGuard : public ::testing::Test
 protected:
     LaunchGuard()
     {
-        registerAppScreens(platform.catalogue, consent);
+        registerAppScreens(platform.catalogue);
         platform.window.setRootViewController(
             platform.catalogue.instantiate(QString::fromLatin1(screens::onboarding), services));
         platform.window.makeKeyAndVisible();
@@ -52,7 +51,6 @@ protected:
     [[nodiscard]] bool homeShown() const { return qobject_cast<SideMenuContainer *>(root()) != nullptr; }
 
     FakePlatform platform;
-    ConsentAdapter consent { platform.consent };
     PlatformServices services { platform.mainQueue, platform.notifications, platform.settings, platform.windows,
         platform.catalogue, platform.presenter, platform.urlOpener, platform.reviewPrompt, platform.quickActions,
         platform.appServices, platform.userNotifications, platform.consent, platform.device, platform.mail,
