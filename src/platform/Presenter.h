@@ -2,6 +2,7 @@
 
 #include "platform/Alert.h"
 
+#include <QRectF>
 #include <QString>
 #include <QUrl>
 
@@ -16,6 +17,9 @@ struct ShareContent
 {
     QString text;
     QUrl url;
+    // The control the user tapped, in window coordinates: a pad's popover
+    // points at it. Empty: the popover stands in the middle of the window.
+    QRectF anchor;
 };
 
 // Shows things over a screen: alerts, modal screens and the share sheet.

@@ -4,7 +4,8 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 
 // The share sheet: the text being shared and the three ways on. A bottom
-// sheet on phones; a 500 x 600 popover in the middle of the window on pads.
+// sheet on phones; on pads a 500 x 600 popover that hangs below the tapped
+// button, kept inside the window (in its middle when there is no button).
 Popup {
     id: sheet
 
@@ -14,8 +15,16 @@ Popup {
     modal: true
     width: pad ? 500 : parent.width
     height: pad ? 600 : Math.min(parent.height * 0.7, implicitHeight)
-    x: pad ? (parent.width - width) / 2 : 0
-    y: pad ? (parent.height - height) / 2 : parent.height - height
+    readonly property rect anchor: presenter.share.anchor || Qt.rect(0, 0, 0, 0)
+    readonly property bool anchored: pad && anchor.width > 0 && anchor.height > 0
+    readonly property int margin: 8
+
+    x: !pad ? 0
+       : anchored ? Math.max(margin, Math.min(anchor.x + anchor.width / 2 - width / 2, parent.width - width - margin))
+       : (parent.width - width) / 2
+    y: !pad ? parent.height - height
+       : anchored ? Math.max(margin, Math.min(anchor.y + anchor.height + margin, parent.height - height - margin))
+       : (parent.height - height) / 2
     padding: Theme.spacing
     Overlay.modal: Rectangle { color: Theme.dimming }
     background: Rectangle { radius: 14; color: Theme.groupedBackground }

@@ -122,7 +122,8 @@ QVariantMap QmlPresenter::share() const
 {
     if (!m_share)
         return {};
-    return { { QStringLiteral("text"), m_share->text }, { QStringLiteral("url"), m_share->url } };
+    return { { QStringLiteral("text"), m_share->text }, { QStringLiteral("url"), m_share->url },
+        { QStringLiteral("anchor"), m_share->anchor } };
 }
 
 QString QmlPresenter::shareText() const

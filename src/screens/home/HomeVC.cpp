@@ -148,7 +148,7 @@ void HomeVC::requestNotificationPermission()
     });
 }
 
-void HomeVC::buttonTapped(int tag)
+void HomeVC::buttonTapped(int tag, const QRectF &anchor)
 {
     switch (tag) {
     case Menu:
@@ -162,7 +162,7 @@ void HomeVC::buttonTapped(int tag)
         setAmountFocused(true);
         break;
     case Share:
-        shareReceipt();
+        shareReceipt(anchor);
         break;
     default:
         break;
@@ -367,13 +367,13 @@ void HomeVC::applyHomeTheme(long long /*themeIndex*/)
     reloadCarousel();
 }
 
-void HomeVC::shareReceipt()
+void HomeVC::shareReceipt(const QRectF &anchor)
 {
     const auto text =
         receiptText(m_calculator, localeservices::today(), currentLocale(LocaleCategory::Time));
     if (!text)
         return;
-    m_services.presenter.presentShareSheet(this, ShareContent{QString::fromStdString(*text), {}});
+    m_services.presenter.presentShareSheet(this, ShareContent{QString::fromStdString(*text), {}, anchor});
 }
 
 bool HomeVC::isAmountEmpty() const

@@ -6,6 +6,7 @@
 #include "platform/ScreenController.h"
 #include "screens/home/ZoomAndSnapFlowLayout.h"
 
+#include <QRectF>
 #include <QString>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -74,7 +75,9 @@ public:
     void viewWillAppear() override;
     void viewDidAppear() override;
 
-    Q_INVOKABLE void buttonTapped(int tag);
+    // `anchor` is the tapped button in window coordinates (the share sheet's
+    // popover points at it on a pad).
+    Q_INVOKABLE void buttonTapped(int tag, const QRectF &anchor = {});
     // Only the user's own slider moves come here.
     Q_INVOKABLE void tipSlider(double value);
     // The rounding buttons: `direction` -1 for "-", +1 for "+". The stepper
@@ -113,7 +116,7 @@ public:
     // The theme's painting; the plain look is drawn by the view itself.
     void applyHomeTheme(long long themeIndex);
     // Builds the receipt and hands it to the share sheet.
-    void shareReceipt();
+    void shareReceipt(const QRectF &anchor);
 
     [[nodiscard]] QString txtAmount() const { return m_texts.txtAmount; }
     [[nodiscard]] QString lblTip() const { return m_texts.lblTip; }

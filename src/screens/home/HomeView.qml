@@ -87,7 +87,7 @@ Rectangle {
             icon: "share"
             accessibleName: qsTr("Share receipt")
             opacity: root.controller.amountEmpty ? 0.35 : 1
-            onClicked: root.controller.buttonTapped(HomeVC.Share)
+            onClicked: root.controller.buttonTapped(HomeVC.Share, mapToItem(null, 0, 0, width, height))
         }
     }
 

@@ -517,9 +517,11 @@ TEST_F(HomeVCTest, ShareHandsTheReceiptToTheShareSheetOnceSomethingIsTyped)
 
     type(QStringLiteral("100"));
     strip->centre(2);
-    screen.buttonTapped(HomeVC::Share);
+    const QRectF button(340, 8, 40, 40);
+    screen.buttonTapped(HomeVC::Share, button);
     ASSERT_EQ(p.presenter.shares.size(), 1u);
     EXPECT_EQ(p.presenter.shares[0].over, &screen);
+    EXPECT_EQ(p.presenter.shares[0].content.anchor, button);
     const QString text = p.presenter.shares[0].content.text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("Receipt | "))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\n\nSubtotal: $100\nTip - 15%: 15.0\nTotal: $115.00\nPeople: 3.0\n"
