@@ -90,6 +90,26 @@ TEST_F(ThemeLookTest, PresetsRunFromTheAccentInTheUpperLeftToTheirSecondColour)
     }
 }
 
+// The swatches' rounded corners: the corner itself stays unpainted, the
+// edges beside it are painted.
+TEST_F(ThemeLookTest, ACornerRadiusLeavesTheCornersUnpainted)
+{
+    GradientFill fill;
+    fill.setSize({ 115, 115 });
+    fill.setGradient(gradientOf(19));
+    fill.setCornerRadius(4);
+    EXPECT_FALSE(fill.opaquePainting()) << "the corners show what lies below";
+    QImage image(115, 115, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    fill.paint(&painter);
+    painter.end();
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(114, 114).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(57, 0).alpha(), 255);
+    EXPECT_EQ(image.pixelColor(0, 57).alpha(), 255);
+}
+
 TEST_F(ThemeLookTest, PlainLookPaintsNoGradient)
 {
     ThemeLook look;

@@ -20,11 +20,27 @@ void GradientFill::setGradient(const ThemeGradient &gradient)
     if (gradient == m_gradient)
         return;
     m_gradient = gradient;
-    setOpaquePainting(m_gradient.isValid()
-        && std::all_of(m_gradient.colors.cbegin(), m_gradient.colors.cend(),
-            [](const QColor &color) { return color.alpha() == 255; }));
+    updateOpaquePainting();
     update();
     Q_EMIT gradientChanged();
+}
+
+void GradientFill::setCornerRadius(qreal radius)
+{
+    if (radius == m_cornerRadius)
+        return;
+    m_cornerRadius = radius;
+    updateOpaquePainting();
+    update();
+    Q_EMIT cornerRadiusChanged();
+}
+
+void GradientFill::updateOpaquePainting()
+{
+    // Rounded corners leave the item's corners unpainted.
+    setOpaquePainting(m_cornerRadius <= 0.0 && m_gradient.isValid()
+        && std::all_of(m_gradient.colors.cbegin(), m_gradient.colors.cend(),
+            [](const QColor &color) { return color.alpha() == 255; }));
 }
 
 QLineF GradientFill::gradientLine(const QSizeF &size, qreal angleDegrees)
@@ -45,7 +61,15 @@ void GradientFill::paint(QPainter *painter)
     QLinearGradient fill(line.p1(), line.p2());
     for (qsizetype i = 0; i < m_gradient.colors.size(); ++i)
         fill.setColorAt(std::clamp<qreal>(m_gradient.stops.at(i), 0.0, 1.0), m_gradient.colors.at(i));
-    painter->fillRect(QRectF(QPointF(0, 0), size()), fill);
+    const QRectF area(QPointF(0, 0), size());
+    if (m_cornerRadius <= 0.0) {
+        painter->fillRect(area, fill);
+        return;
+    }
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(fill);
+    painter->drawRoundedRect(area, m_cornerRadius, m_cornerRadius);
 }
 
 void GradientFill::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

@@ -13,17 +13,21 @@ namespace corvella {
 // the item's extent along it, so the first and last colours land exactly in
 // the two opposite corners (90 degrees runs from the left edge to the right).
 // Drawn with QPainter, so it looks the same with every scene graph backend.
+// With a corner radius the fill is a rounded rectangle, its edges smoothed.
 class GradientFill : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(corvella::ThemeGradient gradient READ gradient WRITE setGradient NOTIFY gradientChanged)
+    Q_PROPERTY(qreal cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged)
 
 public:
     explicit GradientFill(QQuickItem *parent = nullptr);
 
     [[nodiscard]] ThemeGradient gradient() const { return m_gradient; }
     void setGradient(const ThemeGradient &gradient);
+    [[nodiscard]] qreal cornerRadius() const { return m_cornerRadius; }
+    void setCornerRadius(qreal radius);
 
     void paint(QPainter *painter) override;
 
@@ -32,12 +36,16 @@ public:
 
 Q_SIGNALS:
     void gradientChanged();
+    void cornerRadiusChanged();
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    void updateOpaquePainting();
+
     ThemeGradient m_gradient;
+    qreal m_cornerRadius = 0.0;
 };
 
 } // namespace corvella

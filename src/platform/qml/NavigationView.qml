@@ -3,7 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // A navigation stack: the model's screens in a StackView, with a bar and a
-// back button unless the model hides the bar.
+// back button unless the model hides the bar. The bar shows the top screen's
+// title in the colours the model gives it; a transparent bar lies over the
+// screens, whose own backgrounds then run under it.
 Item {
     id: navigation
 
@@ -16,10 +18,26 @@ Item {
 
     ToolBar {
         id: bar
+        readonly property bool transparent: navigation.screen.navigationBarTransparent
         visible: !navigation.screen.navigationBarHidden
-        height: visible ? implicitHeight : 0
+        height: visible ? Theme.navigationBarHeight : 0
+        z: 1
         anchors { top: parent.top; left: parent.left; right: parent.right }
-        background: Rectangle { color: Theme.tertiaryBackground }
+        background: Rectangle { color: bar.transparent ? "transparent" : Theme.tertiaryBackground }
+        // The tint reaches the back control through the palette, the size
+        // through the font.
+        palette.buttonText: Theme.resolve(navigation.screen.navigationBarTint)
+        font.pixelSize: 17
+
+        Label {
+            objectName: "navigationTitle"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 200)
+            elide: Text.ElideRight
+            text: navigation.screen.topViewController ? navigation.screen.topViewController.title : ""
+            color: Theme.resolve(navigation.screen.navigationBarTitleColor)
+            font.weight: Font.DemiBold
+        }
 
         RowLayout {
             anchors.fill: parent
@@ -34,7 +52,7 @@ Item {
 
     StackView {
         id: stack
-        anchors { top: bar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { top: bar.transparent ? parent.top : bar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
         focus: true
     }
 

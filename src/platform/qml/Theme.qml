@@ -48,4 +48,7 @@ QtObject {
     readonly property int spacing: 16
     readonly property int cornerRadius: 10
     readonly property int buttonHeight: 44
+    // A navigation stack's bar; a screen under a transparent bar leaves this
+    // much room at its top.
+    readonly property int navigationBarHeight: 48
 }
