@@ -1,4 +1,5 @@
 #include "app/DesktopApp.h"
+#include "common/ItemSearch.h"
 #include "common/QtTestSupport.h"
 #include "core/SettingsKeys.h"
 #include "fakes/TestApplication.h"
@@ -23,19 +24,9 @@ namespace {
 constexpr int launchTimeoutMs = 5000;
 
 // The item named `name` inside a popup's content, however deep.
-QQuickItem *findItem(QObject *popup, const char *name)
+QQuickItem *findInPopup(QObject *popup, const char *name)
 {
-    std::function<QQuickItem *(QQuickItem *)> search = [&](QQuickItem *item) -> QQuickItem * {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == QLatin1String(name))
-            return item;
-        for (QQuickItem *child : item->childItems())
-            if (QQuickItem *found = search(child))
-                return found;
-        return nullptr;
-    };
-    return popup ? search(popup->property("contentItem").value<QQuickItem *>()) : nullptr;
+    return popup ? findItem(popup->property("contentItem").value<QQuickItem *>(), QLatin1String(name)) : nullptr;
 }
 
 // The real app, window and QML included, offscreen, on a profile of its own.
@@ -128,7 +119,7 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
                 { QStringLiteral("Remove"), AlertAction::Style::Destructive, [&] { removed = true; } } } });
     ASSERT_TRUE(spinUntil([&] { return shown("alert"); }, launchTimeoutMs));
     grab("alert");
-    auto *removeButton = findItem(window->findChild<QObject *>(QStringLiteral("alert")), "alertButton1");
+    auto *removeButton = findInPopup(window->findChild<QObject *>(QStringLiteral("alert")), "alertButton1");
     ASSERT_NE(removeButton, nullptr);
     QMetaObject::invokeMethod(removeButton, "clicked");
     EXPECT_TRUE(removed);
@@ -143,7 +134,7 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
         nullptr, ShareContent { QStringLiteral("Tip: $3.00"), {}, {} }, [&](bool done) { completed = done; });
     ASSERT_TRUE(spinUntil([&] { return shown("shareSheet"); }, launchTimeoutMs));
     grab("share");
-    auto *copy = findItem(window->findChild<QObject *>(QStringLiteral("shareSheet")), "shareCopy");
+    auto *copy = findInPopup(window->findChild<QObject *>(QStringLiteral("shareSheet")), "shareCopy");
     ASSERT_NE(copy, nullptr);
     QMetaObject::invokeMethod(copy, "clicked");
     EXPECT_TRUE(completed);
