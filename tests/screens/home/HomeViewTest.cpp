@@ -3,6 +3,7 @@
 #include "fakes/FakePlatform.h"
 #include "screens/home/HomeVC.h"
 #include "screens/home/PersonCarousel.h"
+#include "themes/ThemeChoice.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -250,6 +251,8 @@ struct Shot
     QSize size;
     bool dark;
     bool filled = true;
+    // The stored theme: 0 the plain look.
+    int theme = 0;
 };
 
 class HomeViewShots : public HomeView, public ::testing::WithParamInterface<Shot>
@@ -260,6 +263,7 @@ TEST_P(HomeViewShots, Screenshot)
 {
     const auto &s = GetParam();
     QGuiApplication::setPalette(s.dark ? darkPalette() : QPalette());
+    storeThemeChoice(p.settings, s.theme);
     open(s.pad, s.size);
     if (s.filled) {
         typeText(QStringLiteral("86.40"));
@@ -273,17 +277,23 @@ TEST_P(HomeViewShots, Screenshot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, HomeViewShots,
-                         ::testing::Values(Shot{"home-phone-light", false, {390, 844}, false},
-                                           Shot{"home-phone-dark", false, {390, 844}, true},
-                                           Shot{"home-pad-light", true, {1024, 768}, false},
-                                           Shot{"home-pad-dark", true, {1024, 768}, true},
-                                           Shot{"home-phone-empty", false, {390, 844}, false, false},
-                                           Shot{"home-phone-short", false, {390, 620}, false}),
-                         [](const auto &row) {
-                             std::string name = row.param.name;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+    ::testing::Values(Shot { "home-phone-light", false, { 390, 844 }, false },
+        Shot { "home-phone-dark", false, { 390, 844 }, true }, Shot { "home-pad-light", true, { 1024, 768 }, false },
+        Shot { "home-pad-dark", true, { 1024, 768 }, true },
+        Shot { "home-phone-empty", false, { 390, 844 }, false, false },
+        Shot { "home-phone-short", false, { 390, 620 }, false },
+        Shot { "home-phone-ocean-blue", false, { 390, 844 }, false, true, 1 },
+        Shot { "home-phone-reflex-silver", false, { 390, 844 }, false, true, 12 },
+        Shot { "home-phone-argon", false, { 390, 844 }, false, true, 23 },
+        Shot { "home-phone-argon-empty", false, { 390, 844 }, false, false, 23 },
+        Shot { "home-pad-ocean-blue", true, { 1024, 768 }, false, true, 1 },
+        Shot { "home-pad-reflex-silver", true, { 1024, 768 }, false, true, 12 },
+        Shot { "home-pad-argon", true, { 1024, 768 }, true, true, 23 }),
+    [](const auto &row) {
+        std::string name = row.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 } // namespace
 } // namespace corvella::testing
