@@ -9,6 +9,7 @@
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
+#include "themes/ThemeChoice.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -94,6 +95,8 @@ bool DesktopApp::start()
 {
     const bool screenshots = !m_options.screenshotsDir.isEmpty();
     m_appDelegate.didFinishLaunching();
+    if (m_options.theme)
+        storeThemeChoice(m_settings, *m_options.theme);
     registerAppScreens(m_catalogue);
     registerLibraryScreens(m_catalogue);
 
