@@ -48,6 +48,22 @@ public:
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
     }
 
+    // The theme screen with a first choice made, so that every later one
+    // paints the swatches at once; none when the screen did not open.
+    [[nodiscard]] ThemeVC *chosenOnce(benchmark::State &state) const
+    {
+        ThemeVC *screen = theme();
+        if (!screen) {
+            state.SkipWithError("the theme screen did not open");
+            return nullptr;
+        }
+        screen->didSelectItem(1);
+        return screen;
+    }
+
+    [[nodiscard]] QQuickWindow *window() const { return m_app->quickWindow(); }
+
+private:
     [[nodiscard]] ThemeVC *theme() const
     {
         auto *container = qobject_cast<SideMenuContainer *>(m_app->window().rootViewController());
@@ -55,9 +71,6 @@ public:
         return nav ? qobject_cast<ThemeVC *>(nav->topViewController()) : nullptr;
     }
 
-    [[nodiscard]] QQuickWindow *window() const { return m_app->quickWindow(); }
-
-private:
     QTemporaryDir m_home;
     std::unique_ptr<DesktopApp> m_app;
 };
@@ -65,16 +78,13 @@ private:
 void themeChangeToFrame(benchmark::State &state)
 {
     ThemeScreenApp app;
-    ThemeVC *theme = app.theme();
-    if (!theme) {
-        state.SkipWithError("the theme screen did not open");
+    ThemeVC *theme = app.chosenOnce(state);
+    if (!theme)
         return;
-    }
     QQuickWindow *window = app.window();
     bool drawn = false;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&drawn] { drawn = true; });
     int row = 23;
-    theme->didSelectItem(1);
     for (auto _ : state) {
         drawn = false;
         theme->didSelectItem(row);
@@ -93,13 +103,10 @@ BENCHMARK(themeChangeToFrame)->Unit(benchmark::kMillisecond);
 void themeChoiceAlone(benchmark::State &state)
 {
     ThemeScreenApp app;
-    ThemeVC *theme = app.theme();
-    if (!theme) {
-        state.SkipWithError("the theme screen did not open");
+    ThemeVC *theme = app.chosenOnce(state);
+    if (!theme)
         return;
-    }
     int row = 23;
-    theme->didSelectItem(1);
     for (auto _ : state) {
         theme->didSelectItem(row);
         row = row == 23 ? 1 : 23;

@@ -7,6 +7,7 @@
 #include "platform/ReviewPrompt.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
+#include "qml/OffscreenAppTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,9 +21,6 @@
 namespace corvella::testing {
 namespace {
 
-// The whole app starts here, QML and all, so it gets longer than a single view.
-constexpr int launchTimeoutMs = 5000;
-
 // The item named `name` inside a popup's content, however deep.
 QQuickItem *findInPopup(QObject *popup, const char *name)
 {
@@ -30,23 +28,9 @@ QQuickItem *findInPopup(QObject *popup, const char *name)
 }
 
 // The real app, window and QML included, offscreen, on a profile of its own.
-class AppLaunchTest : public ::testing::Test
+class AppLaunchTest : public OffscreenAppTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        ensureApplication<QGuiApplication>();
-    }
-
-    void SetUp() override
-    {
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        qputenv("XDG_DATA_HOME", data.path().toUtf8());
-        qputenv("XDG_RUNTIME_DIR", data.path().toUtf8());
-    }
-
     // The screen the window's QML shows as its root.
     static QString shownRoot(DesktopApp &app)
     {
@@ -56,9 +40,6 @@ protected:
         auto *screen = root ? root->property("screen").value<QObject *>() : nullptr;
         return screen ? screen->property("identifier").toString() : QString();
     }
-
-    QTemporaryDir config;
-    QTemporaryDir data;
 };
 
 TEST_F(AppLaunchTest, AFreshProfileShowsTheOnboardingAndSeedsTheSettings)

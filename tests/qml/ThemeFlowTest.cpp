@@ -2,15 +2,13 @@
 #include "common/ItemSearch.h"
 #include "common/QtTestSupport.h"
 #include "core/SettingsKeys.h"
-#include "fakes/TestApplication.h"
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
+#include "qml/OffscreenAppTest.h"
 
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,7 +18,6 @@
 namespace corvella::testing {
 namespace {
 
-constexpr int launchTimeoutMs = 5000;
 const QColor oceanBlueAccent(0x2E, 0x31, 0x92);
 
 bool near(const QColor &actual, const QColor &expected)
@@ -29,23 +26,14 @@ bool near(const QColor &actual, const QColor &expected)
         && std::abs(actual.blue() - expected.blue()) <= 3;
 }
 
-// The real app offscreen on a profile of its own that has seen the
-// calculator before, driven by the mouse and the keyboard.
-class ThemeFlowTest : public ::testing::Test
+// The real app on a profile that has seen the calculator before, driven by
+// the mouse and the keyboard.
+class ThemeFlowTest : public OffscreenAppTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        ensureApplication<QGuiApplication>();
-    }
-
     void SetUp() override
     {
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        qputenv("XDG_DATA_HOME", data.path().toUtf8());
-        qputenv("XDG_RUNTIME_DIR", data.path().toUtf8());
+        OffscreenAppTest::SetUp();
         JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
         stored.setValue(keys::isWelcom, true);
     }
@@ -84,9 +72,6 @@ protected:
         return tip && tip->isVisible() && tip->property("color").value<QColor>() == label
             && near(app.quickWindow()->grabWindow().pixelColor(1, 1), corner);
     }
-
-    QTemporaryDir config;
-    QTemporaryDir data;
 };
 
 TEST_F(ThemeFlowTest, TheQuickActionOpensTheThemesAChoiceRepaintsHomeAndSurvivesARestart)

@@ -1,9 +1,11 @@
+#include "common/DarkPalette.h"
 #include "common/ItemSearch.h"
 #include "common/QtTestSupport.h"
 #include "common/RowName.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/RecordingScreen.h"
+#include "fakes/TestApplication.h"
 #include "platform/NavigationController.h"
 #include "themes/ThemeChoice.h"
 #include "themes/ThemeVC.h"
@@ -11,7 +13,6 @@
 #include <QAccessible>
 #include <QDir>
 #include <QGuiApplication>
-#include <QPalette>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -30,18 +31,6 @@ Q_IMPORT_QML_PLUGIN(Corvella_ThemesPlugin)
 namespace corvella::testing {
 namespace {
 
-QPalette darkPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
-    palette.setColor(QPalette::Text, Qt::white);
-    palette.setColor(QPalette::Button, QColor(0x2A, 0x2A, 0x2A));
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    return palette;
-}
-
 // The theme screen pushed onto a navigation stack and drawn by the real
 // navigation view, bar included, in an offscreen window; the main queue is
 // turned by hand after each event, as the event loop would.
@@ -52,11 +41,7 @@ protected:
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
-        static int argc = 1;
-        static char name[] = "theme_view_tests";
-        static char *argv[] = { name, nullptr };
-        if (!QCoreApplication::instance())
-            new QGuiApplication(argc, argv);
+        ensureApplication<QGuiApplication>();
     }
 
     void open(bool pad, QSize size)
