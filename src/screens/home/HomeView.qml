@@ -88,6 +88,7 @@ Rectangle {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             icon: "menu"
             tint: root.buttonTint
+            backed: root.themeLook.themed
             accessibleName: qsTr("Menu")
             onClicked: root.controller.buttonTapped(HomeVC.Menu)
         }
@@ -103,6 +104,7 @@ Rectangle {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             icon: "share"
             tint: root.buttonTint
+            backed: root.themeLook.themed
             accessibleName: qsTr("Share receipt")
             opacity: root.controller.amountEmpty ? 0.35 : 1
             onClicked: root.controller.buttonTapped(HomeVC.Share, mapToItem(null, 0, 0, width, height))

@@ -11,6 +11,9 @@ Item {
     property string icon
     // A light tint takes the white drawing, a dark one the black.
     property color tint: Theme.label
+    // A soft dark disc behind the icon, so a white icon still reads where a
+    // gradient runs light.
+    property bool backed: false
     property string accessibleName
     signal clicked()
 
@@ -23,6 +26,15 @@ Item {
     Accessible.onPressAction: button.clicked()
     Keys.onSpacePressed: button.clicked()
     Keys.onReturnPressed: button.clicked()
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: 36
+        height: 36
+        radius: 18
+        visible: button.backed
+        color: Qt.rgba(0, 0, 0, 0.16)
+    }
 
     Rectangle {
         anchors.centerIn: parent
