@@ -150,5 +150,23 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
     EXPECT_TRUE(spinUntil([&] { return !shown("shareSheet"); }, launchTimeoutMs));
 }
 
+// The window is in front only while the application is the active one, as
+// the desktop reports it: shown and minimised is not in front.
+TEST_F(AppLaunchTest, TheWindowIsInFrontOnlyWhileTheApplicationIsActive)
+{
+    DesktopApp app(LaunchOptions {});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(spinUntil([&] { return !shownRoot(app).isEmpty(); }, launchTimeoutMs));
+    ASSERT_TRUE(app.window().isVisible());
+    EXPECT_EQ(app.window().isForegroundActive(), QGuiApplication::applicationState() == Qt::ApplicationActive);
+
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(app.window().isForegroundActive());
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(app.window().isForegroundActive());
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationHidden);
+    EXPECT_FALSE(app.window().isForegroundActive());
+}
+
 } // namespace
 } // namespace corvella::testing
