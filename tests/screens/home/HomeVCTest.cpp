@@ -397,6 +397,10 @@ TEST_F(HomeVCTest, EnterGivesUpTheFocusAndEditingPutsTheCaretAtTheEnd)
 {
     HomeVC &screen = show();
     type(QStringLiteral("42"));
+    // A digit typed just after the symbol leaves the caret there, not at the end.
+    screen.typeAmount(1, 1, QStringLiteral("1"));
+    ASSERT_EQ(screen.txtAmount(), QStringLiteral("$142"));
+    ASSERT_EQ(screen.amountCursor(), 2);
     EXPECT_TRUE(screen.textFieldShouldReturn());
     EXPECT_FALSE(screen.isAmountFocused());
 
@@ -406,7 +410,8 @@ TEST_F(HomeVCTest, EnterGivesUpTheFocusAndEditingPutsTheCaretAtTheEnd)
     EXPECT_EQ(caret.count(), 0) << "after the current event";
     p.mainQueue.drain();
     ASSERT_EQ(caret.count(), 1);
-    EXPECT_EQ(caret.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(caret.at(0).at(0).toInt(), 4);
+    EXPECT_EQ(screen.amountCursor(), 4);
 }
 
 struct PermissionCase
