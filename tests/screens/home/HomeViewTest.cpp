@@ -1,4 +1,5 @@
 #include "common/QtTestSupport.h"
+#include "common/RowName.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
 #include "screens/home/HomeVC.h"
@@ -28,6 +29,9 @@ Q_IMPORT_QML_PLUGIN(Corvella_HomePlugin)
 
 namespace corvella::testing {
 namespace {
+
+// A phone's person strip: 35-point numbers with 10-point gaps.
+constexpr double stripPitch = 45.0;
 
 QPalette darkPalette()
 {
@@ -184,9 +188,15 @@ TEST_F(HomeView, TypingPastingTheSliderAndTheStripReachTheRealLabels)
     ASSERT_EQ(tipPercent(), 18);
     EXPECT_EQ(p.settings.doubleForKey(keys::tipValue), 18.0);
 
-    // Two steps along the strip: three persons.
-    click(carousel, {carousel->width() * 0.5, carousel->height() * 0.5});
+    // A tap on the number beside the middle one selects nothing.
+    click(carousel, {carousel->width() * 0.5 + stripPitch, carousel->height() * 0.5});
+    ASSERT_TRUE(spinUntil([this] { return !carousel->isMoving(); }));
     EXPECT_EQ(home->persons(), 1) << "a tap selects nothing";
+    EXPECT_EQ(carousel->contentX(), 0.0);
+
+    // Tab reaches the strip after the slider; two steps along it: three persons.
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(carousel->hasActiveFocus());
     key(Qt::Key_Right);
     key(Qt::Key_Right);
     ASSERT_TRUE(spinUntil([this] { return !carousel->isMoving(); }));
@@ -215,10 +225,9 @@ TEST_F(HomeView, ADragComesToRestWithAPersonCentredAndOnlyVisibleCellsAreMade)
     turn();
 
     // At rest exactly on an item, past the 200 points dragged.
-    const double pitch = 45.0;
-    EXPECT_DOUBLE_EQ(std::fmod(carousel->contentX(), pitch), 0.0);
+    EXPECT_DOUBLE_EQ(std::fmod(carousel->contentX(), stripPitch), 0.0);
     EXPECT_GE(home->persons(), 5);
-    EXPECT_EQ(home->persons(), static_cast<int>(carousel->contentX() / pitch) + 1);
+    EXPECT_EQ(home->persons(), static_cast<int>(carousel->contentX() / stripPitch) + 1);
     EXPECT_LT(carousel->cellCount(), 20) << "cells are reused, not made per item";
 
     // The wheel moves one person per notch.
@@ -242,6 +251,163 @@ TEST_F(HomeView, AReloadWithFewerPersonsClampsTheStrip)
     EXPECT_EQ(carousel->count(), 10);
     EXPECT_EQ(home->persons(), 10);
 }
+
+// --- The strip always comes to rest on a number ------------------------------
+
+enum class Movement { Flick, WheelNotch, ArrowKey, EndKey };
+enum class Interruption { Tap, MoveUnderTheDragThreshold, Reload };
+
+struct SettleRow
+{
+    const char *name;
+    Movement movement;
+    Interruption interruption;
+};
+
+class StripInterrupted : public HomeView, public ::testing::WithParamInterface<SettleRow>
+{
+protected:
+    [[nodiscard]] QPoint stripPoint(double x) const
+    {
+        return carousel->mapToScene({x, carousel->height() * 0.5}).toPoint();
+    }
+
+    [[nodiscard]] bool betweenTwoNumbers() const
+    {
+        const double offset = std::fmod(carousel->contentX(), stripPitch);
+        return offset > 2.0 && offset < stripPitch - 2.0;
+    }
+};
+
+TEST_P(StripInterrupted, StillComesToRestWithANumberInTheMiddle)
+{
+    p.settings.setInteger(100, keys::maxPerson);
+    open(false, {390, 844});
+    carousel->forceActiveFocus(Qt::TabFocusReason);
+    turn();
+
+    switch (GetParam().movement) {
+    case Movement::Flick: {
+        const QPoint from = stripPoint(carousel->width() * 0.8);
+        QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(view.get(), from - QPoint(step * 20, 0), 8);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, from - QPoint(200, 0), 8);
+        break;
+    }
+    case Movement::WheelNotch: {
+        QWheelEvent wheel(carousel->mapToScene({10, 10}), view->mapToGlobal(QPoint(10, 10)), {}, {0, -120},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view.get(), &wheel);
+        break;
+    }
+    case Movement::ArrowKey:
+        QTest::keyClick(view.get(), Qt::Key_Right);
+        break;
+    case Movement::EndKey:
+        QTest::keyClick(view.get(), Qt::Key_End);
+        break;
+    }
+    // Caught on the way, between two numbers.
+    ASSERT_TRUE(spinUntil([this] { return carousel->isMoving() && betweenTwoNumbers(); }))
+        << "contentX " << carousel->contentX();
+
+    const QPoint middle = stripPoint(carousel->width() * 0.5);
+    switch (GetParam().interruption) {
+    case Interruption::Tap:
+        QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, middle);
+        break;
+    case Interruption::MoveUnderTheDragThreshold:
+        QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, middle);
+        QTest::mouseMove(view.get(), middle + QPoint(3, 0), 8);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, middle + QPoint(3, 0), 8);
+        break;
+    case Interruption::Reload:
+        p.notifications.post(QStringLiteral("hideKeyboard"));
+        break;
+    }
+    ASSERT_TRUE(spinUntil([this] { return !carousel->isMoving(); }));
+    turn();
+
+    EXPECT_DOUBLE_EQ(std::fmod(carousel->contentX(), stripPitch), 0.0) << "contentX " << carousel->contentX();
+    EXPECT_EQ(home->persons(), static_cast<int>(std::lround(carousel->contentX() / stripPitch)) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settles, StripInterrupted,
+    ::testing::Values(SettleRow{"FlickThenTap", Movement::Flick, Interruption::Tap},
+                      SettleRow{"FlickThenSmallMove", Movement::Flick, Interruption::MoveUnderTheDragThreshold},
+                      SettleRow{"FlickThenReload", Movement::Flick, Interruption::Reload},
+                      SettleRow{"WheelThenTap", Movement::WheelNotch, Interruption::Tap},
+                      SettleRow{"ArrowThenSmallMove", Movement::ArrowKey, Interruption::MoveUnderTheDragThreshold},
+                      SettleRow{"EndThenTap", Movement::EndKey, Interruption::Tap},
+                      SettleRow{"EndThenReload", Movement::EndKey, Interruption::Reload}),
+    RowName{});
+
+// --- Pointer use and the keyboard focus ---------------------------------------
+
+class PointerUse;
+
+struct PointerRow
+{
+    const char *name;
+    std::function<void(PointerUse &)> use;
+    // Where the screen's rules end editing, the field gives the focus up.
+    bool endsEditing;
+};
+
+class PointerUse : public HomeView, public ::testing::WithParamInterface<PointerRow>
+{
+public:
+    void clickAt(const char *name, double xFraction)
+    {
+        QQuickItem *target = item(name);
+        ASSERT_NE(target, nullptr) << name;
+        click(target, {target->width() * xFraction, target->height() * 0.5});
+    }
+
+    void dragAlong(const char *name, double fromFraction, double toFraction)
+    {
+        QQuickItem *target = item(name);
+        ASSERT_NE(target, nullptr) << name;
+        const auto at = [target](double fraction) {
+            return target->mapToScene({target->width() * fraction, target->height() * 0.5}).toPoint();
+        };
+        QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, at(fromFraction));
+        for (int step = 1; step <= 8; ++step)
+            QTest::mouseMove(view.get(), at(fromFraction + (toFraction - fromFraction) * step / 8.0), 8);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, at(toFraction), 8);
+        turn();
+    }
+};
+
+TEST_P(PointerUse, MovesTheKeyboardFocusOnlyWhereEditingEnds)
+{
+    open(false, {390, 844});
+    QQuickItem *field = item("amountField");
+    ASSERT_TRUE(spinUntil([field] { return field->hasActiveFocus(); }));
+    typeText(QStringLiteral("12"));
+
+    GetParam().use(*this);
+    ASSERT_TRUE(spinUntil([this] { return !carousel->isMoving(); }));
+    turn();
+
+    EXPECT_EQ(field->hasActiveFocus(), !GetParam().endsEditing);
+    EXPECT_EQ(home->isAmountFocused(), !GetParam().endsEditing);
+    if (!GetParam().endsEditing) {
+        typeText(QStringLiteral("5"));
+        EXPECT_EQ(home->txtAmount(), QStringLiteral("$125")) << "the next digit reaches the field";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pointer, PointerUse,
+    ::testing::Values(
+        PointerRow{"TapOnTheStrip", [](PointerUse &screen) { screen.clickAt("personCarousel", 0.6); }, false},
+        PointerRow{"DragOnTheStrip", [](PointerUse &screen) { screen.dragAlong("personCarousel", 0.8, 0.3); }, false},
+        PointerRow{"SliderDrag", [](PointerUse &screen) { screen.dragAlong("tipSlider", 0.5, 0.8); }, true},
+        PointerRow{"RoundingButton", [](PointerUse &screen) { screen.clickAt("lblTotalBillUp", 0.5); }, true}),
+    RowName{});
 
 struct Shot
 {
