@@ -1,4 +1,5 @@
 #include "app/DesktopApp.h"
+#include "common/AccessibleTree.h"
 #include "common/QtTestSupport.h"
 #include "core/SettingsKeys.h"
 #include "fakes/TestApplication.h"
@@ -166,6 +167,34 @@ TEST_F(AppLaunchTest, TheWindowIsInFrontOnlyWhileTheApplicationIsActive)
     EXPECT_TRUE(app.window().isForegroundActive());
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationHidden);
     EXPECT_FALSE(app.window().isForegroundActive());
+}
+
+// What a screen reader finds on a returning user's calculator: named
+// elements only, and nothing that is not on screen, such as the back button
+// of the hidden navigation bar.
+TEST_F(AppLaunchTest, TheCalculatorsAccessibilityTreeHoldsOnlyWhatIsShown)
+{
+    {
+        JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
+        stored.setValue(keys::isWelcom, true);
+    }
+    DesktopApp app(LaunchOptions {});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("SideMenuContainer"); }, launchTimeoutMs));
+    const ScreenReaderOn screenReader;
+
+    const std::vector<AccessibleNode> tree = accessibleTree(app.quickWindow());
+    QStringList names;
+    for (const AccessibleNode &node : tree) {
+        EXPECT_NE(node.role, QAccessible::NoRole) << node.object;
+        EXPECT_NE(node.role, QAccessible::ToolBar) << "the navigation bar is hidden";
+        if (needsName(node.role)) {
+            EXPECT_FALSE(node.name.isEmpty()) << "role " << node.role << " " << node.object;
+        }
+        EXPECT_FALSE(node.invisible) << node.name.toStdString() << " is in the tree but not on screen";
+        names.append(node.name);
+    }
+    EXPECT_TRUE(names.contains(QStringLiteral("Total per person: $0.00"))) << names.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

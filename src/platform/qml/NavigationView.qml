@@ -20,12 +20,15 @@ Item {
         height: visible ? implicitHeight : 0
         anchors { top: parent.top; left: parent.left; right: parent.right }
         background: Rectangle { color: Theme.tertiaryBackground }
+        // What is not on screen is not in the accessibility tree either.
+        Accessible.ignored: !visible
 
         RowLayout {
             anchors.fill: parent
             ToolButton {
                 text: qsTr("‹ Back")
                 visible: navigation.screen.depth > 1
+                Accessible.ignored: !visible
                 onClicked: navigation.screen.goBack()
             }
             Item { Layout.fillWidth: true }

@@ -80,6 +80,8 @@ Rectangle {
             color: Theme.label
             font.pixelSize: 18
             font.weight: Font.DemiBold
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         IconButton {
             objectName: "shareButton"
@@ -102,7 +104,8 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentHeight > height + 0.5
         clip: true
-        ScrollIndicator.vertical: ScrollIndicator { }
+        // Drawn only: a screen reader has the elements themselves.
+        ScrollIndicator.vertical: ScrollIndicator { Accessible.ignored: true }
 
         Item {
             id: body
@@ -259,8 +262,19 @@ Rectangle {
                         opacity: shown ? 1 : 0
                         visible: opacity > 0
                         Behavior on opacity { NumberAnimation { duration: 150 } }
+                        activeFocusOnTab: shown
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTr("Clear amount")
+                        Accessible.ignored: !shown
+                        Accessible.onPressAction: clear()
+                        Keys.onSpacePressed: clear()
+                        Keys.onReturnPressed: clear()
+                        Keys.onEnterPressed: clear()
+
+                        function clear() {
+                            root.controller.textFieldShouldClear()
+                            root.syncField()
+                        }
 
                         Rectangle {
                             anchors.centerIn: parent
@@ -269,6 +283,8 @@ Rectangle {
                             radius: 11
                             color: Theme.dark ? "#636366" : "#C7C7CC"
                             opacity: clearArea.pressed ? 0.6 : 1
+                            border.width: clearField.activeFocus ? 2 : 0
+                            border.color: Theme.accent
                             Repeater {
                                 model: [45, -45]
                                 Rectangle {
@@ -286,10 +302,7 @@ Rectangle {
                             id: clearArea
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: {
-                                root.controller.textFieldShouldClear()
-                                root.syncField()
-                            }
+                            onClicked: clearField.clear()
                         }
                     }
                 }
@@ -312,11 +325,15 @@ Rectangle {
                         color: Theme.label
                         font.pixelSize: 20
                         font.weight: Font.DemiBold
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     Text {
                         text: qsTr("max %1%").arg(Math.round(root.controller.sliderMaximum * 100))
                         color: Theme.secondaryLabel
                         font.pixelSize: 15
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: qsTr("Maximum tip %1%").arg(Math.round(root.controller.sliderMaximum * 100))
                     }
                 }
 
@@ -413,6 +430,10 @@ Rectangle {
                         delegate: Component { PersonCell {} }
                         Accessible.role: Accessible.Slider
                         Accessible.name: qsTr("Persons")
+                        // Read by assistive technology as the slider's value.
+                        readonly property int value: root.controller.persons
+                        readonly property int minimumValue: 1
+                        readonly property int maximumValue: count
                     }
 
                     // The strip fades out towards both edges.
@@ -504,7 +525,10 @@ Rectangle {
             border.color: Theme.accent
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Clear")
+            Accessible.onPressAction: root.controller.buttonTapped(HomeVC.Clear)
             Keys.onSpacePressed: root.controller.buttonTapped(HomeVC.Clear)
+            Keys.onReturnPressed: root.controller.buttonTapped(HomeVC.Clear)
+            Keys.onEnterPressed: root.controller.buttonTapped(HomeVC.Clear)
 
             Row {
                 anchors.centerIn: parent
@@ -574,7 +598,7 @@ Rectangle {
                     Layout.preferredWidth: 1
                     spacing: 2
                     Caption { text: card.leftCaption }
-                    Amount { objectName: card.leftName; text: card.leftValue; big: false }
+                    Amount { objectName: card.leftName; caption: card.leftCaption; text: card.leftValue; big: false }
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -583,6 +607,7 @@ Rectangle {
                     Caption { Layout.alignment: Qt.AlignRight; text: card.rightCaption }
                     Amount {
                         objectName: card.rightName
+                        caption: card.rightCaption
                         text: card.rightValue
                         big: true
                         horizontalAlignment: Text.AlignRight
@@ -626,8 +651,12 @@ Rectangle {
         }
     }
 
+    // A result: read out with its caption, "Total per person: $38.33".
     component Amount: Text {
         property bool big
+        property string caption
+        Accessible.role: Accessible.StaticText
+        Accessible.name: caption + ": " + text
         Layout.fillWidth: true
         Layout.preferredHeight: 40
         color: Theme.label

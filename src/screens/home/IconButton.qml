@@ -20,6 +20,7 @@ Item {
     Accessible.onPressAction: button.clicked()
     Keys.onSpacePressed: button.clicked()
     Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 
     Rectangle {
         anchors.centerIn: parent
@@ -27,8 +28,20 @@ Item {
         height: 40
         radius: 20
         color: Theme.label
-        opacity: area.pressed ? 0.12 : (area.containsMouse || button.activeFocus ? 0.06 : 0)
+        opacity: area.pressed ? 0.12 : (area.containsMouse ? 0.06 : 0)
         Behavior on opacity { NumberAnimation { duration: 120 } }
+    }
+
+    // The keyboard focus ring, as on the screen's other buttons.
+    Rectangle {
+        anchors.centerIn: parent
+        width: 40
+        height: 40
+        radius: 20
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.accent
+        visible: button.activeFocus
     }
 
     // One drawing per palette: no shader effects, so the software renderer

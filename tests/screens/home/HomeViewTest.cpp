@@ -1,3 +1,4 @@
+#include "common/AccessibleTree.h"
 #include "common/QtTestSupport.h"
 #include "common/RowName.h"
 #include "core/SettingsKeys.h"
@@ -13,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -408,6 +410,156 @@ INSTANTIATE_TEST_SUITE_P(
         PointerRow{"SliderDrag", [](PointerUse &screen) { screen.dragAlong("tipSlider", 0.5, 0.8); }, true},
         PointerRow{"RoundingButton", [](PointerUse &screen) { screen.clickAt("lblTotalBillUp", 0.5); }, true}),
     RowName{});
+
+// --- Buttons from the keyboard --------------------------------------------------
+
+enum class Press { Clicked, EmptiesTheAmount };
+
+struct ButtonRow
+{
+    const char *name;
+    const char *objectName;
+    const char *accessibleName;
+    Press press;
+};
+
+class ButtonKeys : public HomeView, public ::testing::WithParamInterface<ButtonRow>
+{
+protected:
+    [[nodiscard]] QImage look(QQuickItem *button) const
+    {
+        const QRect area = button->mapRectToScene(button->boundingRect()).toAlignedRect().adjusted(-2, -2, 2, 2);
+        return view->grabWindow().copy(area);
+    }
+
+    // The largest change of one colour channel of one pixel.
+    [[nodiscard]] static int largestChange(const QImage &a, const QImage &b)
+    {
+        int largest = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+                const QColor p = a.pixelColor(x, y);
+                const QColor q = b.pixelColor(x, y);
+                largest = std::max({largest, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                                    std::abs(p.blue() - q.blue())});
+            }
+        return largest;
+    }
+
+    void typeAnAmount()
+    {
+        item("amountField")->forceActiveFocus();
+        turn();
+        typeText(QStringLiteral("100"));
+    }
+};
+
+TEST_P(ButtonKeys, SpaceAndReturnPressItAndTheFocusShows)
+{
+    const ButtonRow &row = GetParam();
+    open(false, {390, 844});
+    typeAnAmount();
+    QQuickItem *button = item(row.objectName);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(spinUntil([button] { return button->isVisible() && button->opacity() == 1.0; }));
+
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(row.accessibleName));
+
+    view->rootObject()->forceActiveFocus();
+    turn();
+    const QImage unfocused = look(button);
+    button->forceActiveFocus(Qt::TabFocusReason);
+    turn();
+    ASSERT_TRUE(button->hasActiveFocus());
+    EXPECT_GE(largestChange(unfocused, look(button)), 96) << "a focus ring shows";
+
+    for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(QTest::toString(k));
+        button->forceActiveFocus(Qt::TabFocusReason);
+        turn();
+        QSignalSpy clicked(button, SIGNAL(clicked()));
+        key(k);
+        if (row.press == Press::Clicked) {
+            EXPECT_EQ(clicked.count(), 1);
+        } else {
+            EXPECT_EQ(home->txtAmount(), QStringLiteral("$"));
+            typeAnAmount();
+            ASSERT_TRUE(spinUntil([button] { return button->isVisible(); }));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ButtonKeys,
+    ::testing::Values(ButtonRow{"Menu", "menuButton", "Menu", Press::Clicked},
+                      ButtonRow{"Share", "shareButton", "Share receipt", Press::Clicked},
+                      ButtonRow{"RoundTotalDown", "lblTotalBillDown", "Round total down", Press::Clicked},
+                      ButtonRow{"RoundTotalUp", "lblTotalBillUp", "Round total up", Press::Clicked},
+                      ButtonRow{"RoundShareDown", "lblTotalAmountDown", "Round share down", Press::Clicked},
+                      ButtonRow{"RoundShareUp", "lblTotalAmountUp", "Round share up", Press::Clicked},
+                      ButtonRow{"Clear", "clearButton", "Clear", Press::EmptiesTheAmount},
+                      ButtonRow{"ClearAmount", "clearFieldButton", "Clear amount", Press::EmptiesTheAmount}),
+    RowName{});
+
+// --- What a screen reader finds ------------------------------------------------
+
+// The results are labels named by what they are and what they show, and
+// they stay current as the calculation changes.
+TEST_F(HomeView, AScreenReaderReadsEachResultWithItsCaption)
+{
+    open(false, {390, 844});
+    typeText(QStringLiteral("100"));
+    carousel->scrollToItem(2, 1, false);
+    turn();
+    const ScreenReaderOn screenReader;
+
+    std::vector<QString> labels;
+    for (const AccessibleNode &node : accessibleTree(view.get()))
+        if (node.role == QAccessible::StaticText)
+            labels.push_back(node.name);
+    for (const char *expected : {"Tip - 15%", "Tip: $15.00", "Total: $115.00", "Tip per person: $5.00",
+                                 "Total per person: $38.33"})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), QString::fromLatin1(expected)), labels.end())
+            << expected << " is not among " << labels.size() << " labels";
+    QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(carousel);
+    ASSERT_TRUE(strip && strip->valueInterface());
+    EXPECT_EQ(strip->valueInterface()->currentValue().toInt(), 3) << "the strip reads as the persons";
+
+    carousel->scrollToItem(0, 1, false);
+    turn();
+    QAccessibleInterface *share = QAccessible::queryAccessibleInterface(item("lblTotalAmount"));
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->text(QAccessible::Name), QStringLiteral("Total per person: $115.00"));
+    EXPECT_EQ(strip->valueInterface()->currentValue().toInt(), 1);
+}
+
+// Every element a screen reader meets has a role and a name, and what is
+// not on screen is not in the tree at all.
+TEST_F(HomeView, EveryElementIsNamedAndOnlyWhatIsShownIsInTheTree)
+{
+    open(false, {390, 844});
+    const ScreenReaderOn screenReader;
+    const auto names = [this] {
+        QStringList shown;
+        for (const AccessibleNode &node : accessibleTree(view.get())) {
+            EXPECT_NE(node.role, QAccessible::NoRole) << node.object;
+            if (needsName(node.role)) {
+                EXPECT_FALSE(node.name.isEmpty()) << "role " << node.role << " " << node.object;
+            }
+            EXPECT_FALSE(node.invisible) << node.name.toStdString() << " is in the tree but not on screen";
+            shown.append(node.name);
+        }
+        return shown;
+    };
+    EXPECT_FALSE(names().contains(QStringLiteral("Clear amount"))) << "nothing to clear yet";
+
+    typeText(QStringLiteral("7"));
+    ASSERT_TRUE(spinUntil([this] { return item("clearFieldButton")->opacity() == 1.0; }));
+    EXPECT_TRUE(names().contains(QStringLiteral("Clear amount")));
+}
 
 struct Shot
 {
