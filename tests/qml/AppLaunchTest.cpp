@@ -3,6 +3,7 @@
 #include "common/QtTestSupport.h"
 #include "core/SettingsKeys.h"
 #include "fakes/TestApplication.h"
+#include "platform/NavigationController.h"
 #include "platform/Presenter.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/SideMenuContainer.h"
@@ -167,6 +168,39 @@ TEST_F(AppLaunchTest, TheWindowIsInFrontOnlyWhileTheApplicationIsActive)
     EXPECT_TRUE(app.window().isForegroundActive());
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationHidden);
     EXPECT_FALSE(app.window().isForegroundActive());
+}
+
+// The bar slides away when the screen asks for an animated change, and
+// jumps otherwise.
+TEST_F(AppLaunchTest, TheNavigationBarSlidesOnlyWhenAskedToAnimate)
+{
+    {
+        JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
+        stored.setValue(keys::isWelcom, true);
+    }
+    DesktopApp app(LaunchOptions {});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("SideMenuContainer"); }, launchTimeoutMs));
+    auto *container = qobject_cast<SideMenuContainer *>(app.window().rootViewController());
+    ASSERT_NE(container, nullptr);
+    NavigationController *navigation = container->centerController();
+    auto *bar = app.quickWindow()->findChild<QQuickItem *>(QStringLiteral("navigationBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+
+    navigation->setNavigationBarHidden(false);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->height(), 0.0);
+    const double shown = bar->height();
+
+    navigation->setNavigationBarHidden(true, true);
+    EXPECT_TRUE(bar->isVisible()) << "it slides away, it does not vanish";
+    EXPECT_TRUE(spinUntil([bar] { return !bar->isVisible(); }, launchTimeoutMs));
+
+    navigation->setNavigationBarHidden(false);
+    EXPECT_EQ(bar->height(), shown) << "no animation asked for";
+    navigation->setNavigationBarHidden(true);
+    EXPECT_FALSE(bar->isVisible());
 }
 
 // What a screen reader finds on a returning user's calculator: named

@@ -393,6 +393,19 @@ TEST_F(HomeVCTest, TheFieldsClearButtonKeepsTipAndPersons)
     EXPECT_EQ(screen.persons(), 4);
 }
 
+TEST_F(HomeVCTest, ComingBackHidesTheNavigationBarAnimated)
+{
+    show();
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    nav->pushViewController(new RecordingScreen(QStringLiteral("theme"), log), false);
+    nav->setNavigationBarHidden(false, true);
+    p.mainQueue.drain();
+    nav->popViewController(false);
+    p.mainQueue.drain();
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    EXPECT_TRUE(nav->isNavigationBarAnimated());
+}
+
 TEST_F(HomeVCTest, EnterGivesUpTheFocusAndEditingPutsTheCaretAtTheEnd)
 {
     HomeVC &screen = show();
