@@ -102,6 +102,11 @@ bool DesktopApp::start()
 
     const QSize size = m_options.pad ? QSize(app::padWidth, app::padHeight) : QSize(app::phoneWidth, app::phoneHeight);
     m_window.resize(size.width(), size.height());
+    // In front means the application is the active one, not merely shown:
+    // a minimised window asks for no review.
+    m_window.setApplicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+        [this](Qt::ApplicationState state) { m_window.setApplicationActive(state == Qt::ApplicationActive); });
     // The window's first screen: the onboarding pages, replaced at once for returning users.
     m_window.setRootViewController(m_catalogue.instantiate(QString::fromLatin1(screens::onboarding), m_services));
 

@@ -37,11 +37,12 @@ ScreenController *NavigationController::controllerAt(int index) const
     return index >= 0 && index < m_stack.size() ? m_stack.at(index) : nullptr;
 }
 
-void NavigationController::setNavigationBarHidden(bool hidden)
+void NavigationController::setNavigationBarHidden(bool hidden, bool animated)
 {
     if (m_barHidden == hidden)
         return;
     m_barHidden = hidden;
+    m_barAnimated = animated;
     Q_EMIT navigationBarHiddenChanged();
 }
 

@@ -16,6 +16,8 @@ class NavigationController : public ScreenController
     Q_OBJECT
     Q_PROPERTY(bool navigationBarHidden READ isNavigationBarHidden WRITE setNavigationBarHidden NOTIFY
             navigationBarHiddenChanged)
+    // Whether the view animates the bar's latest change.
+    Q_PROPERTY(bool navigationBarAnimated READ isNavigationBarAnimated NOTIFY navigationBarHiddenChanged)
     Q_PROPERTY(corvella::ScreenController *topViewController READ topViewController NOTIFY stackChanged)
     Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
     Q_PROPERTY(bool navigationBarTransparent READ isNavigationBarTransparent NOTIFY navigationBarLookChanged)
@@ -43,7 +45,9 @@ public:
     Q_INVOKABLE [[nodiscard]] corvella::ScreenController *controllerAt(int index) const;
 
     [[nodiscard]] bool isNavigationBarHidden() const { return m_barHidden; }
-    void setNavigationBarHidden(bool hidden);
+    [[nodiscard]] bool isNavigationBarAnimated() const { return m_barAnimated; }
+    void setNavigationBarHidden(bool hidden) { setNavigationBarHidden(hidden, false); }
+    void setNavigationBarHidden(bool hidden, bool animated);
 
     [[nodiscard]] bool isNavigationBarTransparent() const { return m_barTransparent; }
     void setNavigationBarTransparent(bool transparent);
@@ -70,6 +74,7 @@ private:
 
     QList<ScreenController *> m_stack;
     bool m_barHidden = false;
+    bool m_barAnimated = false;
     bool m_barTransparent = false;
     ThemePaint m_barTitleColor;
     ThemePaint m_barTint;

@@ -1,8 +1,10 @@
 #include "app/DesktopApp.h"
+#include "common/AccessibleTree.h"
 #include "common/ItemSearch.h"
 #include "common/QtTestSupport.h"
 #include "core/SettingsKeys.h"
 #include "fakes/TestApplication.h"
+#include "platform/NavigationController.h"
 #include "platform/Presenter.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/SideMenuContainer.h"
@@ -120,6 +122,85 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
     QMetaObject::invokeMethod(copy, "clicked");
     EXPECT_TRUE(completed);
     EXPECT_TRUE(spinUntil([&] { return !shown("shareSheet"); }, launchTimeoutMs));
+}
+
+// The window is in front only while the application is the active one, as
+// the desktop reports it: shown and minimised is not in front.
+TEST_F(AppLaunchTest, TheWindowIsInFrontOnlyWhileTheApplicationIsActive)
+{
+    DesktopApp app(LaunchOptions {});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(spinUntil([&] { return !shownRoot(app).isEmpty(); }, launchTimeoutMs));
+    ASSERT_TRUE(app.window().isVisible());
+    EXPECT_EQ(app.window().isForegroundActive(), QGuiApplication::applicationState() == Qt::ApplicationActive);
+
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(app.window().isForegroundActive());
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(app.window().isForegroundActive());
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationHidden);
+    EXPECT_FALSE(app.window().isForegroundActive());
+}
+
+// The bar slides away when the screen asks for an animated change, and
+// jumps otherwise.
+TEST_F(AppLaunchTest, TheNavigationBarSlidesOnlyWhenAskedToAnimate)
+{
+    {
+        JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
+        stored.setValue(keys::isWelcom, true);
+    }
+    DesktopApp app(LaunchOptions {});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("SideMenuContainer"); }, launchTimeoutMs));
+    auto *container = qobject_cast<SideMenuContainer *>(app.window().rootViewController());
+    ASSERT_NE(container, nullptr);
+    NavigationController *navigation = container->centerController();
+    auto *bar = app.quickWindow()->findChild<QQuickItem *>(QStringLiteral("navigationBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+
+    navigation->setNavigationBarHidden(false);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->height(), 0.0);
+    const double shown = bar->height();
+
+    navigation->setNavigationBarHidden(true, true);
+    EXPECT_TRUE(bar->isVisible()) << "it slides away, it does not vanish";
+    EXPECT_TRUE(spinUntil([bar] { return !bar->isVisible(); }, launchTimeoutMs));
+
+    navigation->setNavigationBarHidden(false);
+    EXPECT_EQ(bar->height(), shown) << "no animation asked for";
+    navigation->setNavigationBarHidden(true);
+    EXPECT_FALSE(bar->isVisible());
+}
+
+// What a screen reader finds on a returning user's calculator: named
+// elements only, and nothing that is not on screen, such as the back button
+// of the hidden navigation bar.
+TEST_F(AppLaunchTest, TheCalculatorsAccessibilityTreeHoldsOnlyWhatIsShown)
+{
+    {
+        JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
+        stored.setValue(keys::isWelcom, true);
+    }
+    DesktopApp app(LaunchOptions {});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("SideMenuContainer"); }, launchTimeoutMs));
+    const ScreenReaderOn screenReader;
+
+    const std::vector<AccessibleNode> tree = accessibleTree(app.quickWindow());
+    QStringList names;
+    for (const AccessibleNode &node : tree) {
+        EXPECT_NE(node.role, QAccessible::NoRole) << node.object;
+        EXPECT_NE(node.role, QAccessible::ToolBar) << "the navigation bar is hidden";
+        if (needsName(node.role)) {
+            EXPECT_FALSE(node.name.isEmpty()) << "role " << node.role << " " << node.object;
+        }
+        EXPECT_FALSE(node.invisible) << node.name.toStdString() << " is in the tree but not on screen";
+        names.append(node.name);
+    }
+    EXPECT_TRUE(names.contains(QStringLiteral("Total per person: $0.00"))) << names.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -100,7 +100,7 @@ void HomeVC::viewDidLoad()
 void HomeVC::viewWillAppear()
 {
     if (NavigationController *navigation = navigationController())
-        navigation->setNavigationBarHidden(true);
+        navigation->setNavigationBarHidden(true, true);
     applyHomeTheme(m_services.settings.integerForKey(keys::bgColor));
     updateSliderMaximum();
 }

@@ -98,6 +98,8 @@ Rectangle {
             color: root.labelColor
             font.pixelSize: 18
             font.weight: Font.DemiBold
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         IconButton {
             objectName: "shareButton"
@@ -122,7 +124,8 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentHeight > height + 0.5
         clip: true
-        ScrollIndicator.vertical: ScrollIndicator { }
+        // Drawn only: a screen reader has the elements themselves.
+        ScrollIndicator.vertical: ScrollIndicator { Accessible.ignored: true }
 
         Item {
             id: body
@@ -279,8 +282,19 @@ Rectangle {
                         opacity: shown ? 1 : 0
                         visible: opacity > 0
                         Behavior on opacity { NumberAnimation { duration: 150 } }
+                        activeFocusOnTab: shown
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTr("Clear amount")
+                        Accessible.ignored: !shown
+                        Accessible.onPressAction: clear()
+                        Keys.onSpacePressed: clear()
+                        Keys.onReturnPressed: clear()
+                        Keys.onEnterPressed: clear()
+
+                        function clear() {
+                            root.controller.textFieldShouldClear()
+                            root.syncField()
+                        }
 
                         Rectangle {
                             anchors.centerIn: parent
@@ -289,6 +303,8 @@ Rectangle {
                             radius: 11
                             color: Theme.resolve(root.themeLook.clearButtonTint)
                             opacity: clearArea.pressed ? 0.6 : 1
+                            border.width: clearField.activeFocus ? 2 : 0
+                            border.color: Theme.accent
                             Repeater {
                                 model: [45, -45]
                                 Rectangle {
@@ -306,10 +322,7 @@ Rectangle {
                             id: clearArea
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: {
-                                root.controller.textFieldShouldClear()
-                                root.syncField()
-                            }
+                            onClicked: clearField.clear()
                         }
                     }
                 }
@@ -332,11 +345,15 @@ Rectangle {
                         color: root.labelColor
                         font.pixelSize: 20
                         font.weight: Font.DemiBold
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     Text {
                         text: qsTr("max %1%").arg(Math.round(root.controller.sliderMaximum * 100))
                         color: root.secondaryColor
                         font.pixelSize: 15
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: qsTr("Maximum tip %1%").arg(Math.round(root.controller.sliderMaximum * 100))
                     }
                 }
 
@@ -433,6 +450,10 @@ Rectangle {
                         delegate: Component { PersonCell {} }
                         Accessible.role: Accessible.Slider
                         Accessible.name: qsTr("Persons")
+                        // Read by assistive technology as the slider's value.
+                        readonly property int value: root.controller.persons
+                        readonly property int minimumValue: 1
+                        readonly property int maximumValue: count
                     }
 
                     // The strip fades out towards both edges.
@@ -528,7 +549,10 @@ Rectangle {
             border.color: root.accentColor
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Clear")
+            Accessible.onPressAction: root.controller.buttonTapped(HomeVC.Clear)
             Keys.onSpacePressed: root.controller.buttonTapped(HomeVC.Clear)
+            Keys.onReturnPressed: root.controller.buttonTapped(HomeVC.Clear)
+            Keys.onEnterPressed: root.controller.buttonTapped(HomeVC.Clear)
 
             Row {
                 anchors.centerIn: parent
@@ -599,7 +623,7 @@ Rectangle {
                     Layout.preferredWidth: 1
                     spacing: 2
                     Caption { text: card.leftCaption }
-                    Amount { objectName: card.leftName; text: card.leftValue; big: false }
+                    Amount { objectName: card.leftName; caption: card.leftCaption; text: card.leftValue; big: false }
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -608,6 +632,7 @@ Rectangle {
                     Caption { Layout.alignment: Qt.AlignRight; text: card.rightCaption }
                     Amount {
                         objectName: card.rightName
+                        caption: card.rightCaption
                         text: card.rightValue
                         big: true
                         horizontalAlignment: Text.AlignRight
@@ -653,8 +678,12 @@ Rectangle {
         }
     }
 
+    // A result: read out with its caption, "Total per person: $38.33".
     component Amount: Text {
         property bool big
+        property string caption
+        Accessible.role: Accessible.StaticText
+        Accessible.name: caption + ": " + text
         Layout.fillWidth: true
         Layout.preferredHeight: 40
         color: root.labelColor

@@ -26,6 +26,7 @@ Item {
     Accessible.onPressAction: button.clicked()
     Keys.onSpacePressed: button.clicked()
     Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 
     Rectangle {
         anchors.centerIn: parent
@@ -42,8 +43,21 @@ Item {
         height: 40
         radius: 20
         color: button.tint
-        opacity: area.pressed ? 0.12 : (area.containsMouse || button.activeFocus ? 0.06 : 0)
+        opacity: area.pressed ? 0.12 : (area.containsMouse ? 0.06 : 0)
         Behavior on opacity { NumberAnimation { duration: 120 } }
+    }
+
+    // The keyboard focus ring, as on the screen's other buttons: white where
+    // the icon is white on a gradient.
+    Rectangle {
+        anchors.centerIn: parent
+        width: 40
+        height: 40
+        radius: 20
+        color: "transparent"
+        border.width: 2
+        border.color: button.backed ? "white" : Theme.accent
+        visible: button.activeFocus
     }
 
     // A black and a white drawing: no shader effects, so the software

@@ -23,6 +23,8 @@ Item {
     Accessible.name: accessibleName
     Accessible.onPressAction: button.clicked()
     Keys.onSpacePressed: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 
     Rectangle {
         anchors.fill: parent

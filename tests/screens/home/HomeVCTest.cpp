@@ -393,10 +393,27 @@ TEST_F(HomeVCTest, TheFieldsClearButtonKeepsTipAndPersons)
     EXPECT_EQ(screen.persons(), 4);
 }
 
+TEST_F(HomeVCTest, ComingBackHidesTheNavigationBarAnimated)
+{
+    show();
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    nav->pushViewController(new RecordingScreen(QStringLiteral("theme"), log), false);
+    nav->setNavigationBarHidden(false, true);
+    p.mainQueue.drain();
+    nav->popViewController(false);
+    p.mainQueue.drain();
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    EXPECT_TRUE(nav->isNavigationBarAnimated());
+}
+
 TEST_F(HomeVCTest, EnterGivesUpTheFocusAndEditingPutsTheCaretAtTheEnd)
 {
     HomeVC &screen = show();
     type(QStringLiteral("42"));
+    // A digit typed just after the symbol leaves the caret there, not at the end.
+    screen.typeAmount(1, 1, QStringLiteral("1"));
+    ASSERT_EQ(screen.txtAmount(), QStringLiteral("$142"));
+    ASSERT_EQ(screen.amountCursor(), 2);
     EXPECT_TRUE(screen.textFieldShouldReturn());
     EXPECT_FALSE(screen.isAmountFocused());
 
@@ -406,7 +423,8 @@ TEST_F(HomeVCTest, EnterGivesUpTheFocusAndEditingPutsTheCaretAtTheEnd)
     EXPECT_EQ(caret.count(), 0) << "after the current event";
     p.mainQueue.drain();
     ASSERT_EQ(caret.count(), 1);
-    EXPECT_EQ(caret.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(caret.at(0).at(0).toInt(), 4);
+    EXPECT_EQ(screen.amountCursor(), 4);
 }
 
 struct PermissionCase
