@@ -95,9 +95,16 @@ ApplicationWindow {
         padding: 0
         modal: true
         closePolicy: Popup.NoAutoClose
+        focus: true
         visible: window.presenter.modalScreen !== null
+        // A modal screen draws its own backdrop over what lies below it, and
+        // fades in over it.
+        background: null
+        Overlay.modal: null
+        enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 } }
         contentItem: Loader {
             active: window.presenter.modalScreen !== null
+            focus: true
             sourceComponent: ScreenView { screen: window.presenter.modalScreen }
         }
     }
