@@ -22,13 +22,17 @@ Item {
 
     property LeftmenuVC controller
     property bool current: false
+    // Marks the current row: the keyboard, not the mouse, is moving.
+    property bool keyboardInUse: false
     readonly property var look: controller.look
     readonly property bool pad: controller.isPad
     readonly property real gapAbove: cell.row === 0 && cell.section > 0 ? controller.sectionGap : 0
     readonly property color titleColor: Theme.resolve(look.rowTitle)
 
     signal activated()
+    signal hovered()
 
+    objectName: "menuRow" + section + "-" + row
     height: controller.rowHeight + gapAbove
 
     Accessible.role: Accessible.Button
@@ -52,7 +56,7 @@ Item {
         overlay: {
             const base = cell.look.themed ? Qt.rgba(1, 1, 1, 1) : Theme.label
             const alpha = area.pressed ? 0.16
-                        : cell.current && cell.ListView.view && cell.ListView.view.activeFocus ? 0.12
+                        : cell.current && cell.keyboardInUse && cell.ListView.view && cell.ListView.view.activeFocus ? 0.12
                         : area.containsMouse ? 0.06 : 0
             return Qt.rgba(base.r, base.g, base.b, alpha)
         }
@@ -107,6 +111,7 @@ Item {
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             onClicked: cell.activated()
+            onContainsMouseChanged: if (containsMouse) cell.hovered()
         }
     }
 }

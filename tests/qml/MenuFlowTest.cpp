@@ -1,0 +1,249 @@
+#include "app/DesktopApp.h"
+#include "common/QtTestSupport.h"
+#include "core/SettingsKeys.h"
+#include "fakes/TestApplication.h"
+#include "platform/NotificationCenter.h"
+#include "platform/SideMenuContainer.h"
+#include "platform/qt/JsonSettingsBackend.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace corvella::testing {
+namespace {
+
+constexpr int launchTimeoutMs = 5000;
+
+// Takes the mailto: addresses the app hands to the desktop.
+class MailCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> mails;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { mails.append(url); }
+};
+
+// The real app offscreen on a returning profile, used with the mouse and the
+// keyboard as a person would: the menu button, the rows, the pickers.
+class MenuFlowTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+        ensureApplication<QGuiApplication>();
+    }
+
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        qputenv("XDG_RUNTIME_DIR", data.path().toUtf8());
+        JsonSettingsBackend(JsonSettingsBackend::defaultFilePath()).setValue(keys::isWelcom, true);
+    }
+
+    void start(bool pad = false)
+    {
+        LaunchOptions options;
+        options.pad = pad;
+        app = std::make_unique<DesktopApp>(options);
+        ASSERT_TRUE(app->start());
+        window = app->quickWindow();
+        ASSERT_NE(window, nullptr);
+        window->requestActivate();
+        ASSERT_TRUE(spinUntil(
+            [this] { return qobject_cast<SideMenuContainer *>(app->window().rootViewController()); }, launchTimeoutMs));
+        ASSERT_TRUE(spinUntil([this] { return item("personCarousel") != nullptr; }, launchTimeoutMs));
+        spinFor(400); // the launch cross-dissolve
+    }
+
+    // The visible item named `name` anywhere in the window, popups included.
+    [[nodiscard]] QQuickItem *item(const QString &name) const
+    {
+        std::function<QQuickItem *(QQuickItem *)> search = [&](QQuickItem *at) -> QQuickItem * {
+            if (!at || !at->isVisible())
+                return nullptr;
+            if (at->objectName() == name)
+                return at;
+            for (QQuickItem *child : at->childItems())
+                if (QQuickItem *found = search(child))
+                    return found;
+            return nullptr;
+        };
+        return search(window->contentItem());
+    }
+    [[nodiscard]] QQuickItem *item(const char *name) const { return item(QString::fromLatin1(name)); }
+
+    [[nodiscard]] SideMenuContainer *container() const
+    {
+        return qobject_cast<SideMenuContainer *>(app->window().rootViewController());
+    }
+    [[nodiscard]] bool panelOpen() const
+    {
+        auto *panel = window->findChild<QObject *>(QStringLiteral("leftPanel"));
+        return panel && panel->property("opened").toBool();
+    }
+    [[nodiscard]] bool panelClosed() const
+    {
+        auto *panel = window->findChild<QObject *>(QStringLiteral("leftPanel"));
+        return panel && !panel->property("visible").toBool();
+    }
+
+    void click(const char *name)
+    {
+        QQuickItem *target = item(name);
+        ASSERT_NE(target, nullptr) << name;
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    void openMenu()
+    {
+        click("menuButton");
+        ASSERT_TRUE(spinUntil([this] { return panelOpen(); }));
+    }
+
+    void openPicker(const char *row)
+    {
+        click(row);
+        ASSERT_TRUE(spinUntil([this] { return item("pickerView") != nullptr; }));
+        spinFor(250); // the cross-dissolve
+    }
+
+    void key(Qt::Key k)
+    {
+        QTest::keyClick(window, k);
+        spinFor(50);
+    }
+
+    [[nodiscard]] QString limitShown(const char *row) const
+    {
+        QQuickItem *cell = item(row);
+        auto *label = cell ? cell->findChild<QQuickItem *>(QStringLiteral("lblLimit")) : nullptr;
+        return label ? label->property("text").toString() : QString();
+    }
+
+    QTemporaryDir config;
+    QTemporaryDir data;
+    std::unique_ptr<DesktopApp> app;
+    QQuickWindow *window = nullptr;
+};
+
+TEST_F(MenuFlowTest, NewLimitsChosenInTheMenuReachTheStripAndTheSlider)
+{
+    start();
+    openMenu();
+
+    // Maximum split 10, typed on the keyboard.
+    openPicker("menuRow0-2");
+    key(Qt::Key_1);
+    key(Qt::Key_0);
+    EXPECT_EQ(item("pickerView")->property("currentIndex").toInt(), 9);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(spinUntil([this] { return item("pickerView") == nullptr; }));
+    EXPECT_EQ(limitShown("menuRow0-2"), QStringLiteral("10"));
+    EXPECT_TRUE(panelOpen()) << "the menu stays open";
+
+    click("menuCloseButton");
+    ASSERT_TRUE(spinUntil([this] { return panelClosed(); }));
+    EXPECT_EQ(item("personCarousel")->property("count").toInt(), 10);
+
+    // Maximum tip 50, moved to with the keys and chosen with the mouse.
+    openMenu();
+    openPicker("menuRow0-1");
+    EXPECT_EQ(item("pickerView")->property("currentIndex").toInt(), 29);
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageDown);
+    key(Qt::Key_Down);
+    key(Qt::Key_Up);
+    EXPECT_EQ(item("pickerView")->property("currentIndex").toInt(), 49);
+    spinFor(250); // the wheel comes to rest
+    click("selectButton");
+    ASSERT_TRUE(spinUntil([this] { return item("pickerView") == nullptr; }));
+    EXPECT_EQ(limitShown("menuRow0-1"), QStringLiteral("50%"));
+
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(spinUntil([this] { return panelClosed(); }));
+    EXPECT_EQ(item("tipSlider")->property("to").toDouble(), 0.5);
+
+    // A picker left with Escape changes nothing.
+    openMenu();
+    openPicker("menuRow0-1");
+    key(Qt::Key_Home);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(spinUntil([this] { return item("pickerView") == nullptr; }));
+    EXPECT_EQ(limitShown("menuRow0-1"), QStringLiteral("50%"));
+    EXPECT_TRUE(panelOpen()) << "Escape closed the picker, not the menu";
+}
+
+TEST_F(MenuFlowTest, OnAPadShareHangsItsPopoverFromTheMenusTopLeftCorner)
+{
+    start(true);
+    openMenu();
+    click("menuRow1-1");
+    auto *sheet = window->findChild<QObject *>(QStringLiteral("shareSheet"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(spinUntil([sheet] { return sheet->property("opened").toBool(); }));
+    EXPECT_EQ(sheet->property("width").toDouble(), 500);
+    EXPECT_EQ(sheet->property("height").toDouble(), 600);
+    // Below the point 100, 100 of the menu, pushed inside the window's margin.
+    EXPECT_EQ(sheet->property("x").toDouble(), 8);
+    EXPECT_EQ(sheet->property("y").toDouble(), 108);
+    EXPECT_TRUE(panelOpen());
+}
+
+TEST_F(MenuFlowTest, TheBugsQuickActionSendsTheSameMailAsHelp)
+{
+    // A desktop with a mail program: xdg-mime names one, and the mailto:
+    // addresses come here instead of going to it.
+    QTemporaryDir bin;
+    QFile xdgMime(bin.filePath(QStringLiteral("xdg-mime")));
+    ASSERT_TRUE(xdgMime.open(QIODevice::WriteOnly));
+    xdgMime.write("#!/bin/sh\necho mail.desktop\n");
+    xdgMime.close();
+    xdgMime.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ':' + path);
+    MailCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+
+    start();
+    openMenu();
+    click("menuRow1-2");
+    ASSERT_EQ(catcher.mails.size(), 1);
+    app->services().notifications.post(QString::fromLatin1(notifications::shortCutType),
+        { { QStringLiteral("shortCutType"), QStringLiteral("bugs") } });
+    ASSERT_EQ(catcher.mails.size(), 2);
+
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    qputenv("PATH", path);
+
+    EXPECT_EQ(catcher.mails[0], catcher.mails[1]);
+    const QUrlQuery query(catcher.mails[0]);
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+        QStringLiteral("Feedback for Corvella iOS"));
+    EXPECT_TRUE(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded)
+                    .startsWith(QStringLiteral("\n\nApp name: Corvella\nApp version: ")));
+}
+
+} // namespace
+} // namespace corvella::testing
+
+#include "MenuFlowTest.moc"
