@@ -1,4 +1,5 @@
 #include "common/QtTestSupport.h"
+#include "common/QuickTestSupport.h"
 #include "core/SettingsKeys.h"
 #include "corvella/BuildConfig.h"
 #include "menu/MenuFixture.h"
@@ -15,7 +16,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdlib>
-#include <functional>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Corvella_UiPlugin)
@@ -24,33 +24,12 @@ Q_IMPORT_QML_PLUGIN(Corvella_MenuPlugin)
 namespace corvella::testing {
 namespace {
 
-QPalette darkPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
-    palette.setColor(QPalette::Text, Qt::white);
-    palette.setColor(QPalette::Button, QColor(0x2A, 0x2A, 0x2A));
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    return palette;
-}
-
 // The menu's real view in an offscreen window, with the picker the menu
 // opens shown over it as the app shows it; used with keys and the mouse.
 class MenuView : public MenuFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        static int argc = 1;
-        static char name[] = "menu_view_tests";
-        static char *argv[] = { name, nullptr };
-        if (!QCoreApplication::instance())
-            new QGuiApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { startOffscreenQuick(); }
 
     void TearDown() override
     {
@@ -101,17 +80,7 @@ Window {
 
     [[nodiscard]] QQuickItem *item(const char *name) const
     {
-        std::function<QQuickItem *(QQuickItem *)> search = [&](QQuickItem *at) -> QQuickItem * {
-            if (!at)
-                return nullptr;
-            if (at->objectName() == QLatin1String(name))
-                return at;
-            for (QQuickItem *child : at->childItems())
-                if (QQuickItem *found = search(child))
-                    return found;
-            return nullptr;
-        };
-        return search(window->contentItem());
+        return findItem(window->contentItem(), QString::fromLatin1(name));
     }
 
     void turn()

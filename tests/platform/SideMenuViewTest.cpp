@@ -1,5 +1,5 @@
 #include "common/QtTestSupport.h"
-#include "fakes/ManualMainQueue.h"
+#include "common/QuickTestSupport.h"
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
 
@@ -24,16 +24,7 @@ namespace {
 class SideMenuViewTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        static int argc = 1;
-        static char name[] = "side_menu_view_tests";
-        static char *argv[] = { name, nullptr };
-        if (!QCoreApplication::instance())
-            new QGuiApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { startOffscreenQuick(); }
 
     void SetUp() override
     {

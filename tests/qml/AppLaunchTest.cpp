@@ -1,7 +1,8 @@
+#include "OffscreenApp.h"
 #include "app/DesktopApp.h"
 #include "common/QtTestSupport.h"
+#include "common/QuickTestSupport.h"
 #include "core/SettingsKeys.h"
-#include "fakes/TestApplication.h"
 #include "platform/Presenter.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/SideMenuContainer.h"
@@ -9,10 +10,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,39 +22,14 @@ namespace {
 constexpr int launchTimeoutMs = 5000;
 
 // The item named `name` inside a popup's content, however deep.
-QQuickItem *findItem(QObject *popup, const char *name)
+QQuickItem *findInPopup(QObject *popup, const char *name)
 {
-    std::function<QQuickItem *(QQuickItem *)> search = [&](QQuickItem *item) -> QQuickItem * {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == QLatin1String(name))
-            return item;
-        for (QQuickItem *child : item->childItems())
-            if (QQuickItem *found = search(child))
-                return found;
-        return nullptr;
-    };
-    return popup ? search(popup->property("contentItem").value<QQuickItem *>()) : nullptr;
+    return popup ? findItem(popup->property("contentItem").value<QQuickItem *>(), QString::fromLatin1(name)) : nullptr;
 }
 
-// The real app, window and QML included, offscreen, on a profile of its own.
-class AppLaunchTest : public ::testing::Test
+class AppLaunchTest : public OffscreenApp
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        ensureApplication<QGuiApplication>();
-    }
-
-    void SetUp() override
-    {
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        qputenv("XDG_DATA_HOME", data.path().toUtf8());
-        qputenv("XDG_RUNTIME_DIR", data.path().toUtf8());
-    }
-
     // The screen the window's QML shows as its root.
     static QString shownRoot(DesktopApp &app)
     {
@@ -65,9 +39,6 @@ protected:
         auto *screen = root ? root->property("screen").value<QObject *>() : nullptr;
         return screen ? screen->property("identifier").toString() : QString();
     }
-
-    QTemporaryDir config;
-    QTemporaryDir data;
 };
 
 TEST_F(AppLaunchTest, AFreshProfileShowsTheOnboardingAndSeedsTheSettings)
@@ -128,7 +99,7 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
                 { QStringLiteral("Remove"), AlertAction::Style::Destructive, [&] { removed = true; } } } });
     ASSERT_TRUE(spinUntil([&] { return shown("alert"); }, launchTimeoutMs));
     grab("alert");
-    auto *removeButton = findItem(window->findChild<QObject *>(QStringLiteral("alert")), "alertButton1");
+    auto *removeButton = findInPopup(window->findChild<QObject *>(QStringLiteral("alert")), "alertButton1");
     ASSERT_NE(removeButton, nullptr);
     QMetaObject::invokeMethod(removeButton, "clicked");
     EXPECT_TRUE(removed);
@@ -143,7 +114,7 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
         nullptr, ShareContent { QStringLiteral("Tip: $3.00"), {}, {} }, [&](bool done) { completed = done; });
     ASSERT_TRUE(spinUntil([&] { return shown("shareSheet"); }, launchTimeoutMs));
     grab("share");
-    auto *copy = findItem(window->findChild<QObject *>(QStringLiteral("shareSheet")), "shareCopy");
+    auto *copy = findInPopup(window->findChild<QObject *>(QStringLiteral("shareSheet")), "shareCopy");
     ASSERT_NE(copy, nullptr);
     QMetaObject::invokeMethod(copy, "clicked");
     EXPECT_TRUE(completed);

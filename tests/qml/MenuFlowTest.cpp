@@ -1,14 +1,14 @@
+#include "OffscreenApp.h"
 #include "app/DesktopApp.h"
 #include "common/QtTestSupport.h"
+#include "common/QuickTestSupport.h"
 #include "core/SettingsKeys.h"
-#include "fakes/TestApplication.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
 
 #include <QDesktopServices>
 #include <QFile>
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 namespace corvella::testing {
@@ -39,21 +38,12 @@ public Q_SLOTS:
 
 // The real app offscreen on a returning profile, used with the mouse and the
 // keyboard as a person would: the menu button, the rows, the pickers.
-class MenuFlowTest : public ::testing::Test
+class MenuFlowTest : public OffscreenApp
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        ensureApplication<QGuiApplication>();
-    }
-
     void SetUp() override
     {
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        qputenv("XDG_DATA_HOME", data.path().toUtf8());
-        qputenv("XDG_RUNTIME_DIR", data.path().toUtf8());
+        OffscreenApp::SetUp();
         JsonSettingsBackend(JsonSettingsBackend::defaultFilePath()).setValue(keys::isWelcom, true);
     }
 
@@ -73,21 +63,10 @@ protected:
     }
 
     // The visible item named `name` anywhere in the window, popups included.
-    [[nodiscard]] QQuickItem *item(const QString &name) const
+    [[nodiscard]] QQuickItem *item(const char *name) const
     {
-        std::function<QQuickItem *(QQuickItem *)> search = [&](QQuickItem *at) -> QQuickItem * {
-            if (!at || !at->isVisible())
-                return nullptr;
-            if (at->objectName() == name)
-                return at;
-            for (QQuickItem *child : at->childItems())
-                if (QQuickItem *found = search(child))
-                    return found;
-            return nullptr;
-        };
-        return search(window->contentItem());
+        return findItem(window->contentItem(), QString::fromLatin1(name), true);
     }
-    [[nodiscard]] QQuickItem *item(const char *name) const { return item(QString::fromLatin1(name)); }
 
     [[nodiscard]] SideMenuContainer *container() const
     {
@@ -138,8 +117,6 @@ protected:
         return label ? label->property("text").toString() : QString();
     }
 
-    QTemporaryDir config;
-    QTemporaryDir data;
     std::unique_ptr<DesktopApp> app;
     QQuickWindow *window = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "common/QtTestSupport.h"
+#include "common/QuickTestSupport.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
 #include "screens/home/HomeVC.h"
@@ -28,18 +29,6 @@ Q_IMPORT_QML_PLUGIN(Corvella_HomePlugin)
 
 namespace corvella::testing {
 namespace {
-
-QPalette darkPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
-    palette.setColor(QPalette::Text, Qt::white);
-    palette.setColor(QPalette::Button, QColor(0x2A, 0x2A, 0x2A));
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    return palette;
-}
 
 // The real screen in an offscreen window, used with keys and the mouse; the
 // main queue is turned by hand after each event, as the event loop would.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/QuickTestSupport.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace corvella::testing {
+
+// The real app, window and QML included, offscreen, on a profile of its own:
+// its settings, data and runtime folders are fresh for every test.
+class OffscreenApp : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { startOffscreenQuick(); }
+
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        qputenv("XDG_RUNTIME_DIR", data.path().toUtf8());
+    }
+
+    QTemporaryDir config;
+    QTemporaryDir data;
+};
+
+} // namespace corvella::testing
