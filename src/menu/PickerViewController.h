@@ -64,7 +64,6 @@ public:
     [[nodiscard]] int selectedRow() const { return m_selectedRow; }
     [[nodiscard]] bool isPad() const;
     [[nodiscard]] static int pageRowCount() { return pageRows; }
-    [[nodiscard]] QString typedDigits() const { return m_typed; }
 
 Q_SIGNALS:
     void selectedRowChanged();

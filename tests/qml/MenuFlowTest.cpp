@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace corvella::testing {
 namespace {
@@ -117,6 +118,28 @@ protected:
         return label ? label->property("text").toString() : QString();
     }
 
+    // An xdg-mime first on the PATH that names `handler` (none when empty)
+    // for every scheme: the desktop has a mail program, or has none.
+    void useXdgMime(const char *handler)
+    {
+        QFile script(bin.filePath(QStringLiteral("xdg-mime")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QByteArray("#!/bin/sh\n") + (*handler ? QByteArray("echo ") + handler + '\n' : QByteArray()));
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        savedPath = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8() + ':' + *savedPath);
+    }
+
+    void TearDown() override
+    {
+        app.reset();
+        if (savedPath)
+            qputenv("PATH", *savedPath);
+    }
+
+    QTemporaryDir bin;
+    std::optional<QByteArray> savedPath;
     std::unique_ptr<DesktopApp> app;
     QQuickWindow *window = nullptr;
 };
@@ -188,16 +211,8 @@ TEST_F(MenuFlowTest, OnAPadShareHangsItsPopoverFromTheMenusTopLeftCorner)
 
 TEST_F(MenuFlowTest, TheBugsQuickActionSendsTheSameMailAsHelp)
 {
-    // A desktop with a mail program: xdg-mime names one, and the mailto:
-    // addresses come here instead of going to it.
-    QTemporaryDir bin;
-    QFile xdgMime(bin.filePath(QStringLiteral("xdg-mime")));
-    ASSERT_TRUE(xdgMime.open(QIODevice::WriteOnly));
-    xdgMime.write("#!/bin/sh\necho mail.desktop\n");
-    xdgMime.close();
-    xdgMime.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", bin.path().toUtf8() + ':' + path);
+    // The mailto: addresses come here instead of going to the mail program.
+    useXdgMime("mail.desktop");
     MailCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
 
@@ -207,10 +222,8 @@ TEST_F(MenuFlowTest, TheBugsQuickActionSendsTheSameMailAsHelp)
     ASSERT_EQ(catcher.mails.size(), 1);
     app->services().notifications.post(QString::fromLatin1(notifications::shortCutType),
         { { QStringLiteral("shortCutType"), QStringLiteral("bugs") } });
-    ASSERT_EQ(catcher.mails.size(), 2);
-
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-    qputenv("PATH", path);
+    ASSERT_EQ(catcher.mails.size(), 2);
 
     EXPECT_EQ(catcher.mails[0], catcher.mails[1]);
     const QUrlQuery query(catcher.mails[0]);
@@ -218,6 +231,23 @@ TEST_F(MenuFlowTest, TheBugsQuickActionSendsTheSameMailAsHelp)
         QStringLiteral("Feedback for Corvella iOS"));
     EXPECT_TRUE(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded)
                     .startsWith(QStringLiteral("\n\nApp name: Corvella\nApp version: ")));
+}
+
+TEST_F(MenuFlowTest, WithoutAMailProgramHelpSaysSoAboveTheMenu)
+{
+    useXdgMime("");
+    start();
+    openMenu();
+    click("menuRow1-2");
+    auto *alert = window->findChild<QObject *>(QStringLiteral("alert"));
+    ASSERT_NE(alert, nullptr);
+    ASSERT_TRUE(spinUntil([alert] { return alert->property("opened").toBool(); }));
+    EXPECT_EQ(alert->property("title").toString(), QStringLiteral("Alert"));
+    EXPECT_EQ(alert->property("message").toString(), QStringLiteral("Mail not setup, please set and try again."));
+    // A click on OK reaches it: the alert lies above the panel.
+    click("alertButton0");
+    ASSERT_TRUE(spinUntil([alert] { return !alert->property("visible").toBool(); }));
+    EXPECT_TRUE(panelOpen()) << "OK only closes the alert";
 }
 
 } // namespace
