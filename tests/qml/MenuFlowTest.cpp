@@ -147,6 +147,17 @@ protected:
 TEST_F(MenuFlowTest, NewLimitsChosenInTheMenuReachTheStripAndTheSlider)
 {
     start();
+    QQuickItem *field = item("amountField");
+    ASSERT_TRUE(spinUntil([field] { return field->hasActiveFocus(); }));
+    // The open menu has the keyboard: nothing typed reaches the amount.
+    openMenu();
+    EXPECT_FALSE(field->hasActiveFocus());
+    key(Qt::Key_7);
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("$"));
+    // Closed again without using a row, the amount has the keyboard back.
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(spinUntil([this] { return panelClosed(); }));
+    EXPECT_TRUE(spinUntil([field] { return field->hasActiveFocus(); }));
     openMenu();
 
     // Maximum split 10, typed on the keyboard.
@@ -162,6 +173,8 @@ TEST_F(MenuFlowTest, NewLimitsChosenInTheMenuReachTheStripAndTheSlider)
     click("menuCloseButton");
     ASSERT_TRUE(spinUntil([this] { return panelClosed(); }));
     EXPECT_EQ(item("personCarousel")->property("count").toInt(), 10);
+    spinFor(100);
+    EXPECT_FALSE(field->hasActiveFocus()) << "a row was used: the keyboard stays down";
 
     // Maximum tip 50, moved to with the keys and chosen with the mouse.
     openMenu();
