@@ -38,6 +38,7 @@ Rectangle {
         anchors.fill: parent
         clip: true
         focus: true
+        activeFocusOnTab: true
         model: root.controller.table
         currentIndex: 0
         keyNavigationEnabled: true
@@ -73,7 +74,18 @@ Rectangle {
                     height: 40
                     radius: 20
                     color: Theme.resolve(root.look.rowTitle)
-                    opacity: closeArea.pressed ? 0.14 : (closeArea.containsMouse || closeButton.activeFocus ? 0.07 : 0)
+                    opacity: closeArea.pressed ? 0.14 : (closeArea.containsMouse ? 0.07 : 0)
+                }
+                // The keyboard's focus ring.
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 40
+                    height: 40
+                    radius: 20
+                    color: "transparent"
+                    border.width: 2
+                    border.color: root.look.themed ? "white" : Theme.accent
+                    visible: closeButton.activeFocus
                 }
                 // The calculator's menu drawing, in the rows' title colour.
                 TintedIcon {

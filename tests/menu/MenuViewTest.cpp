@@ -165,6 +165,23 @@ TEST_F(MenuView, AClickStartsARowAndTheMenuButtonClosesThePanel)
     EXPECT_FALSE(container->isLeftPanelShown());
 }
 
+TEST_F(MenuView, TabReachesTheMenuButtonAndComesBackToTheRows)
+{
+    open(false, { 350, 844 });
+    QQuickItem *table = item("menuTable");
+    QQuickItem *button = item("menuCloseButton");
+    ASSERT_TRUE(spinUntil([table] { return table->hasActiveFocus(); }));
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(button->hasActiveFocus());
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(table->hasActiveFocus());
+    key(Qt::Key_Backtab);
+    ASSERT_TRUE(button->hasActiveFocus());
+    key(Qt::Key_Space);
+    EXPECT_FALSE(container->isLeftPanelShown());
+    EXPECT_EQ(hideKeyboardPosts, 0);
+}
+
 TEST_F(MenuView, EveryRowTellsAScreenReaderWhatItIsAndShows)
 {
     open(false, { 350, 844 });
