@@ -3,6 +3,7 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "corvella/BuildConfig.h"
+#include "menu/BuildText.h"
 #include "menu/MenuConstants.h"
 #include "menu/MenuLog.h"
 #include "platform/Device.h"
@@ -39,13 +40,11 @@ void FeedbackMail::compose(ScreenController *presenting) const
 
 MailDraft FeedbackMail::draft() const
 {
-    const Details details { QString::fromUtf8(
-                                build::appVersion.data(), static_cast<qsizetype>(build::appVersion.size())),
-        m_deviceModel, QString::fromStdString(reportedSystemVersion(m_services.device.systemVersion())),
+    const Details details { buildText(build::appVersion), m_deviceModel,
+        QString::fromStdString(reportedSystemVersion(m_services.device.systemVersion())),
         userIdentifier(m_services.settings) };
-    return MailDraft { { QString::fromUtf8(
-                           build::feedbackRecipient.data(), static_cast<qsizetype>(build::feedbackRecipient.size())) },
-        QString::fromLatin1(menu::feedbackSubject), body(details), false };
+    return MailDraft { { buildText(build::feedbackRecipient) }, QString::fromLatin1(menu::feedbackSubject),
+        body(details), false };
 }
 
 QString FeedbackMail::body(const Details &details)

@@ -3,6 +3,7 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "corvella/BuildConfig.h"
+#include "menu/BuildText.h"
 #include "menu/FeedbackMail.h"
 #include "menu/MenuActions.h"
 #include "menu/MenuConstants.h"
@@ -20,8 +21,6 @@
 
 #include <QPointer>
 
-#include <string_view>
-
 Q_LOGGING_CATEGORY(lcMenu, "corvella.menu")
 
 namespace corvella {
@@ -35,11 +34,6 @@ template <std::size_t N> QStringList titles(const char *const (&list)[N])
     for (const char *title : list)
         result.append(QString::fromLatin1(title));
     return result;
-}
-
-QString configured(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 ThemeAppearance storedAppearance(const SettingsStore &settings)
@@ -162,17 +156,17 @@ void LeftmenuVC::didSelectRow(int section, int row, QPointF menuOrigin)
         break;
     case StoreAndSupport:
         if (row == 0)
-            actions.openStoreAddress(QString::fromStdString(build::reviewPageURL()));
+            actions.openStoreAddress(buildText(build::reviewPageURL()));
         else if (row == 1)
             actions.shareApp(this, menuOrigin + QPointF(menu::sharePopoverX, menu::sharePopoverY));
         else if (row == 2)
             FeedbackMail(m_services).compose(this);
         else if (row == 3)
-            actions.openStoreAddress(configured(build::developerPageURL));
+            actions.openStoreAddress(buildText(build::developerPageURL));
         break;
     case Documents:
         if (row == 0 || row == 1) {
-            actions.showDocument(configured(row == 0 ? build::privacyPolicyURL : build::termsOfUseURL));
+            actions.showDocument(buildText(row == 0 ? build::privacyPolicyURL : build::termsOfUseURL));
             hideLeftPanel();
         }
         break;

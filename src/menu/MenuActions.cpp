@@ -1,6 +1,7 @@
 #include "menu/MenuActions.h"
 
 #include "corvella/BuildConfig.h"
+#include "menu/BuildText.h"
 #include "menu/MenuConstants.h"
 #include "menu/MenuLog.h"
 #include "platform/PlatformServices.h"
@@ -30,8 +31,7 @@ bool MenuActions::openStoreAddress(const QString &address) const
 
 void MenuActions::shareApp(ScreenController *over, QPointF anchor) const
 {
-    const QUrl store
-        = webAddress(QString::fromUtf8(build::storePageURL.data(), static_cast<qsizetype>(build::storePageURL.size())));
+    const QUrl store = webAddress(buildText(build::storePageURL));
     m_services.presenter.presentShareSheet(
         over, ShareContent { QString::fromLatin1(menu::recommendationText), store, QRectF(anchor, QSizeF(0, 0)) });
 }

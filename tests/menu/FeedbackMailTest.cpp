@@ -4,6 +4,7 @@
 #include "corvella/BuildConfig.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/TestApplication.h"
+#include "menu/BuildText.h"
 
 #include <QUuid>
 
@@ -49,7 +50,7 @@ TEST_P(FeedbackMailBody, IsWrittenByteForByte)
         + "\nDevice: iPhone 13\nOS version: " + GetParam().reportedVersion + "\nUser ID: " + storedId;
     EXPECT_EQ(draft.body.toStdString(), expected);
     EXPECT_EQ(draft.subject, QStringLiteral("Feedback for Corvella iOS"));
-    EXPECT_EQ(draft.recipients, QStringList { QString::fromUtf8(build::feedbackRecipient.data()) });
+    EXPECT_EQ(draft.recipients, QStringList { buildText(build::feedbackRecipient) });
     EXPECT_FALSE(draft.isHtml);
     EXPECT_TRUE(p.presenter.alerts.empty());
 }

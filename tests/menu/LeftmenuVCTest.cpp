@@ -1,6 +1,7 @@
 #include "common/RowName.h"
 #include "core/SettingsKeys.h"
 #include "corvella/BuildConfig.h"
+#include "menu/BuildText.h"
 #include "menu/MenuActions.h"
 #include "menu/MenuFixture.h"
 #include "themes/ThemeAppearance.h"
@@ -11,11 +12,6 @@
 
 namespace corvella::testing {
 namespace {
-
-QString configured(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 using Corners = sidecell::Corners;
 
@@ -132,7 +128,7 @@ TEST_P(RowTaps, PutTheKeyboardAwayThenStartTheRowsAction)
     EXPECT_EQ(hideKeyboardBeforeAction, 0) << "posted before the action starts";
 
     const auto opened
-        = [this](std::string_view address) { return p.urlOpener.opened == QList<QUrl> { QUrl(configured(address)) }; };
+        = [this](std::string_view address) { return p.urlOpener.opened == QList<QUrl> { QUrl(buildText(address)) }; };
     bool panelStaysOpen = true;
     switch (c.outcome) {
     case Outcome::ThemePushed:
@@ -221,7 +217,7 @@ TEST_F(MenuFixture, ShareSendsTheRecommendationAndTheStorePageAsAnAddress)
         const auto &[over, content, finished] = p.presenter.shares.front();
         EXPECT_EQ(over, menu);
         EXPECT_EQ(content.text, QStringLiteral("Hey! I recommend you to download the best Corvella App."));
-        EXPECT_EQ(content.url, QUrl(configured(build::storePageURL)));
+        EXPECT_EQ(content.url, QUrl(buildText(build::storePageURL)));
         // A point 100, 100 into the menu: where a pad's popover stands.
         EXPECT_EQ(content.anchor, QRectF(112, 130, 0, 0));
     }

@@ -2,6 +2,7 @@
 #include "common/QuickTestSupport.h"
 #include "core/SettingsKeys.h"
 #include "corvella/BuildConfig.h"
+#include "menu/BuildText.h"
 #include "menu/MenuFixture.h"
 
 #include <QAccessible>
@@ -148,7 +149,7 @@ TEST_F(MenuView, UpAndDownWalkTheRowsEnterStartsOneEscapeClosesThePanel)
     // Down past the groups to "Rate Us"; Space starts it too.
     key(Qt::Key_Down);
     key(Qt::Key_Space);
-    EXPECT_EQ(p.urlOpener.opened, QList<QUrl> { QUrl(QString::fromStdString(build::reviewPageURL())) });
+    EXPECT_EQ(p.urlOpener.opened, QList<QUrl> { QUrl(buildText(build::reviewPageURL())) });
     EXPECT_EQ(hideKeyboardPosts, 2);
 
     key(Qt::Key_Escape);
@@ -159,7 +160,7 @@ TEST_F(MenuView, AClickStartsARowAndTheMenuButtonClosesThePanel)
 {
     open(true, { 512, 768 });
     click(item("menuRow2-0"));
-    EXPECT_EQ(p.urlOpener.opened, QList<QUrl> { QUrl(QString::fromUtf8(build::privacyPolicyURL.data())) });
+    EXPECT_EQ(p.urlOpener.opened, QList<QUrl> { QUrl(buildText(build::privacyPolicyURL)) });
     container->showLeftView(true);
     click(item("menuCloseButton"));
     EXPECT_FALSE(container->isLeftPanelShown());
