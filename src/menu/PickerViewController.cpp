@@ -33,7 +33,7 @@ bool PickerViewController::isPad() const
 
 void PickerViewController::selectButtonTapped()
 {
-    // Taken before closing: the handler may reload the screen below.
+    // The chosen text goes out before the picker closes: closing releases it.
     if (m_completionHandler && m_selectedRow >= 0 && m_selectedRow < m_data.size())
         m_completionHandler(m_data.at(m_selectedRow));
     dismiss();
