@@ -1,8 +1,8 @@
 #include "platform/qt/DesktopUrlOpener.h"
 #include "common/RowName.h"
+#include "fakes/FakeXdgMime.h"
 #include "platform/qt/MailtoComposer.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -45,15 +45,6 @@ protected:
             qunsetenv("BROWSER");
     }
 
-    void installXdgMime(const char *handler)
-    {
-        QFile script(bin.filePath(QStringLiteral("xdg-mime")));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QByteArray("#!/bin/sh\n") + (*handler ? QByteArray("echo ") + handler + '\n' : QByteArray()));
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
     QTemporaryDir bin;
     QByteArray savedPath;
     std::optional<QByteArray> savedBrowser;
@@ -62,8 +53,9 @@ protected:
 TEST_P(DesktopUrlOpenerTest, CanOpenWhatTheDesktopHasAHandlerOrABrowserFor)
 {
     const DesktopCase &c = GetParam();
-    if (c.hasXdgMime)
-        installXdgMime(c.handler);
+    if (c.hasXdgMime) {
+        ASSERT_TRUE(writeFakeXdgMime(QDir(bin.path()), c.handler));
+    }
     if (*c.browser)
         qputenv("BROWSER", c.browser);
 

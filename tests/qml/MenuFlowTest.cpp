@@ -3,12 +3,12 @@
 #include "common/QtTestSupport.h"
 #include "common/QuickTestSupport.h"
 #include "core/SettingsKeys.h"
+#include "fakes/FakeXdgMime.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -122,11 +122,7 @@ protected:
     // for every scheme: the desktop has a mail program, or has none.
     void useXdgMime(const char *handler)
     {
-        QFile script(bin.filePath(QStringLiteral("xdg-mime")));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QByteArray("#!/bin/sh\n") + (*handler ? QByteArray("echo ") + handler + '\n' : QByteArray()));
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(writeFakeXdgMime(QDir(bin.path()), handler));
         savedPath = qgetenv("PATH");
         qputenv("PATH", bin.path().toUtf8() + ':' + *savedPath);
     }
