@@ -145,7 +145,13 @@ QSettings::SettingsMap JsonSettingsFormat::salvage(QByteArrayView bytes, int *sk
         wrapped.reserve(member.size() + 2);
         wrapped.append('{').append(member).append('}');
         const QJsonObject one = QJsonDocument::fromJson(wrapped).object();
-        if ((one.size() != 1 || !readEntry(one.begin().key(), one.begin().value(), map)) && skipped != nullptr)
+        bool read = one.size() == 1;
+        // As in a whole document, the last entry of a key decides, readable or not.
+        if (read && !readEntry(one.begin().key(), one.begin().value(), map)) {
+            map.remove(one.begin().key());
+            read = false;
+        }
+        if (!read && skipped != nullptr)
             ++*skipped;
     }
     return map;
