@@ -47,6 +47,9 @@ protected:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        // Read only by a sanitizer build of the app.
+        env.insert(QStringLiteral("LSAN_OPTIONS"),
+            env.value(QStringLiteral("LSAN_OPTIONS")) + QStringLiteral(":suppressions=" CORVELLA_LSAN_SUPPRESSIONS));
         environment = env;
     }
 
@@ -77,6 +80,10 @@ TEST_F(RealBinaryTest, AScreenshotInARealWindowUnderXvfbIsNotBlank)
     if (xvfbRun.isEmpty())
         GTEST_SKIP() << "xvfb-run is not installed";
     const QString shot = home.filePath(QStringLiteral("window.png"));
+    // Under the sanitizers, the desktop's D-Bus library and the software GL
+    // driver keep allocations at exit that the leak checker cannot even name;
+    // the offscreen runs below check the app's own memory at exit.
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     QProcess *run = start(xvfbRun,
         { QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
             QStringLiteral(CORVELLA_BINARY), QStringLiteral("--screenshot"), shot },
