@@ -12,6 +12,16 @@ if(CORVELLA_SANITIZE)
   target_compile_options(corvella_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
   target_link_options(corvella_options INTERFACE -fsanitize=address,undefined)
 endif()
+# Coverage for libFuzzer on all of our code, and the sanitizers that turn a
+# quiet fault into a crash it reports; undefined behaviour stops the run too.
+if(CORVELLA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "CORVELLA_FUZZ needs clang (cmake --preset fuzz), not ${CMAKE_CXX_COMPILER_ID}")
+  endif()
+  target_compile_options(corvella_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(corvella_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # Qt's generated QML sources (type registrations, the QML cache, the plugin)
 # are not ours to keep warning-free: compile them without warnings. Call after

@@ -232,20 +232,18 @@ void DesktopApp::takeScreenshots()
                 container->centerController()->popViewController(false);
         });
     }
-    auto runner = std::make_shared<std::function<void(std::size_t)>>();
-    *runner = [this, steps = std::move(steps), runner](std::size_t index) {
-        if (index >= steps.size()) {
-            QCoreApplication::exit(m_exitStatus);
-            return;
-        }
-        steps[index]();
-        std::weak_ptr<std::function<void(std::size_t)>> next = runner;
-        QTimer::singleShot(settleMilliseconds, this, [next, index] {
-            if (auto step = next.lock())
-                (*step)(index + 1);
-        });
-    };
-    (*runner)(0);
+    m_screenshotSteps = std::move(steps);
+    runScreenshotStep(0);
+}
+
+void DesktopApp::runScreenshotStep(std::size_t index)
+{
+    if (index >= m_screenshotSteps.size()) {
+        QCoreApplication::exit(m_exitStatus);
+        return;
+    }
+    m_screenshotSteps[index]();
+    QTimer::singleShot(settleMilliseconds, this, [this, index] { runScreenshotStep(index + 1); });
 }
 
 } // namespace corvella

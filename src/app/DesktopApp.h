@@ -26,7 +26,9 @@
 #include <QObject>
 #include <QQmlApplicationEngine>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QQuickWindow;
 
@@ -64,6 +66,8 @@ Q_SIGNALS:
 private:
     void takeScreenshot();
     void takeScreenshots();
+    // Runs step `index` of the screenshot tour, then the next one once the screen has settled.
+    void runScreenshotStep(std::size_t index);
     bool save(const QString &file);
 
     LaunchOptions m_options;
@@ -91,6 +95,7 @@ private:
     Window m_window { m_mainQueue };
     std::unique_ptr<AppShell> m_shell;
     QQmlApplicationEngine m_engine;
+    std::vector<std::function<void()>> m_screenshotSteps;
     int m_exitStatus = 0;
 };
 

@@ -17,6 +17,9 @@ struct Overloaded : Ts...
 {
     using Ts::operator()...;
 };
+// Spelt out for compilers without deduction for aggregates (clang 14).
+template<class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 std::int64_t clampToInteger(double value)
 {

@@ -1,10 +1,13 @@
 // Writes settings as fast as it can until it is killed: the test kills it at
-// a random moment and checks that the file it leaves reads back whole.
+// a random moment and checks that the file it leaves reads back whole. After
+// every write it prints the counter it wrote, so the test knows the last
+// state that reached the disk for sure.
 #include "platform/qt/JsonSettingsBackend.h"
 
 #include <QCoreApplication>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 int main(int argc, char *argv[])
@@ -21,6 +24,8 @@ int main(int argc, char *argv[])
             "text", "value " + std::to_string(i) + std::string(static_cast<std::size_t>(200000 + i % 700), 'x'));
         backend.setValue("flag", i % 2 == 0);
         backend.flush();
+        std::printf("%lld\n", static_cast<long long>(i));
+        std::fflush(stdout);
         QCoreApplication::processEvents();
     }
 }

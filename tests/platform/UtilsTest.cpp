@@ -17,6 +17,13 @@ ScreenController *named(const char *name)
     return new ScreenController(QString::fromLatin1(name));
 }
 
+// Presents `screen` over `over`, which keeps it as the presenter would.
+void present(ScreenController *over, ScreenController *screen)
+{
+    screen->setParent(over);
+    over->setPresentedController(screen);
+}
+
 // Builds a structure on the window and returns the name topMostViewController should give.
 struct TopMostRow
 {
@@ -61,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Utils, TopMostViewController,
             [](Window &w) {
                 auto *root = named("root");
                 auto *middle = named("middle");
-                root->setPresentedController(middle);
-                middle->setPresentedController(named("last"));
+                present(root, middle);
+                present(middle, named("last"));
                 w.setRootViewController(root);
                 w.makeKeyAndVisible();
             },
@@ -74,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Utils, TopMostViewController,
                 inner->pushViewController(named("second"), false);
                 auto *tabs = new TabBarController({ named("tab0"), inner });
                 tabs->setSelectedIndex(1);
-                nav->setPresentedController(tabs);
+                present(nav, tabs);
                 w.setRootViewController(nav);
                 w.makeKeyAndVisible();
             },
@@ -83,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Utils, TopMostViewController,
             [](Window &w) {
                 auto *nav = new NavigationController(named("home"));
                 auto *tabs = new TabBarController({});
-                nav->setPresentedController(tabs);
+                present(nav, tabs);
                 w.setRootViewController(nav);
                 w.makeKeyAndVisible();
             },

@@ -1,11 +1,21 @@
+#include "common/RowName.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <grp.h>
+#include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvella::testing {
 namespace {
@@ -37,6 +47,9 @@ protected:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        // Read only by a sanitizer build of the app.
+        env.insert(QStringLiteral("LSAN_OPTIONS"),
+            env.value(QStringLiteral("LSAN_OPTIONS")) + QStringLiteral(":suppressions=" CORVELLA_LSAN_SUPPRESSIONS));
         environment = env;
     }
 
@@ -47,6 +60,8 @@ protected:
         if (offscreen)
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process->setProcessEnvironment(env);
+        if (childSetUp)
+            process->setChildProcessModifier(childSetUp);
         process->start(program, arguments);
         processes.emplace_back(process);
         return process;
@@ -54,6 +69,8 @@ protected:
 
     QTemporaryDir home;
     QProcessEnvironment environment;
+    // Runs in each started process before the program: e.g. to drop privileges.
+    std::function<void()> childSetUp;
     std::vector<std::unique_ptr<QProcess>> processes;
 };
 
@@ -63,6 +80,10 @@ TEST_F(RealBinaryTest, AScreenshotInARealWindowUnderXvfbIsNotBlank)
     if (xvfbRun.isEmpty())
         GTEST_SKIP() << "xvfb-run is not installed";
     const QString shot = home.filePath(QStringLiteral("window.png"));
+    // Under the sanitizers, the desktop's D-Bus library and the software GL
+    // driver keep allocations at exit that the leak checker cannot even name;
+    // the offscreen runs below check the app's own memory at exit.
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     QProcess *run = start(xvfbRun,
         { QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
             QStringLiteral(CORVELLA_BINARY), QStringLiteral("--screenshot"), shot },
@@ -116,6 +137,87 @@ TEST_F(RealBinaryTest, RendersEveryScreenToPngOffscreen)
     EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("config/corvella/settings.json"))))
         << "screenshots must not touch the settings";
 }
+
+// A returning user's settings file as the app meets it at start.
+struct ProfileRow
+{
+    const char *name;
+    QByteArray contents;
+    bool readOnly = false;
+};
+
+void PrintTo(const ProfileRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class DamagedProfile : public RealBinaryTest, public ::testing::WithParamInterface<ProfileRow>
+{
+protected:
+    // Root writes through any permission: the app then runs as nobody, on a profile nobody owns.
+    void runAsNobodyIfRoot()
+    {
+        if (::geteuid() != 0)
+            return;
+        constexpr uid_t nobody = 65534;
+        QDirIterator entries(
+            home.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        ASSERT_EQ(::chown(QFile::encodeName(home.path()).constData(), nobody, nobody), 0);
+        while (entries.hasNext())
+            ASSERT_EQ(::chown(QFile::encodeName(entries.next()).constData(), nobody, nobody), 0);
+        environment.insert(QStringLiteral("HOME"), home.path());
+        childSetUp = [] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+                ::_exit(126);
+        };
+    }
+};
+
+// The damage the settings backend cannot show on its own: the whole app on
+// such a profile starts, shows its first frame, uses the user's choices (a
+// returning user is offered the calculator's quick actions) and loses nothing.
+TEST_P(DamagedProfile, TheAppStartsWithTheUsersReadableChoices)
+{
+    const ProfileRow &row = GetParam();
+    const QString settings = home.filePath(QStringLiteral("config/corvella/settings.json"));
+    QDir().mkpath(QFileInfo(settings).absolutePath());
+    {
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(row.contents);
+    }
+    if (row.readOnly) {
+        ASSERT_TRUE(QFile::setPermissions(settings, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        runAsNobodyIfRoot();
+    }
+
+    const QString shot = home.filePath(QStringLiteral("first-frame.png"));
+    QProcess *run = start(QStringLiteral(CORVELLA_BINARY), { QStringLiteral("--screenshot"), shot }, true);
+    ASSERT_TRUE(run->waitForFinished(60000));
+    EXPECT_EQ(run->exitCode(), 0) << run->readAllStandardError().toStdString();
+    EXPECT_TRUE(QFile::exists(shot)) << "no first frame";
+    EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("data/applications/corvella.desktop"))))
+        << "the returning user's choice was not read";
+
+    QFile after(settings);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    const QByteArray bytes = after.readAll();
+    if (row.readOnly) {
+        EXPECT_EQ(bytes, row.contents) << "a read-only file was written";
+        return;
+    }
+    const QJsonObject stored = QJsonDocument::fromJson(bytes).object();
+    EXPECT_EQ(stored.value(QStringLiteral("maxTip")).toObject().value(QStringLiteral("int")), QStringLiteral("45"));
+    EXPECT_EQ(stored.value(QStringLiteral("isWelcom")).toObject().value(QStringLiteral("bool")), true);
+    QFile aside(settings + QStringLiteral(".bak"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), row.contents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, DamagedProfile,
+    ::testing::Values(ProfileRow { "ReadOnly", R"({"isWelcom": {"bool": true}, "maxTip": {"int": "45"}})", true },
+        ProfileRow { "TruncatedMidWrite", R"({"isWelcom": {"bool": true}, "maxTip": {"int": "45"}, "maxPer)" }),
+    RowName {});
 
 } // namespace
 } // namespace corvella::testing

@@ -31,7 +31,7 @@ namespace {
 // of an undefined conversion.
 [[nodiscard]] float toSingle(double value)
 {
-    constexpr double largest = std::numeric_limits<float>::max();
+    constexpr auto largest = static_cast<double>(std::numeric_limits<float>::max());
     if (value > largest)
         return std::numeric_limits<float>::infinity();
     if (value < -largest)

@@ -3,13 +3,12 @@
 #include "core/SettingsBackend.h"
 
 #include <QObject>
+#include <QSettings>
 #include <QString>
 #include <QTimer>
 
 #include <memory>
 #include <mutex>
-
-class QSettings;
 
 namespace corvella {
 
@@ -17,14 +16,23 @@ namespace corvella {
 // (Boolean, integer, double, text), written through QSettings for its file
 // locking and atomic replace. Changes reach the file within a fraction of a
 // second, at most once per interval (a dragged slider does not rewrite it at
-// every step), and at once on flush() and on quit. A file that cannot be read or parsed is kept aside
-// as "<file>.bak" and the store starts from the entries that could be read.
+// every step), and at once on flush() and on quit.
+//
+// A damaged file never stops the start and is never lost: a file that does
+// not read as a whole, is larger than maxFileBytes, or is not a regular file
+// at all (a directory, a pipe) is moved aside to "<file>.bak" (".bak.1",
+// ".bak.2" when that is taken) and the store starts from the entries that
+// could still be read from it. A file that reads but holds entries we cannot
+// read is copied aside before the next write drops them.
 class JsonSettingsBackend final : public QObject, public SettingsBackend
 {
     Q_OBJECT
 
 public:
     static constexpr int coalesceMilliseconds = 200;
+    // Settings take a few hundred bytes; a file far larger is not ours to
+    // load. Only this much of it is read, for the entries it still holds.
+    static constexpr qint64 maxFileBytes = 1024 * 1024;
 
     explicit JsonSettingsBackend(const QString &filePath, QObject *parent = nullptr);
     ~JsonSettingsBackend() override;
@@ -39,14 +47,18 @@ public:
     // Writes pending changes now.
     void flush();
     [[nodiscard]] QString filePath() const { return m_filePath; }
-    // True when the file found at start could not be read and was kept aside.
+    // True when the file found at start could not be read whole and was kept aside.
     [[nodiscard]] bool recoveredFromDamage() const { return m_recovered; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void keepDamagedFileAside();
+    // Checks the file found at start; returns the entries to start from when
+    // it had to be moved aside.
+    [[nodiscard]] QSettings::SettingsMap keepDamagedFileAside();
+    // Removes the copies that writers killed mid-write left beside the file.
+    void removeUnfinishedWrites() const;
 
     QString m_filePath;
     // Guards m_settings: the store writes from any thread, the timer flushes on this one.

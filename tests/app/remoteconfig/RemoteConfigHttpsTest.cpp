@@ -3,6 +3,7 @@
 
 #include "FakeUpdatePromptHost.h"
 #include "TestHttpsServer.h"
+#include "common/PeakMemory.h"
 #include "common/QtTestSupport.h"
 #include "common/RowName.h"
 #include "fakes/ManualMainQueue.h"
@@ -154,6 +155,7 @@ TEST_P(RemoteConfigHttpsTest, PromptsOnlyForATimelyTrustedAnswerAndNeverHangs)
     RemoteConfiguration remote(
         queue, source, host, { server.address().toStdString(), "https://store.example.org/x" }, "1.9");
 
+    const PeakMemory peak;
     remote.fetchRemoteConfig();
     if (row.guardBeforeAnswer) {
         spinFor(300);
@@ -161,13 +163,20 @@ TEST_P(RemoteConfigHttpsTest, PromptsOnlyForATimelyTrustedAnswerAndNeverHangs)
         queue.advance(5.0);
         EXPECT_EQ(host.homeRootInstalls, 1);
     }
-    ASSERT_TRUE(spinUntil([&] { return source.ended; }, 8000)) << "the transfer must end on its own";
+    const bool ended = spinUntil([&] { return source.ended; }, 8000);
+    // Whatever the server does, the transfer holds no more than a bounded amount in memory.
+    if (const auto growth = peak.growthBytes()) {
+        EXPECT_LT(*growth, 64LL << 20) << "grew by " << (*growth >> 20) << " MiB; the server sent "
+                                       << (server.bodyBytesSent() >> 20) << " MiB of body";
+    }
+    ASSERT_TRUE(ended) << "the transfer must end on its own";
     queue.drain();
     EXPECT_EQ(host.alerts.size(), row.prompts ? 1U : 0U)
         << (source.lastError ? source.lastError->domain + " " + source.lastError->description : std::string());
     queue.advance(5.0);
     EXPECT_EQ(host.homeRootInstalls, row.documentInTime ? 0 : 1);
-    EXPECT_GE(server.requestCount(), row.trustedCertificate ? 1 : 0);
+    EXPECT_GE(server.connectionCount(), 1);
+    EXPECT_GE(server.requestCount(), row.trustedCertificate && row.reply.behaviour != Behaviour::Mute ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, RemoteConfigHttpsTest,
@@ -178,7 +187,10 @@ INSTANTIATE_TEST_SUITE_P(Server, RemoteConfigHttpsTest,
         ServerRow { "AnswerNotDemandingUpdate", { Behaviour::Answer, "200 OK", {}, R"({"force_update": "No"})" }, true,
             false, false, true },
         ServerRow { "SlowAnswerAfterTheGuard", { Behaviour::Answer, "200 OK", {}, demandsUpdate, 1000 }, true, true },
-        ServerRow { "NeverAnswers", { Behaviour::Silent } }, ServerRow { "ClosesTheConnection", { Behaviour::Close } },
+        ServerRow { "NeverAnswers", { Behaviour::Silent } },
+        ServerRow { "AcceptsAndNeverAnswers", { Behaviour::Mute } },
+        ServerRow { "SendsForeverWithoutLength", { Behaviour::Endless } },
+        ServerRow { "ClosesTheConnection", { Behaviour::Close } },
         ServerRow { "NotFound", { Behaviour::Answer, "404 Not Found", {}, demandsUpdate } },
         ServerRow { "NotJson", { Behaviour::Answer, "200 OK", {}, "<html>maintenance</html>" } },
         ServerRow { "HugeBodyAnnounced", { Behaviour::Answer, "200 OK", {}, hugeDemand() } },

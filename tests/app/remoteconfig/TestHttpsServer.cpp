@@ -20,6 +20,14 @@ QString TestHttpsServer::address() const
 
 void TestHttpsServer::incomingConnection(qintptr descriptor)
 {
+    ++m_connections;
+    if (m_reply.behaviour == Behaviour::Mute) {
+        // Held open, never read from or written to.
+        auto *held = new QTcpSocket(this);
+        if (!held->setSocketDescriptor(descriptor))
+            delete held;
+        return;
+    }
     auto *socket = new QSslSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
         delete socket;
@@ -44,9 +52,15 @@ void TestHttpsServer::respond(QSslSocket *socket)
 {
     switch (m_reply.behaviour) {
     case Behaviour::Silent:
+    case Behaviour::Mute:
         return;
     case Behaviour::Close:
         socket->abort();
+        return;
+    case Behaviour::Endless:
+        socket->write("HTTP/1.1 " + m_reply.statusLine + "\r\nContent-Type: application/json\r\n\r\n");
+        connect(socket, &QSslSocket::encryptedBytesWritten, socket, [this, socket] { pump(socket); });
+        pump(socket);
         return;
     case Behaviour::Answer:
     case Behaviour::AnswerWithoutLength:
@@ -59,6 +73,18 @@ void TestHttpsServer::respond(QSslSocket *socket)
     socket->write(head);
     socket->write(m_reply.body);
     socket->disconnectFromHost();
+}
+
+void TestHttpsServer::pump(QSslSocket *socket)
+{
+    constexpr qint64 chunk = 16 * 1024;
+    // Spaces keep the body a valid beginning of a JSON document: only a limit stops it.
+    static const QByteArray spaces(chunk, ' ');
+    while (socket->state() == QAbstractSocket::ConnectedState
+        && socket->bytesToWrite() + socket->encryptedBytesToWrite() < 4 * chunk) {
+        socket->write(spaces);
+        m_bodyBytesSent += chunk;
+    }
 }
 
 } // namespace corvella::testing
