@@ -21,6 +21,13 @@ ApplicationWindow {
     title: AppShell.title
     color: Theme.groupedBackground
 
+    // Quits as every desktop program does, with the settings written first.
+    Shortcut {
+        sequences: [StandardKey.Quit]
+        context: Qt.ApplicationShortcut
+        onActivated: Qt.quit()
+    }
+
     onWidthChanged: model.resize(width, height)
     onHeightChanged: model.resize(width, height)
     Component.onCompleted: model.resize(width, height)

@@ -57,6 +57,7 @@ Popup {
                     required property var modelData
                     required property int index
                     objectName: "alertButton" + index
+                    Accessible.name: modelData.title
                     Layout.fillWidth: true
                     Layout.preferredHeight: Theme.buttonHeight
                     contentItem: Label {
