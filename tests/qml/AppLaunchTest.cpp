@@ -1,6 +1,7 @@
 #include "app/DesktopApp.h"
 #include "common/QtTestSupport.h"
 #include "core/SettingsKeys.h"
+#include "corvella/BuildConfig.h"
 #include "fakes/TestApplication.h"
 #include "platform/Presenter.h"
 #include "platform/ReviewPrompt.h"
@@ -56,6 +57,13 @@ protected:
         qputenv("XDG_RUNTIME_DIR", data.path().toUtf8());
     }
 
+    // Where the app writes its quick actions for the desktop.
+    [[nodiscard]] QString userDesktopEntry() const
+    {
+        return data.filePath(QStringLiteral("applications/") + QString::fromUtf8(build::appId)
+                             + QStringLiteral(".desktop"));
+    }
+
     // The screen the window's QML shows as its root.
     static QString shownRoot(DesktopApp &app)
     {
@@ -81,7 +89,7 @@ TEST_F(AppLaunchTest, AFreshProfileShowsTheOnboardingAndSeedsTheSettings)
     JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
     EXPECT_EQ(stored.value(keys::maxTip), SettingValue(std::int64_t { 30 }));
     EXPECT_EQ(stored.value(keys::isWelcom), std::nullopt);
-    EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("applications/corvella.desktop"))));
+    EXPECT_FALSE(QFile::exists(userDesktopEntry()));
 }
 
 TEST_F(AppLaunchTest, AReturningProfileShowsTheSideMenuContainerAndOffersQuickActions)
@@ -98,7 +106,7 @@ TEST_F(AppLaunchTest, AReturningProfileShowsTheSideMenuContainerAndOffersQuickAc
     ASSERT_NE(container, nullptr);
     EXPECT_DOUBLE_EQ(container->leftViewWidth(), 350);
 
-    QFile entry(data.filePath(QStringLiteral("applications/corvella.desktop")));
+    QFile entry(userDesktopEntry());
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QByteArray text = entry.readAll();
     EXPECT_TRUE(text.contains("Exec=" + QCoreApplication::applicationFilePath().toUtf8() + " --quick-action theme"));
