@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcApp, "corvella.app")
 
 namespace corvella {
@@ -17,6 +19,18 @@ namespace {
 QString describe(const QVariantMap &userInfo)
 {
     return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(userInfo)).toJson(QJsonDocument::Compact));
+}
+
+// What the log shows of a token: its length and a fixed number of its first
+// characters, but never more than half of it, so a short token is not logged whole.
+QString redactedToken(const QString &token)
+{
+    const qsizetype shown = std::min<qsizetype>(app::tokenLogVisibleCharacters, token.size() / 2);
+    const QString length
+        = token.size() == 1 ? QStringLiteral("1 character") : QStringLiteral("%1 characters").arg(token.size());
+    if (shown == 0)
+        return length;
+    return length + QStringLiteral(", starting \"%1\"").arg(token.left(shown));
 }
 
 } // namespace
@@ -43,13 +57,6 @@ QString AppDelegate::configurationForConnectingScene()
 void AppDelegate::didRegisterForRemoteNotifications(const QByteArray &deviceToken)
 {
     m_services.appServices.setPushToken(deviceToken);
-}
-
-QString AppDelegate::redactedToken(const QString &token)
-{
-    return QStringLiteral("%1 characters, starting \"%2\"")
-        .arg(token.size())
-        .arg(token.left(app::tokenLogVisibleCharacters));
 }
 
 void AppDelegate::didReceiveRegistrationToken(const std::optional<QString> &token)

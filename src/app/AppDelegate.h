@@ -43,8 +43,6 @@ public:
     void didReceiveNotificationResponse(const QVariantMap &userInfo) override;
 
     [[nodiscard]] static std::vector<QuickActionItem> quickActionItems();
-    // What the log shows of a token: its length and first few characters.
-    [[nodiscard]] static QString redactedToken(const QString &token);
 
 private:
     Services m_services;

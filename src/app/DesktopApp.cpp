@@ -9,6 +9,7 @@
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
+#include "themes/ThemeChoice.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -94,11 +95,18 @@ bool DesktopApp::start()
 {
     const bool screenshots = !m_options.screenshotsDir.isEmpty();
     m_appDelegate.didFinishLaunching();
+    if (m_options.theme)
+        storeThemeChoice(m_settings, *m_options.theme);
     registerAppScreens(m_catalogue);
     registerLibraryScreens(m_catalogue);
 
     const QSize size = m_options.pad ? QSize(app::padWidth, app::padHeight) : QSize(app::phoneWidth, app::phoneHeight);
     m_window.resize(size.width(), size.height());
+    // In front means the application is the active one, not merely shown:
+    // a minimised window asks for no review.
+    m_window.setApplicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+        [this](Qt::ApplicationState state) { m_window.setApplicationActive(state == Qt::ApplicationActive); });
     // The window's first screen: the onboarding pages, replaced at once for returning users.
     m_window.setRootViewController(m_catalogue.instantiate(QString::fromLatin1(screens::onboarding), m_services));
 

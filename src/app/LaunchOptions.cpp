@@ -1,11 +1,18 @@
 #include "app/LaunchOptions.h"
 
+#include "themes/ThemeCatalogue.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 namespace corvella {
+namespace {
+
+constexpr int themeCount = static_cast<int>(themeCatalogueSize);
+
+} // namespace
 
 LaunchOptions LaunchOptions::parse(const QStringList &arguments)
 {
@@ -29,7 +36,11 @@ LaunchOptions LaunchOptions::parse(const QStringList &arguments)
         QStringLiteral("Save every screen as DIR/<screen>.png (settings kept in "
                        "memory), then exit."),
         QStringLiteral("DIR"));
-    parser.addOptions({ help, version, idiom, quickAction, screenshot, delay, screenshots });
+    const QCommandLineOption theme(QStringLiteral("theme"),
+        QStringLiteral("Start with theme N (0 the plain look, 1 to 23 the gradients), "
+                       "kept as if chosen on the theme screen."),
+        QStringLiteral("N"));
+    parser.addOptions({ help, version, idiom, quickAction, screenshot, delay, screenshots, theme });
 
     LaunchOptions options;
     if (!parser.parse(arguments)) {
@@ -74,6 +85,15 @@ LaunchOptions LaunchOptions::parse(const QStringList &arguments)
                 QStringLiteral("--screenshot-delay takes a number of seconds, not \"%1\"").arg(parser.value(delay)));
         if (options.screenshotFile.isEmpty())
             return fail(QStringLiteral("--screenshot-delay goes with --screenshot FILE"));
+    }
+    if (parser.isSet(theme)) {
+        bool ok = false;
+        const int index = parser.value(theme).toInt(&ok);
+        if (!ok || index < 0 || index > themeCount)
+            return fail(QStringLiteral("--theme takes a number from 0 to %1, not \"%2\"")
+                            .arg(themeCount)
+                            .arg(parser.value(theme)));
+        options.theme = index;
     }
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));

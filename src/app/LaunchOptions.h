@@ -19,6 +19,9 @@ struct LaunchOptions
     QString screenshotFile;
     double screenshotDelaySeconds = -1; // below 0: once the launch transition has finished
     QString screenshotsDir;
+    // A theme to start with (0 the plain look, 1 to 23 the catalogue's),
+    // stored as if chosen on the theme screen.
+    std::optional<int> theme;
 
     [[nodiscard]] static LaunchOptions parse(const QStringList &arguments);
 };

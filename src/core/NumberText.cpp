@@ -48,14 +48,22 @@ std::string shortest(double value)
     return text;
 }
 
-std::optional<double> parseDouble(std::string_view text)
+std::optional<double> parseStrtod(std::string_view text)
 {
     if (text.empty() || isSpace(text.front()) || isSpace(text.back()))
         return std::nullopt;
     const std::string copy(text); // strtod needs a terminated string
     char *end = nullptr;
     const double value = strtod_l(copy.c_str(), &end, cLocale());
-    if (end != copy.c_str() + copy.size() || !std::isfinite(value))
+    if (end != copy.c_str() + copy.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> parseDouble(std::string_view text)
+{
+    const std::optional<double> value = parseStrtod(text);
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }

@@ -22,4 +22,8 @@ namespace corvella::numbertext {
 // space, nothing left over, and a finite result; nothing otherwise.
 [[nodiscard]] std::optional<double> parseDouble(std::string_view text);
 
+// The same, keeping what strtod gives beyond the finite: "inf", "infinity"
+// and a magnitude past the largest double ("1e999") as infinities, "nan" as NaN.
+[[nodiscard]] std::optional<double> parseStrtod(std::string_view text);
+
 } // namespace corvella::numbertext

@@ -3,7 +3,6 @@
 #include "core/LocaleServices.h"
 #include "core/NumberText.h"
 #include "core/TipCalculator.h"
-#include "core/Validation.h"
 
 #include <corvella/BuildConfig.h>
 
@@ -29,7 +28,7 @@ std::optional<std::string> receiptText(const TipCalculator &calculator, std::chr
     if (amountText == localeservices::currencySymbol(moneyLocale))
         return std::nullopt;
 
-    const double amount = Validation::doubleFromCurrency(amountText, moneyLocale);
+    const double amount = calculator.typedAmount();
     const double tipValue = (amount * calculator.doubleTip()) / 100.0;
 
     std::string text;

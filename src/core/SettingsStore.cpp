@@ -47,6 +47,24 @@ std::int64_t integerFromText(const std::string &text)
     return 0;
 }
 
+// A text's truth as a plist store reads it: after leading white space, an
+// optional sign and leading zeros, "Y", "y", "T", "t" or a digit 1-9 make it
+// true whatever follows ("True", "yes", "1abc", "+007"); anything else is false.
+bool boolFromText(const std::string &text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r'))
+        ++at;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+'))
+        ++at;
+    while (at < text.size() && text[at] == '0')
+        ++at;
+    if (at == text.size())
+        return false;
+    const char first = text[at];
+    return first == 'Y' || first == 'y' || first == 'T' || first == 't' || (first >= '1' && first <= '9');
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(std::shared_ptr<SettingsBackend> backend)
@@ -69,10 +87,7 @@ bool SettingsStore::boolForKey(const std::string &key) const
                           [](bool b) { return b; },
                           [](std::int64_t i) { return i != 0; },
                           [](double d) { return d != 0.0; },
-                          [](const std::string &s) {
-                              return s == "YES" || s == "yes" || s == "true" || s == "TRUE"
-                                  || integerFromText(s) != 0;
-                          },
+                          [](const std::string &s) { return boolFromText(s); },
                       },
                       *value);
 }

@@ -108,6 +108,13 @@ std::string TipCalculator::symbol() const
     return localeservices::currencySymbol(m_locale());
 }
 
+double TipCalculator::typedAmount() const
+{
+    const std::string currency = symbol();
+    return numbertext::parseDouble(afterSymbol(std::string_view(m_txtAmount), std::string_view(currency)))
+        .value_or(0.0);
+}
+
 std::string TipCalculator::amountTextOrZero() const
 {
     return m_txtAmount.empty() ? std::string("0") : m_txtAmount;
@@ -252,7 +259,7 @@ void TipCalculator::steperTip(double value)
     const Locale locale = m_locale();
     // The tip follows from the total and the amount, so a total with cents
     // that jumps to a whole unit keeps the two consistent.
-    const double amount = Validation::doubleFromCurrency(m_txtAmount, locale);
+    const double amount = typedAmount();
     const double total = Validation::doubleFromCurrency(m_lblTotalBill, locale);
     const double newTotal = steppedAmount(total, *direction == Direction::Up);
     const double newTip = newTotal - amount;
@@ -283,7 +290,7 @@ void TipCalculator::steperTotal(double value)
     double guardTip = tip + 1.0;
     if (!up)
         guardTip = tip > 0.0 && tip < 1.0 ? std::ceil(tip) - 1.0 : tip - 1.0;
-    const double amount = Validation::doubleFromCurrency(m_txtAmount, locale);
+    const double amount = typedAmount();
     if (!usableAmount(amount) || !(guardTip >= 0.0))
         return;
 

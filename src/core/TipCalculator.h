@@ -68,6 +68,11 @@ public:
     [[nodiscard]] const std::string &lblTipPerson() const { return m_lblTipPerson; }
     [[nodiscard]] const std::string &lblTotalAmount() const { return m_lblTotalAmount; }
 
+    // The bill as the field holds it: the symbol and a C-locale number, as
+    // typed on the keypad, whose "." is always the decimal point ("$1.500" in
+    // es_CL is one and a half); 0 when the field holds no number.
+    [[nodiscard]] double typedAmount() const;
+
     [[nodiscard]] Locale locale() const { return m_locale(); }
     [[nodiscard]] std::string symbol() const;
 

@@ -16,11 +16,23 @@ constexpr double decimalCountLimit = 1e16;
 double Validation::doubleFromCurrency(std::string_view text, const Locale &locale)
 {
     const std::string symbol = localeservices::currencySymbol(locale);
-    if (text.starts_with(symbol)) {
-        if (const auto plain = numbertext::parseDouble(text.substr(symbol.size())))
-            return *plain;
-    }
-    return localeservices::parseCurrency(locale, text).value_or(0.0);
+    std::optional<double> plain;
+    if (text.starts_with(symbol))
+        plain = numbertext::parseDouble(text.substr(symbol.size()));
+    const std::optional<double> local = localeservices::parseCurrency(locale, text);
+
+    // The two forms can take the same text for different values: es_CL writes
+    // 1500 as "$1.500", which also reads as the plain 1.5. A text this engine
+    // wrote is the one form that writes it again, so that reading wins.
+    if (plain && symbol + numbertext::fixed(*plain, 2) == text)
+        return *plain;
+    if (local && localeservices::formatCurrency(locale, *local) == text)
+        return *local;
+    // Anything else was typed or edited by hand: "$12." as the field holds it,
+    // "$1,234.5" in the locale's own style.
+    if (plain)
+        return *plain;
+    return local.value_or(0.0);
 }
 
 std::int64_t Validation::decimalCount(double x)

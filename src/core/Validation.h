@@ -15,9 +15,11 @@ namespace corvella {
 class Validation
 {
 public:
-    // Reads, in this order, the symbol followed by a whole C-locale number (the
-    // plain "$12.50" form and the field as typed, "$12."), then the locale's own
-    // currency text ("1.234,50 €", "-$1.35"); 0 for anything else.
+    // Reads the plain form ("$12.50") or the locale's own currency text
+    // ("1.234,50 €", "-$1.35", "$1.500" in es_CL), whichever writes the text
+    // again; a text neither form writes ("$12.", "$1,234.5") reads as the
+    // symbol followed by a C-locale number, else in the locale's style; 0 for
+    // anything else.
     [[nodiscard]] static double doubleFromCurrency(std::string_view text, const Locale &locale);
 
     // Decimals of the shortest text of x: 11.5 -> 1, 10.35 -> 2, 12.0 -> 0.

@@ -2,6 +2,7 @@
 
 #include "platform/MainQueue.h"
 #include "platform/Window.h"
+#include "themes/ThemeAppearance.h"
 
 #include <QPointer>
 
@@ -9,6 +10,8 @@ namespace corvella {
 
 NavigationController::NavigationController(ScreenController *root, QObject *parent)
     : ScreenController(QString::fromLatin1(identifierText), {}, parent)
+    , m_barTitleColor(ThemePaint::from(Paint::semantic(SemanticColor::Label)))
+    , m_barTint(m_barTitleColor)
 {
     if (root) {
         root->setParentController(this);
@@ -34,12 +37,37 @@ ScreenController *NavigationController::controllerAt(int index) const
     return index >= 0 && index < m_stack.size() ? m_stack.at(index) : nullptr;
 }
 
-void NavigationController::setNavigationBarHidden(bool hidden)
+void NavigationController::setNavigationBarHidden(bool hidden, bool animated)
 {
     if (m_barHidden == hidden)
         return;
     m_barHidden = hidden;
+    m_barAnimated = animated;
     Q_EMIT navigationBarHiddenChanged();
+}
+
+void NavigationController::setNavigationBarTransparent(bool transparent)
+{
+    if (m_barTransparent == transparent)
+        return;
+    m_barTransparent = transparent;
+    Q_EMIT navigationBarLookChanged();
+}
+
+void NavigationController::setNavigationBarTitleColor(const ThemePaint &color)
+{
+    if (m_barTitleColor == color)
+        return;
+    m_barTitleColor = color;
+    Q_EMIT navigationBarLookChanged();
+}
+
+void NavigationController::setNavigationBarTint(const ThemePaint &tint)
+{
+    if (m_barTint == tint)
+        return;
+    m_barTint = tint;
+    Q_EMIT navigationBarLookChanged();
 }
 
 std::vector<ScreenController *> NavigationController::visibleChildren() const

@@ -1,20 +1,29 @@
 #pragma once
 
 #include "platform/ScreenController.h"
+#include "platform/ThemeLook.h"
 
 #include <QList>
 
 namespace corvella {
 
 // A stack of screens, the top one visible; the bar can be hidden.
-// Owns its screens: a popped screen is released.
+// Owns its screens: a popped screen is released. The bar shows the top
+// screen's title; a screen may make the bar transparent (its own background
+// then runs under it) and colour the bar's title and back control.
 class NavigationController : public ScreenController
 {
     Q_OBJECT
     Q_PROPERTY(bool navigationBarHidden READ isNavigationBarHidden WRITE setNavigationBarHidden NOTIFY
             navigationBarHiddenChanged)
+    // Whether the view animates the bar's latest change.
+    Q_PROPERTY(bool navigationBarAnimated READ isNavigationBarAnimated NOTIFY navigationBarHiddenChanged)
     Q_PROPERTY(corvella::ScreenController *topViewController READ topViewController NOTIFY stackChanged)
     Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
+    Q_PROPERTY(bool navigationBarTransparent READ isNavigationBarTransparent NOTIFY navigationBarLookChanged)
+    Q_PROPERTY(
+        corvella::ThemePaint navigationBarTitleColor READ navigationBarTitleColor NOTIFY navigationBarLookChanged)
+    Q_PROPERTY(corvella::ThemePaint navigationBarTint READ navigationBarTint NOTIFY navigationBarLookChanged)
 
 public:
     static constexpr auto identifierText = "UINavigationController";
@@ -36,10 +45,22 @@ public:
     Q_INVOKABLE [[nodiscard]] corvella::ScreenController *controllerAt(int index) const;
 
     [[nodiscard]] bool isNavigationBarHidden() const { return m_barHidden; }
-    void setNavigationBarHidden(bool hidden);
+    [[nodiscard]] bool isNavigationBarAnimated() const { return m_barAnimated; }
+    void setNavigationBarHidden(bool hidden) { setNavigationBarHidden(hidden, false); }
+    void setNavigationBarHidden(bool hidden, bool animated);
+
+    [[nodiscard]] bool isNavigationBarTransparent() const { return m_barTransparent; }
+    void setNavigationBarTransparent(bool transparent);
+    // The bar's title, and its tint: the back control. Both the label colour
+    // of the plain look until a screen says otherwise.
+    [[nodiscard]] ThemePaint navigationBarTitleColor() const { return m_barTitleColor; }
+    void setNavigationBarTitleColor(const ThemePaint &color);
+    [[nodiscard]] ThemePaint navigationBarTint() const { return m_barTint; }
+    void setNavigationBarTint(const ThemePaint &tint);
 
 Q_SIGNALS:
     void navigationBarHiddenChanged();
+    void navigationBarLookChanged();
     void stackChanged();
     // The view animates the change of top screen.
     void pushed(corvella::ScreenController *screen, bool animated);
@@ -53,6 +74,10 @@ private:
 
     QList<ScreenController *> m_stack;
     bool m_barHidden = false;
+    bool m_barAnimated = false;
+    bool m_barTransparent = false;
+    ThemePaint m_barTitleColor;
+    ThemePaint m_barTint;
 };
 
 } // namespace corvella

@@ -19,6 +19,14 @@ ScreenController::~ScreenController()
         m_presented->m_presenting = nullptr;
 }
 
+void ScreenController::setTitle(const QString &title)
+{
+    if (m_title == title)
+        return;
+    m_title = title;
+    Q_EMIT titleChanged();
+}
+
 void ScreenController::loadViewIfNeeded()
 {
     if (m_viewLoaded)

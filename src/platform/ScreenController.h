@@ -22,6 +22,8 @@ class ScreenController : public QObject
     Q_PROPERTY(QString identifier READ identifier CONSTANT)
     Q_PROPERTY(QUrl viewSource READ viewSource CONSTANT)
     Q_PROPERTY(QObject *viewModel READ viewModel CONSTANT)
+    // What a navigation bar shows while this screen is on top.
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(
         corvella::ScreenController *presentedController READ presentedController NOTIFY presentedControllerChanged)
 
@@ -32,6 +34,8 @@ public:
     [[nodiscard]] QString identifier() const { return m_identifier; }
     [[nodiscard]] QUrl viewSource() const { return m_viewSource; }
     [[nodiscard]] virtual QObject *viewModel() { return this; }
+    [[nodiscard]] QString title() const { return m_title; }
+    void setTitle(const QString &title);
 
     // Runs viewDidLoad the first time only.
     void loadViewIfNeeded();
@@ -63,6 +67,7 @@ public:
 
 Q_SIGNALS:
     void presentedControllerChanged();
+    void titleChanged();
 
 protected:
     // The children that appear and disappear with this screen.
@@ -71,6 +76,7 @@ protected:
 private:
     QString m_identifier;
     QUrl m_viewSource;
+    QString m_title;
     bool m_viewLoaded = false;
     ScreenController *m_parentController = nullptr;
     ScreenController *m_presented = nullptr;

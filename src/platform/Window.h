@@ -33,8 +33,12 @@ public:
     void makeKeyAndVisible();
     [[nodiscard]] bool isKeyWindow() const { return m_key; }
     [[nodiscard]] bool isVisible() const { return m_visible; }
-    // True while the window is shown in front (the foreground-active scene).
-    [[nodiscard]] bool isForegroundActive() const { return m_visible; }
+    // True while the window is shown and the application is the one in front
+    // (the foreground-active scene): a minimised or covered window is not.
+    [[nodiscard]] bool isForegroundActive() const { return m_visible && m_applicationActive; }
+    // The platform reports whether the application is the active one; until
+    // it does, a shown window counts as in front.
+    void setApplicationActive(bool active) { m_applicationActive = active; }
 
     [[nodiscard]] QSizeF size() const { return m_size; }
     [[nodiscard]] double width() const { return m_size.width(); }
@@ -63,6 +67,7 @@ private:
     ScreenController *m_root = nullptr;
     bool m_key = false;
     bool m_visible = false;
+    bool m_applicationActive = true;
     QSizeF m_size;
 };
 

@@ -95,7 +95,7 @@ std::vector<GradientPattern> gradientPatterns()
 
 std::optional<GradientPattern> patternForStoredIndex(std::int64_t storedIndex)
 {
-    if (storedIndex <= plainLookThemeIndex || storedIndex > themeCatalogueSize)
+    if (!isCatalogueIndex(storedIndex))
         return std::nullopt;
     auto patterns = gradientPatterns();
     return std::move(patterns[static_cast<std::size_t>(storedIndex - 1)]);

@@ -13,6 +13,12 @@ namespace corvella {
 inline constexpr std::int64_t plainLookThemeIndex = 0;
 inline constexpr std::int64_t themeCatalogueSize = 23;
 
+// Whether a stored index selects one of the catalogue's themes (1 to 23).
+[[nodiscard]] constexpr bool isCatalogueIndex(std::int64_t storedIndex)
+{
+    return storedIndex > plainLookThemeIndex && storedIndex <= themeCatalogueSize;
+}
+
 // The 23 gradient themes in their fixed order, built afresh on every call.
 // Themes are told apart by position only: two of them share a colour.
 [[nodiscard]] std::vector<GradientPattern> gradientPatterns();

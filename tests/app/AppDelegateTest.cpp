@@ -87,14 +87,39 @@ INSTANTIATE_TEST_SUITE_P(AppDelegate, RegistrationToken,
         TokenRow { "Absent", std::nullopt, "" }),
     RowName {});
 
-TEST_F(AppDelegateTest, TheLogShowsOnlyTheTokensLengthAndStart)
+// The registration callback's log line, captured as the process would write it.
+struct TokenLogRow
 {
-    const QString token = QStringLiteral("abcdefSECRETSECRETSECRET");
-    const QString logged = AppDelegate::redactedToken(token);
-    EXPECT_FALSE(logged.contains(QStringLiteral("SECRET")));
-    EXPECT_TRUE(logged.contains(QStringLiteral("24")));
-    EXPECT_TRUE(logged.contains(QStringLiteral("abcdef")));
+    const char *name;
+    const char *token;
+    const char *logged;
+};
+
+class RegistrationTokenLog : public AppDelegateTest, public ::testing::WithParamInterface<TokenLogRow>
+{
+protected:
+    static void capture(QtMsgType, const QMessageLogContext &, const QString &message) { s_log.append(message); }
+    static inline QStringList s_log;
+};
+
+TEST_P(RegistrationTokenLog, ShowsTheLengthAndAtMostHalfTheToken)
+{
+    delegate.didFinishLaunching();
+    s_log.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(capture);
+    platform.appServices.tokenHandler(QString::fromLatin1(GetParam().token));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(s_log,
+        QStringList { QStringLiteral("Push messaging registration token ") + QString::fromLatin1(GetParam().logged) });
 }
+
+INSTANTIATE_TEST_SUITE_P(AppDelegate, RegistrationTokenLog,
+    ::testing::Values(TokenLogRow { "Long", "abcdefSECRETSECRETSECRET", R"(24 characters, starting "abcdef")" },
+        TokenLogRow { "TwelveShowsSix", "abcdefSECRET", R"(12 characters, starting "abcdef")" },
+        TokenLogRow { "SixShowsThree", "abcSIX", R"(6 characters, starting "abc")" },
+        TokenLogRow { "FiveShowsTwo", "abSIX", R"(5 characters, starting "ab")" },
+        TokenLogRow { "OneShowsNothing", "S", "1 character" }, TokenLogRow { "Empty", "", "0 characters" }),
+    RowName {});
 
 TEST_F(AppDelegateTest, AForegroundNotificationShowsAsAlertWithSoundAndBadge)
 {

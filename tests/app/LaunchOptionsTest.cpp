@@ -41,15 +41,21 @@ INSTANTIATE_TEST_SUITE_P(LaunchOptions, LaunchOptionsTable,
         OptionsRow { "DelayNotANumber",
             { QStringLiteral("--screenshot=a.png"), QStringLiteral("--screenshot-delay=soon") }, Outcome::Error },
         OptionsRow { "NegativeDelay", { QStringLiteral("--screenshot=a.png"), QStringLiteral("--screenshot-delay=-1") },
-            Outcome::Error }),
+            Outcome::Error },
+        OptionsRow { "PlainTheme", { QStringLiteral("--theme=0") }, Outcome::Run },
+        OptionsRow { "LastTheme", { QStringLiteral("--theme"), QStringLiteral("23") }, Outcome::Run },
+        OptionsRow { "ThemePastTheCatalogue", { QStringLiteral("--theme=24") }, Outcome::Error },
+        OptionsRow { "ThemeByName", { QStringLiteral("--theme=Argon") }, Outcome::Error }),
     RowName {});
 
 TEST(LaunchOptionsTest, CarriesTheValuesThroughAndHelpNamesTheProgram)
 {
-    const LaunchOptions options = LaunchOptions::parse({ QStringLiteral("corvella"), QStringLiteral("--idiom=pad"),
-        QStringLiteral("--quick-action"), QStringLiteral("bugs"), QStringLiteral("--screenshot"),
-        QStringLiteral("out.png"), QStringLiteral("--screenshot-delay"), QStringLiteral("1.5") });
+    const LaunchOptions options = LaunchOptions::parse(
+        { QStringLiteral("corvella"), QStringLiteral("--idiom=pad"), QStringLiteral("--quick-action"),
+            QStringLiteral("bugs"), QStringLiteral("--screenshot"), QStringLiteral("out.png"),
+            QStringLiteral("--screenshot-delay"), QStringLiteral("1.5"), QStringLiteral("--theme=12") });
     EXPECT_TRUE(options.pad);
+    EXPECT_EQ(options.theme, 12);
     EXPECT_EQ(options.quickAction, QStringLiteral("bugs"));
     EXPECT_EQ(options.screenshotFile, QStringLiteral("out.png"));
     EXPECT_DOUBLE_EQ(options.screenshotDelaySeconds, 1.5);

@@ -193,13 +193,19 @@ struct WidthRow
     double leftWidth;
 };
 
-class LeftPanelWidth : public ::testing::TestWithParam<WidthRow>
+class LeftPanelWidth : public SceneDelegateTest, public ::testing::WithParamInterface<WidthRow>
 {
 };
 
+// Through the installation, as the device's pad flag reaches it.
 TEST_P(LeftPanelWidth, IsTheWindowLessFortyOnPhonesAndHalfOnPads)
 {
-    EXPECT_DOUBLE_EQ(HomeRoot::leftViewWidth(GetParam().windowWidth, GetParam().pad), GetParam().leftWidth);
+    platform.device.pad = GetParam().pad;
+    platform.window.resize(GetParam().windowWidth, 800);
+    platform.window.makeKeyAndVisible();
+    homeRoot.setHomeRoot();
+    ASSERT_NE(container(), nullptr);
+    EXPECT_DOUBLE_EQ(container()->leftViewWidth(), GetParam().leftWidth);
 }
 
 INSTANTIATE_TEST_SUITE_P(HomeRoot, LeftPanelWidth,

@@ -61,7 +61,9 @@ TEST_P(ReceiptTipValue, IsTheShortestTextOfTheUnroundedTip)
 INSTANTIATE_TEST_SUITE_P(Values, ReceiptTipValue,
                          ::testing::Values(TipValueRow{"tiesKept", U"12.5", 0.18F, "\nTip - 18%: 2.25\n"},
                                            TipValueRow{"noRoundingToCents", U"10.35", 0.15F, "\nTip - 15%: 1.5525\n"},
-                                           TipValueRow{"trailingPoint", U"12.", 0.5F, "\nTip - 50%: 6.0\n"}),
+                                           TipValueRow{"trailingPoint", U"12.", 0.5F, "\nTip - 50%: 6.0\n"},
+                                           // "." is the keypad's decimal point, in es_CL too.
+                                           TipValueRow{"pointBeforeThreeDigits", U"1.500", 0.2F, "\nTip - 20%: 0.3\n"}),
                          ::corvella::testing::RowName{});
 
 TEST(Receipt, NothingTypedGivesNoReceipt)

@@ -81,6 +81,39 @@ INSTANTIATE_TEST_SUITE_P(
                    "100000000000000000000", 1e20}),
     testing::RowName{});
 
+// A hand-edited settings file may hold a Boolean as text: it reads as the
+// platform store reads it, by the first character after white space, a sign
+// and leading zeros.
+struct BoolText
+{
+    const char *name;
+    const char *text;
+    bool asBool;
+};
+
+class SettingsBoolTextTest : public ::testing::TestWithParam<BoolText>
+{
+};
+
+TEST_P(SettingsBoolTextTest, ReadsTheFirstMeaningfulCharacter)
+{
+    SettingsStore store(std::make_shared<MemorySettingsBackend>());
+    store.setObject(std::string(GetParam().text), keys::isWelcom);
+    EXPECT_EQ(store.boolForKey(keys::isWelcom), GetParam().asBool) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SettingsBoolTextTest,
+    ::testing::Values(BoolText{"CapitalisedTrue", "True", true}, BoolText{"LowerTrue", "true", true},
+                      BoolText{"Y", "Y", true}, BoolText{"LowerT", "t", true}, BoolText{"Yes", "Yes", true},
+                      BoolText{"DigitThenLetters", "1abc", true}, BoolText{"LeadingZeros", "007", true},
+                      BoolText{"SpaceThenYes", "  yes", true}, BoolText{"SignedOne", "-1", true},
+                      BoolText{"No", "NO", false}, BoolText{"False", "false", false}, BoolText{"Zero", "0", false},
+                      BoolText{"SignedZeros", "+000", false}, BoolText{"ZeroThenLetter", "0x1", false},
+                      BoolText{"Word", "white", false}, BoolText{"Empty", "", false},
+                      BoolText{"OnlySpace", "   ", false}),
+    testing::RowName{});
+
 TEST(SettingsSeedingTest, FreshStoreGetsExactlyTheFourDefaults)
 {
     auto backend = std::make_shared<MemorySettingsBackend>();

@@ -13,9 +13,12 @@ namespace corvella::testing {
 
 // The locales every locale-sensitive table runs under: "." and "," decimals,
 // symbols before and after the amount, symbols holding a "." (da_DK, ar_SA),
-// a currency without cents (ja_JP) and Arabic-Indic digits (ar_SA).
-inline constexpr std::array<std::string_view, 7> tableLocales = {"en_US", "de_DE", "da_DK", "fr_FR",
-                                                                 "ja_JP", "de_CH", "ar_SA"};
+// a currency without cents (ja_JP) and Arabic-Indic digits (ar_SA). In the
+// last three "." groups thousands right after the symbol, so their own
+// currency texts look like the plain form: "$1.500" (es_CL), "₭1.500"
+// (lo_LA) and "FCFA-1.500" (sg_CF) are fifteen hundred.
+inline constexpr std::array<std::string_view, 10> tableLocales = {"en_US", "de_DE", "da_DK", "fr_FR", "ja_JP",
+                                                                  "de_CH", "ar_SA", "es_CL", "lo_LA", "sg_CF"};
 
 // The value a currency text of the locale shows: a currency without cents
 // (ja_JP) rounds half to even, the others keep two decimals.

@@ -309,6 +309,12 @@ constexpr std::array stepperRows = {
     StepperRow{"shareDownBelowTheAmount", U"10.4", 0.05F, 1, Stepper::Share, -1, true, -0.4, 10, -0.4, 10, -4},
     StepperRow{"shareDownWithNoTip", U"10", 0.0F, 2, Stepper::Share, -1, false, 0, 0, 0, 0, 0},
     StepperRow{"shareWithZeroAmount", U"0", 0.15F, 1, Stepper::Share, +1, false, 0, 0, 0, 0, 0},
+    // Above a thousand the locale's grouping shows in the total read back.
+    StepperRow{"shareUpAboveAThousand", U"20000", 0.1F, 1, Stepper::Share, +1, true, 2001, 22001, 2001, 22001, 10},
+    StepperRow{"billUpAboveAThousand", U"1500", 0.15F, 2, Stepper::Bill, +1, true, 226, 1726, 113, 863, 15},
+    // The field's "." is the keypad's decimal point, even where the locale
+    // groups thousands with it.
+    StepperRow{"billUpFromATypedPoint", U"1.500", 0.15F, 1, Stepper::Bill, +1, true, 0.5, 2, 0.5, 2, 33},
 };
 
 INSTANTIATE_TEST_SUITE_P(Presses, Steppers,

@@ -6,8 +6,13 @@
 #include "core/TestLocales.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
 
 #include <cmath>
+#include <memory>
+#include <sstream>
+#include <vector>
 
 namespace corvella {
 namespace {
@@ -94,6 +99,48 @@ TEST(ReadBack, TheLocalesOwnTextsNamedInTheRules)
     EXPECT_EQ(Validation::doubleFromCurrency("-$1.35", Locale("en_US")), -1.35);
     EXPECT_EQ(Validation::doubleFromCurrency("￥1,234", Locale("ja_JP")), 1234.0);
     EXPECT_EQ(Validation::doubleFromCurrency("CHF\u00A01’234.50", Locale("de_CH")), 1234.5);
+}
+
+// The same promise under every locale ICU has, over amounts around the
+// places where a locale's separators could be mistaken for each other: a
+// grouping "." after a symbol with no space ("$1.500" in es_CL) must not read
+// as a decimal point, nor a plain "$1.50" as fifteen hundred.
+TEST(ReadBack, EveryLocaleIcuHasReadsBackEveryTextItsValue)
+{
+    std::int32_t count = 0;
+    const icu::Locale *available = icu::Locale::getAvailableLocales(count);
+    ASSERT_GT(count, 100);
+    std::vector<std::string> failures;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const Locale locale(available[i].getName());
+        const std::string symbol = localeservices::currencySymbol(locale);
+        // A locale text is rounded to the currency's own decimals.
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<icu::NumberFormat> format(
+            icu::NumberFormat::createCurrencyInstance(available[i], status));
+        const double halfUnit =
+            U_SUCCESS(status) && format ? 0.5 * std::pow(10.0, -format->getMaximumFractionDigits()) : 0.005;
+        std::ostringstream wrong;
+        for (const double magnitude : {0.0, 0.5, 999.99, 1000.0, 1500.0, 20000.0, 123456.78}) {
+            for (const double value : {magnitude, -magnitude}) {
+                const std::string plain = symbol + numbertext::fixed(value, 2);
+                const double plainRead = Validation::doubleFromCurrency(plain, locale);
+                if (plainRead != std::stod(numbertext::fixed(value, 2)))
+                    wrong << " \"" << plain << "\" read " << plainRead << ";";
+                const auto written = Validation::currencyFromCents(locale, numbertext::shortest(value * 100.0));
+                if (!written)
+                    continue;
+                const double read = Validation::doubleFromCurrency(*written, locale);
+                if (std::fabs(read - value) > halfUnit * 1.000001
+                    || localeservices::formatCurrency(locale, read) != *written)
+                    wrong << " \"" << *written << "\" read " << read << ";";
+            }
+        }
+        if (!wrong.str().empty())
+            failures.push_back(locale.name() + ":" + wrong.str());
+    }
+    EXPECT_TRUE(failures.empty()) << failures.size() << " locales misread texts:\n"
+                                  << ::testing::PrintToString(failures);
 }
 
 } // namespace

@@ -120,6 +120,21 @@ TEST_F(UtilsTest, AsksForAReviewOnlyAfterItsDelayAndOnlyWithAWindowInFront)
     EXPECT_EQ(hidden.reviewPrompt.requests, 0);
 }
 
+// Shown is not enough: a minimised window, or another application in front,
+// is no foreground-active scene, and the request stops there.
+TEST_F(UtilsTest, AsksForNoReviewWhileTheApplicationIsNotActive)
+{
+    platform.window.setApplicationActive(false);
+    utils.askForReview();
+    platform.mainQueue.advance(1.0);
+    EXPECT_EQ(platform.reviewPrompt.requests, 0);
+
+    platform.window.setApplicationActive(true);
+    utils.askForReview();
+    platform.mainQueue.advance(1.0);
+    EXPECT_EQ(platform.reviewPrompt.requests, 1);
+}
+
 TEST_F(UtilsTest, CountsLoadsAndAsksOnTheFifthThenEveryFourth)
 {
     std::vector<int> askedAt;

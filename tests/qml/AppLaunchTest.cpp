@@ -1,12 +1,16 @@
 #include "app/DesktopApp.h"
+#include "common/AccessibleTree.h"
+#include "common/ItemSearch.h"
 #include "common/QtTestSupport.h"
 #include "core/SettingsKeys.h"
 #include "corvella/BuildConfig.h"
 #include "fakes/TestApplication.h"
+#include "platform/NavigationController.h"
 #include "platform/Presenter.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
+#include "qml/OffscreenAppTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,43 +24,16 @@
 namespace corvella::testing {
 namespace {
 
-// The whole app starts here, QML and all, so it gets longer than a single view.
-constexpr int launchTimeoutMs = 5000;
-
 // The item named `name` inside a popup's content, however deep.
-QQuickItem *findItem(QObject *popup, const char *name)
+QQuickItem *findInPopup(QObject *popup, const char *name)
 {
-    std::function<QQuickItem *(QQuickItem *)> search = [&](QQuickItem *item) -> QQuickItem * {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == QLatin1String(name))
-            return item;
-        for (QQuickItem *child : item->childItems())
-            if (QQuickItem *found = search(child))
-                return found;
-        return nullptr;
-    };
-    return popup ? search(popup->property("contentItem").value<QQuickItem *>()) : nullptr;
+    return popup ? findItem(popup->property("contentItem").value<QQuickItem *>(), QLatin1String(name)) : nullptr;
 }
 
 // The real app, window and QML included, offscreen, on a profile of its own.
-class AppLaunchTest : public ::testing::Test
+class AppLaunchTest : public OffscreenAppTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        ensureApplication<QGuiApplication>();
-    }
-
-    void SetUp() override
-    {
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        qputenv("XDG_DATA_HOME", data.path().toUtf8());
-        qputenv("XDG_RUNTIME_DIR", data.path().toUtf8());
-    }
-
     // Where the app writes its quick actions for the desktop.
     [[nodiscard]] QString userDesktopEntry() const
     {
@@ -73,9 +50,6 @@ protected:
         auto *screen = root ? root->property("screen").value<QObject *>() : nullptr;
         return screen ? screen->property("identifier").toString() : QString();
     }
-
-    QTemporaryDir config;
-    QTemporaryDir data;
 };
 
 TEST_F(AppLaunchTest, AFreshProfileShowsTheOnboardingAndSeedsTheSettings)
@@ -136,7 +110,7 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
                 { QStringLiteral("Remove"), AlertAction::Style::Destructive, [&] { removed = true; } } } });
     ASSERT_TRUE(spinUntil([&] { return shown("alert"); }, launchTimeoutMs));
     grab("alert");
-    auto *removeButton = findItem(window->findChild<QObject *>(QStringLiteral("alert")), "alertButton1");
+    auto *removeButton = findInPopup(window->findChild<QObject *>(QStringLiteral("alert")), "alertButton1");
     ASSERT_NE(removeButton, nullptr);
     QMetaObject::invokeMethod(removeButton, "clicked");
     EXPECT_TRUE(removed);
@@ -151,11 +125,90 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
         nullptr, ShareContent { QStringLiteral("Tip: $3.00"), {}, {} }, [&](bool done) { completed = done; });
     ASSERT_TRUE(spinUntil([&] { return shown("shareSheet"); }, launchTimeoutMs));
     grab("share");
-    auto *copy = findItem(window->findChild<QObject *>(QStringLiteral("shareSheet")), "shareCopy");
+    auto *copy = findInPopup(window->findChild<QObject *>(QStringLiteral("shareSheet")), "shareCopy");
     ASSERT_NE(copy, nullptr);
     QMetaObject::invokeMethod(copy, "clicked");
     EXPECT_TRUE(completed);
     EXPECT_TRUE(spinUntil([&] { return !shown("shareSheet"); }, launchTimeoutMs));
+}
+
+// The window is in front only while the application is the active one, as
+// the desktop reports it: shown and minimised is not in front.
+TEST_F(AppLaunchTest, TheWindowIsInFrontOnlyWhileTheApplicationIsActive)
+{
+    DesktopApp app(LaunchOptions {});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(spinUntil([&] { return !shownRoot(app).isEmpty(); }, launchTimeoutMs));
+    ASSERT_TRUE(app.window().isVisible());
+    EXPECT_EQ(app.window().isForegroundActive(), QGuiApplication::applicationState() == Qt::ApplicationActive);
+
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(app.window().isForegroundActive());
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(app.window().isForegroundActive());
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationHidden);
+    EXPECT_FALSE(app.window().isForegroundActive());
+}
+
+// The bar slides away when the screen asks for an animated change, and
+// jumps otherwise.
+TEST_F(AppLaunchTest, TheNavigationBarSlidesOnlyWhenAskedToAnimate)
+{
+    {
+        JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
+        stored.setValue(keys::isWelcom, true);
+    }
+    DesktopApp app(LaunchOptions {});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("SideMenuContainer"); }, launchTimeoutMs));
+    auto *container = qobject_cast<SideMenuContainer *>(app.window().rootViewController());
+    ASSERT_NE(container, nullptr);
+    NavigationController *navigation = container->centerController();
+    auto *bar = app.quickWindow()->findChild<QQuickItem *>(QStringLiteral("navigationBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+
+    navigation->setNavigationBarHidden(false);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->height(), 0.0);
+    const double shown = bar->height();
+
+    navigation->setNavigationBarHidden(true, true);
+    EXPECT_TRUE(bar->isVisible()) << "it slides away, it does not vanish";
+    EXPECT_TRUE(spinUntil([bar] { return !bar->isVisible(); }, launchTimeoutMs));
+
+    navigation->setNavigationBarHidden(false);
+    EXPECT_EQ(bar->height(), shown) << "no animation asked for";
+    navigation->setNavigationBarHidden(true);
+    EXPECT_FALSE(bar->isVisible());
+}
+
+// What a screen reader finds on a returning user's calculator: named
+// elements only, and nothing that is not on screen, such as the back button
+// of the hidden navigation bar.
+TEST_F(AppLaunchTest, TheCalculatorsAccessibilityTreeHoldsOnlyWhatIsShown)
+{
+    {
+        JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
+        stored.setValue(keys::isWelcom, true);
+    }
+    DesktopApp app(LaunchOptions {});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("SideMenuContainer"); }, launchTimeoutMs));
+    const ScreenReaderOn screenReader;
+
+    const std::vector<AccessibleNode> tree = accessibleTree(app.quickWindow());
+    QStringList names;
+    for (const AccessibleNode &node : tree) {
+        EXPECT_NE(node.role, QAccessible::NoRole) << node.object;
+        EXPECT_NE(node.role, QAccessible::ToolBar) << "the navigation bar is hidden";
+        if (needsName(node.role)) {
+            EXPECT_FALSE(node.name.isEmpty()) << "role " << node.role << " " << node.object;
+        }
+        EXPECT_FALSE(node.invisible) << node.name.toStdString() << " is in the tree but not on screen";
+        names.append(node.name);
+    }
+    EXPECT_TRUE(names.contains(QStringLiteral("Total per person: $0.00"))) << names.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

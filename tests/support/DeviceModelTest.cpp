@@ -187,12 +187,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DeviceModelName, IsWorkedOutOnceAndKeptWhenTheEnvironmentChanges)
 {
-    const std::string &first = deviceModelName();
+    // A copy: a name worked out again in place would change under a reference too.
+    const std::string first = deviceModelName();
     EXPECT_FALSE(first.empty());
     ::setenv("SIMULATOR_MODEL_IDENTIFIER", "iPhone14,7", 1);
-    const std::string &second = deviceModelName();
+    const std::string afresh = modelNameForIdentifier(machineIdentifier());
+    const std::string second = deviceModelName();
     ::unsetenv("SIMULATOR_MODEL_IDENTIFIER");
-    EXPECT_EQ(&second, &first);
+    if (afresh == first)
+        GTEST_SKIP() << "on " << machineIdentifier() << " the environment does not change the name";
     EXPECT_EQ(second, first);
 }
 

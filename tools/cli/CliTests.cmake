@@ -27,6 +27,9 @@ corvella_cli_case(receiptNothingTyped ARGS --locale en_US --receipt ERR "no amou
 corvella_cli_case(roundBillFromCents ARGS --locale da_DK --json 10 --round-bill up OUT round-bill-da_DK.txt)
 corvella_cli_case(roundShareTwice ARGS --locale en_US --json 10 --persons 2 --round-share up --round-share up
                   OUT round-share.txt)
+# es_CL groups thousands with "." right after the symbol: "$22.001" is a total read back, not 22.
+corvella_cli_case(roundShareTwiceAboveAThousand ARGS --locale es_CL --json 20000 --slider 0.1 --round-share up
+                  --round-share up OUT round-share-twice-es_CL.txt)
 corvella_cli_case(roundBillBelowNoTip ARGS --locale en_US --json 10 --slider 0 --round-bill down
                   OUT round-bill-below.txt)
 corvella_cli_case(clear ARGS --locale en_US 50 --slider 0.2 --persons 4 --clear OUT clear.txt)

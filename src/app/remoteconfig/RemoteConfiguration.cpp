@@ -154,9 +154,11 @@ QString RemoteConfiguration::memberText(const QJsonObject &document, const QStri
 bool RemoteConfiguration::isBelow(const QString &runningVersion, const QString &requiredVersion)
 {
     // Both readings come first: a version that is not one decimal number
-    // (1.2.3, x.x) leaves nothing to compare, so there is no prompt.
-    const std::optional<double> required = numbertext::parseDouble(requiredVersion.toStdString());
-    const std::optional<double> running = numbertext::parseDouble(runningVersion.toStdString());
+    // (1.2.3, x.x) leaves nothing to compare, so there is no prompt. strtod's
+    // own reading counts whole: "inf" and "1e999" are infinities like "1e39"
+    // in single precision, and NaN compares below nothing.
+    const std::optional<double> required = numbertext::parseStrtod(requiredVersion.toStdString());
+    const std::optional<double> running = numbertext::parseStrtod(runningVersion.toStdString());
     if (!required || !running)
         return false;
     return toSingle(*running) < toSingle(*required);

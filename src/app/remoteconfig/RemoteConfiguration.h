@@ -48,8 +48,9 @@ public:
     // The text of member `key`: a string's characters, a number's shortest
     // decimal text, "1"/"0" for true/false, `fallback` when absent.
     [[nodiscard]] static QString memberText(const QJsonObject &document, const QString &key, const QString &fallback);
-    // True when both texts read wholly as decimal numbers and the running
-    // version is below the required one in single precision.
+    // True when strtod reads both texts whole (an infinity counts; NaN is
+    // below nothing) and the running version is below the required one in
+    // single precision.
     [[nodiscard]] static bool isBelow(const QString &runningVersion, const QString &requiredVersion);
 
 private:

@@ -1,8 +1,9 @@
 import QtQuick
 
 // Shows one screen of the navigation model: a side-menu container, a
-// navigation stack, or a screen's own view bound to its controller.
-Item {
+// navigation stack, or a screen's own view bound to its controller. A focus
+// scope, so the focus a stack gives its top screen reaches the screen's view.
+FocusScope {
     id: host
 
     required property QtObject screen

@@ -16,7 +16,10 @@ std::shared_ptr<WorkItem> QtMainQueue::asyncAfter(Seconds delay, Work work)
 {
     auto item = std::make_shared<WorkItem>();
     const auto ms = std::chrono::milliseconds(std::llround(std::max(0.0, delay.count()) * 1000.0));
-    QTimer::singleShot(ms, &m_context, [item, work = std::move(work)] {
+    // Precise at every length: from 2 s on Qt would pick a coarse timer that
+    // may fire 5 % early, and the 5 s launch guard would then cut off an
+    // answer that is still in time.
+    QTimer::singleShot(ms, Qt::PreciseTimer, &m_context, [item, work = std::move(work)] {
         if (!item->isCancelled())
             work();
     });

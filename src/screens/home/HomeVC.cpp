@@ -19,6 +19,8 @@
 #include "platform/UserNotifications.h"
 #include "platform/Utils.h"
 #include "screens/home/ScrollPosition.h"
+#include "themes/ThemeAppearance.h"
+#include "themes/ThemeCatalogue.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -98,7 +100,7 @@ void HomeVC::viewDidLoad()
 void HomeVC::viewWillAppear()
 {
     if (NavigationController *navigation = navigationController())
-        navigation->setNavigationBarHidden(true);
+        navigation->setNavigationBarHidden(true, true);
     applyHomeTheme(m_services.settings.integerForKey(keys::bgColor));
     updateSliderMaximum();
 }
@@ -360,11 +362,21 @@ void HomeVC::composeFeedbackMail()
         Utils(m_services).showAlert(this, QString::fromLatin1(mailAlertTitle), QString::fromLatin1(mailNotSetUpMessage));
 }
 
-void HomeVC::applyHomeTheme(long long /*themeIndex*/)
+void HomeVC::applyHomeTheme(long long themeIndex)
 {
-    // The plain look follows the palette in the view; the cells' label colour
-    // follows "BGColor" on every reload.
-    reloadCarousel();
+    const ThemeAppearance appearance = themeAppearance(themeIndex, m_services.settings.stringForKey(keys::btnColor));
+    if (!appearance.isThemed()) {
+        m_look.applySurfaces(appearance);
+        reloadCarousel();
+        m_look.applyControls(appearance);
+        return;
+    }
+    m_look.applyControls(appearance);
+    // The gradient is laid over the view's final frame, after the current event.
+    onMainQueue([themeIndex](HomeVC &home) {
+        home.m_look.applySurfaces(themeAppearance(themeIndex, home.m_services.settings.stringForKey(keys::btnColor)));
+        home.reloadCarousel();
+    });
 }
 
 void HomeVC::shareReceipt(const QRectF &anchor)
@@ -388,7 +400,8 @@ int HomeVC::numberOfItems() const
 
 bool HomeVC::isThemed() const
 {
-    return m_services.settings.integerForKey(keys::bgColor) != 0;
+    // An index the catalogue does not have shows the plain look: dark numbers.
+    return isCatalogueIndex(m_services.settings.integerForKey(keys::bgColor));
 }
 
 bool HomeVC::isPad() const

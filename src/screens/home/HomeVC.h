@@ -4,6 +4,7 @@
 #include "core/TipCalculator.h"
 #include "platform/CardLook.h"
 #include "platform/ScreenController.h"
+#include "platform/ThemeLook.h"
 #include "screens/home/ZoomAndSnapFlowLayout.h"
 
 #include <QRectF>
@@ -43,7 +44,10 @@ class HomeVC final : public ScreenController, private CalculatorView
     Q_PROPERTY(double sliderValue READ sliderValue NOTIFY sliderValueChanged)
     Q_PROPERTY(double sliderMaximum READ sliderMaximum NOTIFY sliderMaximumChanged)
     Q_PROPERTY(int numberOfItems READ numberOfItems NOTIFY carouselReloaded)
+    // The strip's numbers are white: read from "BGColor" whenever the strip reloads.
     Q_PROPERTY(bool themed READ isThemed NOTIFY carouselReloaded)
+    // The colours of the current theme.
+    Q_PROPERTY(corvella::ThemeLook *look READ look CONSTANT)
     Q_PROPERTY(bool isPad READ isPad CONSTANT)
     Q_PROPERTY(int persons READ persons NOTIFY personsChanged)
     Q_PROPERTY(bool cardsShadowed READ cardsShadowed NOTIFY cardsShadowedChanged)
@@ -113,7 +117,10 @@ public:
     void splitPerson(const QVariantMap &userInfo);
     void hideKeyboard();
     void shortcutData(const QVariantMap &userInfo);
-    // The theme's painting; the plain look is drawn by the view itself.
+    // Paints the screen in a stored theme. The plain look is painted at
+    // once; a theme recolours the controls at once and paints the background,
+    // the cards and the slider's track after the current event, with the
+    // accent stored at that time.
     void applyHomeTheme(long long themeIndex);
     // Builds the receipt and hands it to the share sheet.
     void shareReceipt(const QRectF &anchor);
@@ -131,6 +138,7 @@ public:
     [[nodiscard]] double sliderMaximum() const { return m_sliderMaximum; }
     [[nodiscard]] int numberOfItems() const;
     [[nodiscard]] bool isThemed() const;
+    [[nodiscard]] ThemeLook *look() { return &m_look; }
     [[nodiscard]] bool isPad() const;
     [[nodiscard]] int persons() const { return m_persons; }
     [[nodiscard]] bool cardsShadowed() const { return m_cardsShadowed; }
@@ -202,6 +210,7 @@ private:
     bool m_cardsShadowed = false;
     double m_sliderValue = 0.15;
     double m_sliderMaximum = 0.3;
+    ThemeLook m_look;
 };
 
 } // namespace corvella

@@ -16,8 +16,18 @@ Rectangle {
     readonly property bool wide: controller.isPad && width >= 700
     readonly property real margin: wide ? 40 : 20
     readonly property var look: controller.cardLook
+    // The theme's colours. Controls take theirs at once, the background, the
+    // cards and the slider's track a moment later; roles of the plain look
+    // follow the palette.
+    readonly property QtObject themeLook: controller.look
+    readonly property bool onGradient: !themeLook.label.semantic
+    readonly property color labelColor: Theme.resolve(themeLook.label)
+    readonly property color secondaryColor: onGradient ? labelColor : Theme.secondaryLabel
+    readonly property color separatorColor: onGradient ? Qt.rgba(1, 1, 1, 0.35) : Theme.separator
+    readonly property color accentColor: onGradient ? "white" : Theme.accent
+    readonly property color buttonTint: Theme.resolve(themeLook.buttonTint)
 
-    color: Theme.groupedBackground
+    color: Theme.resolve(themeLook.background)
     focus: true
 
     function syncField() {
@@ -59,6 +69,12 @@ Rectangle {
             amountField.forceActiveFocus()
     }
 
+    GradientFill {
+        anchors.fill: parent
+        visible: root.themeLook.themed
+        gradient: root.themeLook.gradient
+    }
+
     // ---- top bar ---------------------------------------------------------
     Item {
         id: topBar
@@ -71,20 +87,26 @@ Rectangle {
             objectName: "menuButton"
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             icon: "menu"
+            tint: root.buttonTint
+            backed: root.themeLook.themed
             accessibleName: qsTr("Menu")
             onClicked: root.controller.buttonTapped(HomeVC.Menu)
         }
         Text {
             anchors.centerIn: parent
             text: "Corvella"
-            color: Theme.label
+            color: root.labelColor
             font.pixelSize: 18
             font.weight: Font.DemiBold
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         IconButton {
             objectName: "shareButton"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             icon: "share"
+            tint: root.buttonTint
+            backed: root.themeLook.themed
             accessibleName: qsTr("Share receipt")
             opacity: root.controller.amountEmpty ? 0.35 : 1
             onClicked: root.controller.buttonTapped(HomeVC.Share, mapToItem(null, 0, 0, width, height))
@@ -102,7 +124,8 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentHeight > height + 0.5
         clip: true
-        ScrollIndicator.vertical: ScrollIndicator { }
+        // Drawn only: a screen reader has the elements themselves.
+        ScrollIndicator.vertical: ScrollIndicator { Accessible.ignored: true }
 
         Item {
             id: body
@@ -160,8 +183,8 @@ Rectangle {
                         anchors { left: parent.left; right: clearField.left; verticalCenter: parent.verticalCenter }
                         anchors.rightMargin: 8
                         clip: true
-                        color: Theme.label
-                        selectionColor: Theme.accent
+                        color: Theme.resolve(root.themeLook.fieldText)
+                        selectionColor: root.onGradient ? Qt.rgba(1, 1, 1, 0.35) : Theme.accent
                         selectedTextColor: "white"
                         selectByMouse: true
                         inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
@@ -175,7 +198,7 @@ Rectangle {
                         cursorDelegate: Rectangle {
                             width: 3
                             radius: 1.5
-                            color: Theme.accent
+                            color: root.accentColor
                             visible: amountField.activeFocus && amountField.selectionStart === amountField.selectionEnd
                             SequentialAnimation on opacity {
                                 running: amountField.activeFocus
@@ -243,7 +266,7 @@ Rectangle {
                         anchors.verticalCenter: amountField.verticalCenter
                         visible: root.controller.amountEmpty
                         text: "0.00"
-                        color: Theme.secondaryLabel
+                        color: root.secondaryColor
                         opacity: 0.55
                         font: amountField.font
                     }
@@ -259,16 +282,29 @@ Rectangle {
                         opacity: shown ? 1 : 0
                         visible: opacity > 0
                         Behavior on opacity { NumberAnimation { duration: 150 } }
+                        activeFocusOnTab: shown
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTr("Clear amount")
+                        Accessible.ignored: !shown
+                        Accessible.onPressAction: clear()
+                        Keys.onSpacePressed: clear()
+                        Keys.onReturnPressed: clear()
+                        Keys.onEnterPressed: clear()
+
+                        function clear() {
+                            root.controller.textFieldShouldClear()
+                            root.syncField()
+                        }
 
                         Rectangle {
                             anchors.centerIn: parent
                             width: 22
                             height: 22
                             radius: 11
-                            color: Theme.dark ? "#636366" : "#C7C7CC"
+                            color: Theme.resolve(root.themeLook.clearButtonTint)
                             opacity: clearArea.pressed ? 0.6 : 1
+                            border.width: clearField.activeFocus ? 2 : 0
+                            border.color: Theme.accent
                             Repeater {
                                 model: [45, -45]
                                 Rectangle {
@@ -278,7 +314,7 @@ Rectangle {
                                     height: 2
                                     radius: 1
                                     rotation: modelData
-                                    color: Theme.dark ? "#1C1C1E" : "#FFFFFF"
+                                    color: root.onGradient ? Theme.resolve(root.themeLook.background) : Theme.dark ? "#1C1C1E" : "#FFFFFF"
                                 }
                             }
                         }
@@ -286,10 +322,7 @@ Rectangle {
                             id: clearArea
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: {
-                                root.controller.textFieldShouldClear()
-                                root.syncField()
-                            }
+                            onClicked: clearField.clear()
                         }
                     }
                 }
@@ -297,7 +330,7 @@ Rectangle {
                 Rectangle {
                     Layout.fillWidth: true
                     Layout.preferredHeight: amountField.activeFocus ? 2 : 1
-                    color: amountField.activeFocus ? Theme.accent : Theme.separator
+                    color: amountField.activeFocus ? root.accentColor : root.separatorColor
                     Behavior on color { ColorAnimation { duration: 150 } }
                 }
 
@@ -309,14 +342,18 @@ Rectangle {
                         objectName: "lblTip"
                         Layout.fillWidth: true
                         text: root.controller.lblTip
-                        color: Theme.label
+                        color: root.labelColor
                         font.pixelSize: 20
                         font.weight: Font.DemiBold
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     Text {
                         text: qsTr("max %1%").arg(Math.round(root.controller.sliderMaximum * 100))
-                        color: Theme.secondaryLabel
+                        color: root.secondaryColor
                         font.pixelSize: 15
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: qsTr("Maximum tip %1%").arg(Math.round(root.controller.sliderMaximum * 100))
                     }
                 }
 
@@ -352,14 +389,14 @@ Rectangle {
                             width: parent.width
                             height: 6
                             radius: 3
-                            color: Theme.dark ? Qt.rgba(1, 1, 1, 0.16) : Qt.rgba(0.47, 0.47, 0.5, 0.2)
+                            color: root.onGradient ? Qt.rgba(1, 1, 1, 0.3) : Theme.dark ? Qt.rgba(1, 1, 1, 0.16) : Qt.rgba(0.47, 0.47, 0.5, 0.2)
                         }
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             width: tipSlider.visualPosition * parent.width
                             height: 6
                             radius: 3
-                            color: Theme.accent
+                            color: Theme.resolve(root.themeLook.sliderTrack)
                         }
                     }
                     handle: Rectangle {
@@ -370,7 +407,7 @@ Rectangle {
                         radius: 14
                         color: "white"
                         border.width: tipSlider.activeFocus ? 2 : 0.5
-                        border.color: tipSlider.activeFocus ? Theme.accent : Qt.rgba(0, 0, 0, 0.12)
+                        border.color: tipSlider.activeFocus ? (root.onGradient ? Theme.resolve(root.themeLook.sliderTrack) : Theme.accent) : Qt.rgba(0, 0, 0, 0.12)
                         Rectangle {
                             z: -1
                             anchors.fill: parent
@@ -400,9 +437,9 @@ Rectangle {
                         width: root.controller.isPad ? 74 : 58
                         height: width
                         radius: width / 2
-                        color: Theme.tertiaryBackground
+                        color: Theme.resolve(root.themeLook.cards)
                         border.width: 1
-                        border.color: Theme.separator
+                        border.color: root.separatorColor
                     }
 
                     PersonCarousel {
@@ -413,6 +450,10 @@ Rectangle {
                         delegate: Component { PersonCell {} }
                         Accessible.role: Accessible.Slider
                         Accessible.name: qsTr("Persons")
+                        // Read by assistive technology as the slider's value.
+                        readonly property int value: root.controller.persons
+                        readonly property int minimumValue: 1
+                        readonly property int maximumValue: count
                     }
 
                     // The strip fades out towards both edges.
@@ -420,6 +461,7 @@ Rectangle {
                         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
                         width: 36
                         z: 5
+                        visible: !root.themeLook.themed
                         gradient: Gradient {
                             orientation: Gradient.Horizontal
                             GradientStop { position: 0; color: root.color }
@@ -430,6 +472,7 @@ Rectangle {
                         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
                         width: 36
                         z: 5
+                        visible: !root.themeLook.themed
                         gradient: Gradient {
                             orientation: Gradient.Horizontal
                             GradientStop { position: 0; color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0) }
@@ -441,7 +484,7 @@ Rectangle {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: 2
                     text: root.controller.persons === 1 ? qsTr("person") : qsTr("persons")
-                    color: Theme.secondaryLabel
+                    color: root.secondaryColor
                     font.pixelSize: 13
                 }
 
@@ -497,14 +540,19 @@ Rectangle {
             width: root.wide ? 360 : parent.width - 2 * root.margin
             height: 52
             radius: 14
-            color: Theme.dark ? Qt.rgba(1, 1, 1, clearArea2.pressed ? 0.2 : 0.12)
+            // On a gradient the plate of the rounding buttons, so white reads on it.
+            color: root.onGradient ? Qt.darker(Theme.resolve(root.themeLook.stepperBackground), clearArea2.pressed ? 1.2 : 1)
+                 : Theme.dark ? Qt.rgba(1, 1, 1, clearArea2.pressed ? 0.2 : 0.12)
                               : Qt.rgba(0.46, 0.46, 0.5, clearArea2.pressed ? 0.24 : 0.12)
             activeFocusOnTab: true
             border.width: activeFocus ? 2 : 0
-            border.color: Theme.accent
+            border.color: root.accentColor
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Clear")
+            Accessible.onPressAction: root.controller.buttonTapped(HomeVC.Clear)
             Keys.onSpacePressed: root.controller.buttonTapped(HomeVC.Clear)
+            Keys.onReturnPressed: root.controller.buttonTapped(HomeVC.Clear)
+            Keys.onEnterPressed: root.controller.buttonTapped(HomeVC.Clear)
 
             Row {
                 anchors.centerIn: parent
@@ -514,12 +562,12 @@ Rectangle {
                     width: 20
                     height: 20
                     sourceSize: Qt.size(40, 40)
-                    source: Theme.dark ? "icons/clear-dark.svg" : "icons/clear.svg"
+                    source: root.buttonTint.hslLightness > 0.5 ? "icons/clear-dark.svg" : "icons/clear.svg"
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Clear")
-                    color: Theme.label
+                    color: root.buttonTint
                     font.pixelSize: 17
                     font.weight: Font.DemiBold
                 }
@@ -536,7 +584,7 @@ Rectangle {
 
     // ---- pieces ----------------------------------------------------------
     component Caption: Text {
-        color: Theme.secondaryLabel
+        color: root.secondaryColor
         font.pixelSize: 13
         font.weight: Font.Medium
         font.capitalization: Font.AllUppercase
@@ -555,6 +603,7 @@ Rectangle {
         signal round(int direction)
 
         implicitHeight: cardColumn.implicitHeight + 36
+        color: Theme.resolve(root.themeLook.cards)
         cornerRadius: root.look.cornerRadius
         shadowRadius: root.controller.cardsShadowed ? root.look.shadowRadius : 0
         shadowOpacity: root.controller.cardsShadowed ? root.look.shadowOpacity : 0
@@ -574,7 +623,7 @@ Rectangle {
                     Layout.preferredWidth: 1
                     spacing: 2
                     Caption { text: card.leftCaption }
-                    Amount { objectName: card.leftName; text: card.leftValue; big: false }
+                    Amount { objectName: card.leftName; caption: card.leftCaption; text: card.leftValue; big: false }
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -583,6 +632,7 @@ Rectangle {
                     Caption { Layout.alignment: Qt.AlignRight; text: card.rightCaption }
                     Amount {
                         objectName: card.rightName
+                        caption: card.rightCaption
                         text: card.rightValue
                         big: true
                         horizontalAlignment: Text.AlignRight
@@ -594,7 +644,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.topMargin: 6
                 Layout.preferredHeight: 1
-                color: Theme.separator
+                color: root.separatorColor
             }
 
             RowLayout {
@@ -604,12 +654,13 @@ Rectangle {
                 Text {
                     Layout.fillWidth: true
                     text: card.roundCaption
-                    color: Theme.secondaryLabel
+                    color: root.secondaryColor
                     font.pixelSize: 15
                 }
                 StepButton {
                     objectName: card.rightName + "Down"
                     text: "-"
+                    look: root.themeLook
                     accessibleName: card.roundCaption + " " + qsTr("down")
                     // Nothing to round until an amount is typed.
                     opacity: root.controller.amountEmpty ? 0.45 : 1
@@ -618,6 +669,7 @@ Rectangle {
                 StepButton {
                     objectName: card.rightName + "Up"
                     text: "+"
+                    look: root.themeLook
                     accessibleName: card.roundCaption + " " + qsTr("up")
                     opacity: root.controller.amountEmpty ? 0.45 : 1
                     onClicked: card.round(1)
@@ -626,11 +678,15 @@ Rectangle {
         }
     }
 
+    // A result: read out with its caption, "Total per person: $38.33".
     component Amount: Text {
         property bool big
+        property string caption
+        Accessible.role: Accessible.StaticText
+        Accessible.name: caption + ": " + text
         Layout.fillWidth: true
         Layout.preferredHeight: 40
-        color: Theme.label
+        color: root.labelColor
         font.pixelSize: big ? 32 : 28
         font.weight: big ? Font.Bold : Font.DemiBold
         fontSizeMode: Text.HorizontalFit

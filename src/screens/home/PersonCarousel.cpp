@@ -145,12 +145,16 @@ void PersonCarousel::reloadData()
     m_cells.clear();
     if (ZoomAndSnapFlowLayout *flow = layout(); flow && width() > 0.0) {
         flow->setCollectionView(m_state);
+        const bool settling = m_animation.state() == QAbstractAnimation::Running;
+        stopAnimation();
         // With fewer items the offset may lie past the new last item.
         m_state.contentOffset = flow->clampedContentOffset(m_state.contentOffset);
-        if (m_animation.state() == QAbstractAnimation::Running)
-            m_animation.stop();
         applyState();
         Q_EMIT contentXChanged();
+        // A settle under way goes on to its target, within the new items; a
+        // finger on the strip decides when it lets go.
+        if (!m_pressed)
+            animateTo(restingX(settling ? m_animationTarget : m_state.contentOffset.x));
     }
     if (countChangedNow)
         Q_EMIT countChanged();
@@ -315,15 +319,21 @@ void PersonCarousel::stopAnimation()
     m_animation.stop();
 }
 
-void PersonCarousel::settle(double velocity)
+double PersonCarousel::restingX(double proposedX) const
 {
     ZoomAndSnapFlowLayout *flow = layout();
     if (!flow || !flow->collectionView())
-        return;
-    const double proposed = clampX(m_state.contentOffset.x + velocity * flickTravelSeconds);
+        return proposedX;
     const Point target =
-        flow->targetContentOffsetForProposedContentOffset({proposed, m_state.contentOffset.y}, {velocity, 0.0});
-    animateTo(clampX(target.x));
+        flow->targetContentOffsetForProposedContentOffset({clampX(proposedX), m_state.contentOffset.y}, {});
+    return clampX(target.x);
+}
+
+void PersonCarousel::settle(double velocity)
+{
+    if (!layout() || !layout()->collectionView())
+        return;
+    animateTo(restingX(m_state.contentOffset.x + velocity * flickTravelSeconds));
 }
 
 void PersonCarousel::setDragging(bool dragging)
@@ -342,7 +352,8 @@ void PersonCarousel::mousePressEvent(QMouseEvent *event)
     m_pressContentX = m_state.contentOffset.x;
     m_samples.clear();
     m_samples.push_back({m_clock.elapsed(), m_pressX});
-    forceActiveFocus(Qt::MouseFocusReason);
+    // The keyboard focus stays where it is (the amount field, mostly): the
+    // strip takes it by Tab only, for its arrow keys.
     event->accept();
 }
 
@@ -381,11 +392,10 @@ void PersonCarousel::mouseReleaseEvent(QMouseEvent *event)
             velocity = -(m_samples.back().x - first.x) / seconds;
         }
     }
-    const bool wasDragging = m_dragging;
     setDragging(false);
-    // A tap selects nothing; only a drag moves the strip.
-    if (wasDragging)
-        settle(velocity);
+    // A tap selects nothing, but a press stops a settling strip: whatever it
+    // caught, the strip comes to rest with a number in the middle.
+    settle(velocity);
     event->accept();
 }
 
@@ -394,10 +404,8 @@ void PersonCarousel::mouseUngrabEvent()
     if (!m_pressed)
         return;
     m_pressed = false;
-    const bool wasDragging = m_dragging;
     setDragging(false);
-    if (wasDragging)
-        settle(0.0);
+    settle(0.0);
 }
 
 void PersonCarousel::wheelEvent(QWheelEvent *event)

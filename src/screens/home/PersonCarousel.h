@@ -26,7 +26,9 @@ class ZoomAndSnapFlowLayout;
 // the visible rectangle only; cells that leave it are kept for reuse.
 // Drags and flicks decelerate fast and come to rest where the layout's target
 // offset says; each wheel notch and each arrow key moves one person. Taps
-// select nothing.
+// select nothing. Whatever ends a movement (a release, a press that stops a
+// settle, a reload), the strip rests with a number exactly in the middle.
+// Pointer use never takes the keyboard focus; Tab does.
 class PersonCarousel : public QQuickItem
 {
     Q_OBJECT
@@ -104,6 +106,8 @@ private:
     // Comes to rest where the layout says a scroll at `velocity` (points per
     // second along the content) would.
     void settle(double velocity);
+    // Where a scroll proposed to end at `proposedX` rests: a number centred.
+    [[nodiscard]] double restingX(double proposedX) const;
     [[nodiscard]] double minimumX() const;
     [[nodiscard]] double maximumX() const;
     [[nodiscard]] double clampX(double x) const;

@@ -290,6 +290,7 @@ TEST_P(ConsentSequence, RunsHalfASecondAfterAppearanceAndStopsAtTheFirstError)
     consent.pendingUpdate(row.updateError);
     if (consent.pendingForm)
         consent.pendingForm(row.formError);
+    EXPECT_EQ(consent.trackingRequests, 0) << "the tracking request waits for the main queue";
     queue.drain();
     qInstallMessageHandler(previous);
 
@@ -297,7 +298,7 @@ TEST_P(ConsentSequence, RunsHalfASecondAfterAppearanceAndStopsAtTheFirstError)
     if (row.formLoaded) {
         EXPECT_EQ(consent.formPresenters.front(), host.get());
     }
-    EXPECT_EQ(consent.trackingRequests, row.trackingRequested ? 1 : 0);
+    EXPECT_EQ(consent.trackingRequests, row.trackingRequested ? 1 : 0) << "after one turn of the main queue";
     EXPECT_EQ(s_log, row.logged ? QStringList { QString::fromUtf8(row.logged) } : QStringList {});
 }
 

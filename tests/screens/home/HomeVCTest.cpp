@@ -393,10 +393,27 @@ TEST_F(HomeVCTest, TheFieldsClearButtonKeepsTipAndPersons)
     EXPECT_EQ(screen.persons(), 4);
 }
 
+TEST_F(HomeVCTest, ComingBackHidesTheNavigationBarAnimated)
+{
+    show();
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    nav->pushViewController(new RecordingScreen(QStringLiteral("theme"), log), false);
+    nav->setNavigationBarHidden(false, true);
+    p.mainQueue.drain();
+    nav->popViewController(false);
+    p.mainQueue.drain();
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    EXPECT_TRUE(nav->isNavigationBarAnimated());
+}
+
 TEST_F(HomeVCTest, EnterGivesUpTheFocusAndEditingPutsTheCaretAtTheEnd)
 {
     HomeVC &screen = show();
     type(QStringLiteral("42"));
+    // A digit typed just after the symbol leaves the caret there, not at the end.
+    screen.typeAmount(1, 1, QStringLiteral("1"));
+    ASSERT_EQ(screen.txtAmount(), QStringLiteral("$142"));
+    ASSERT_EQ(screen.amountCursor(), 2);
     EXPECT_TRUE(screen.textFieldShouldReturn());
     EXPECT_FALSE(screen.isAmountFocused());
 
@@ -406,7 +423,8 @@ TEST_F(HomeVCTest, EnterGivesUpTheFocusAndEditingPutsTheCaretAtTheEnd)
     EXPECT_EQ(caret.count(), 0) << "after the current event";
     p.mainQueue.drain();
     ASSERT_EQ(caret.count(), 1);
-    EXPECT_EQ(caret.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(caret.at(0).at(0).toInt(), 4);
+    EXPECT_EQ(screen.amountCursor(), 4);
 }
 
 struct PermissionCase
@@ -437,6 +455,74 @@ INSTANTIATE_TEST_SUITE_P(Answers, HomeVCPermission,
                          ::testing::Values(PermissionCase{"Granted", true, "notification_allow"},
                                            PermissionCase{"Refused", false, "notification_not_allow"}),
                          RowName{});
+
+struct HomeThemeCase
+{
+    const char *name;
+    std::int64_t index;
+    // "btnColor"; none: never stored.
+    std::optional<std::string> accent;
+    bool themed;
+    // The cards and the slider's track once painted; unused on the plain look.
+    QColor accentColor;
+};
+
+class HomeVCTheme : public HomeVCTest, public ::testing::WithParamInterface<HomeThemeCase>
+{
+protected:
+    // The plain look stored without an accent, so a row can leave it out.
+    void SetUp() override
+    {
+        p.settings.setInteger(0, keys::bgColor);
+        seedLaunchDefaults(p.settings);
+    }
+};
+
+// Coming back to the screen repaints it: the controls at once, the
+// background, cards and slider track a turn later on a theme; the strip
+// reloads with white or dark numbers.
+TEST_P(HomeVCTheme, RepaintsWhenItAppearsAgain)
+{
+    const auto &c = GetParam();
+    HomeVC &screen = show();
+    ASSERT_FALSE(screen.look()->isThemed());
+    nav->pushViewController(new RecordingScreen(QStringLiteral("ThemeVC"), log), false);
+    p.mainQueue.drain();
+    if (c.accent)
+        p.settings.setValue(*c.accent, keys::btnColor);
+    p.settings.setInteger(c.index, keys::bgColor);
+    QSignalSpy reloads(&screen, &HomeVC::carouselReloaded);
+
+    nav->popViewController(false);
+    const ThemeLook &look = *screen.look();
+    EXPECT_EQ(look.label().semantic, !c.themed) << "the controls are recoloured at once";
+    EXPECT_EQ(look.stepperDecrementImage().isEmpty(), !c.themed);
+    EXPECT_FALSE(look.isThemed()) << "the surfaces wait for the next turn";
+    EXPECT_EQ(reloads.count(), c.themed ? 0 : 1);
+
+    p.mainQueue.drain();
+    EXPECT_EQ(look.isThemed(), c.themed);
+    EXPECT_EQ(reloads.count(), 1);
+    EXPECT_EQ(screen.isThemed(), c.themed) << "the strip's numbers";
+    if (c.themed) {
+        EXPECT_EQ(look.cards().color.rgb(), c.accentColor.rgb());
+        EXPECT_NEAR(look.cards().color.alphaF(), 0.3, 0.001);
+        EXPECT_EQ(look.sliderTrack().color.rgb(), c.accentColor.rgb());
+        EXPECT_NEAR(look.sliderTrack().color.alphaF(), 0.8, 0.001);
+    } else {
+        EXPECT_TRUE(look.cards().semantic);
+        EXPECT_TRUE(look.sliderTrack().semantic);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredThemes, HomeVCTheme,
+    ::testing::Values(HomeThemeCase { "plainLook", 0, "white", false, {} },
+        HomeThemeCase { "oceanBlue", 1, "2E3192", true, QColor(0x2E, 0x31, 0x92) },
+        HomeThemeCase { "argon", 23, "03001e", true, QColor(0x03, 0x00, 0x1E) },
+        // "FFFFF" stands in for the missing accent: gray.
+        HomeThemeCase { "missingAccent", 5, std::nullopt, true, QColor(128, 128, 128) },
+        HomeThemeCase { "pastTheCatalogue", 24, "white", false, {} }),
+    RowName {});
 
 TEST_F(HomeVCTest, TheThemeQuickActionPushesTheThemeScreen)
 {

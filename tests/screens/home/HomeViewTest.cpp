@@ -1,8 +1,12 @@
+#include "common/AccessibleTree.h"
+#include "common/DarkPalette.h"
 #include "common/QtTestSupport.h"
+#include "common/RowName.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
 #include "screens/home/HomeVC.h"
 #include "screens/home/PersonCarousel.h"
+#include "themes/ThemeChoice.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -12,6 +16,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -29,17 +34,8 @@ Q_IMPORT_QML_PLUGIN(Corvella_HomePlugin)
 namespace corvella::testing {
 namespace {
 
-QPalette darkPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
-    palette.setColor(QPalette::Text, Qt::white);
-    palette.setColor(QPalette::Button, QColor(0x2A, 0x2A, 0x2A));
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    return palette;
-}
+// A phone's person strip: 35-point numbers with 10-point gaps.
+constexpr double stripPitch = 45.0;
 
 // The real screen in an offscreen window, used with keys and the mouse; the
 // main queue is turned by hand after each event, as the event loop would.
@@ -184,9 +180,15 @@ TEST_F(HomeView, TypingPastingTheSliderAndTheStripReachTheRealLabels)
     ASSERT_EQ(tipPercent(), 18);
     EXPECT_EQ(p.settings.doubleForKey(keys::tipValue), 18.0);
 
-    // Two steps along the strip: three persons.
-    click(carousel, {carousel->width() * 0.5, carousel->height() * 0.5});
+    // A tap on the number beside the middle one selects nothing.
+    click(carousel, {carousel->width() * 0.5 + stripPitch, carousel->height() * 0.5});
+    ASSERT_TRUE(spinUntil([this] { return !carousel->isMoving(); }));
     EXPECT_EQ(home->persons(), 1) << "a tap selects nothing";
+    EXPECT_EQ(carousel->contentX(), 0.0);
+
+    // Tab reaches the strip after the slider; two steps along it: three persons.
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(carousel->hasActiveFocus());
     key(Qt::Key_Right);
     key(Qt::Key_Right);
     ASSERT_TRUE(spinUntil([this] { return !carousel->isMoving(); }));
@@ -215,10 +217,9 @@ TEST_F(HomeView, ADragComesToRestWithAPersonCentredAndOnlyVisibleCellsAreMade)
     turn();
 
     // At rest exactly on an item, past the 200 points dragged.
-    const double pitch = 45.0;
-    EXPECT_DOUBLE_EQ(std::fmod(carousel->contentX(), pitch), 0.0);
+    EXPECT_DOUBLE_EQ(std::fmod(carousel->contentX(), stripPitch), 0.0);
     EXPECT_GE(home->persons(), 5);
-    EXPECT_EQ(home->persons(), static_cast<int>(carousel->contentX() / pitch) + 1);
+    EXPECT_EQ(home->persons(), static_cast<int>(carousel->contentX() / stripPitch) + 1);
     EXPECT_LT(carousel->cellCount(), 20) << "cells are reused, not made per item";
 
     // The wheel moves one person per notch.
@@ -243,6 +244,313 @@ TEST_F(HomeView, AReloadWithFewerPersonsClampsTheStrip)
     EXPECT_EQ(home->persons(), 10);
 }
 
+// --- The strip always comes to rest on a number ------------------------------
+
+enum class Movement { Flick, WheelNotch, ArrowKey, EndKey };
+enum class Interruption { Tap, MoveUnderTheDragThreshold, Reload };
+
+struct SettleRow
+{
+    const char *name;
+    Movement movement;
+    Interruption interruption;
+};
+
+class StripInterrupted : public HomeView, public ::testing::WithParamInterface<SettleRow>
+{
+protected:
+    [[nodiscard]] QPoint stripPoint(double x) const
+    {
+        return carousel->mapToScene({x, carousel->height() * 0.5}).toPoint();
+    }
+
+    [[nodiscard]] bool betweenTwoNumbers() const
+    {
+        const double offset = std::fmod(carousel->contentX(), stripPitch);
+        return offset > 2.0 && offset < stripPitch - 2.0;
+    }
+};
+
+TEST_P(StripInterrupted, StillComesToRestWithANumberInTheMiddle)
+{
+    p.settings.setInteger(100, keys::maxPerson);
+    open(false, {390, 844});
+    carousel->forceActiveFocus(Qt::TabFocusReason);
+    turn();
+
+    switch (GetParam().movement) {
+    case Movement::Flick: {
+        const QPoint from = stripPoint(carousel->width() * 0.8);
+        QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(view.get(), from - QPoint(step * 20, 0), 8);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, from - QPoint(200, 0), 8);
+        break;
+    }
+    case Movement::WheelNotch: {
+        QWheelEvent wheel(carousel->mapToScene({10, 10}), view->mapToGlobal(QPoint(10, 10)), {}, {0, -120},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view.get(), &wheel);
+        break;
+    }
+    case Movement::ArrowKey:
+        QTest::keyClick(view.get(), Qt::Key_Right);
+        break;
+    case Movement::EndKey:
+        QTest::keyClick(view.get(), Qt::Key_End);
+        break;
+    }
+    // Caught on the way, between two numbers.
+    ASSERT_TRUE(spinUntil([this] { return carousel->isMoving() && betweenTwoNumbers(); }))
+        << "contentX " << carousel->contentX();
+
+    const QPoint middle = stripPoint(carousel->width() * 0.5);
+    switch (GetParam().interruption) {
+    case Interruption::Tap:
+        QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, middle);
+        break;
+    case Interruption::MoveUnderTheDragThreshold:
+        QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, middle);
+        QTest::mouseMove(view.get(), middle + QPoint(3, 0), 8);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, middle + QPoint(3, 0), 8);
+        break;
+    case Interruption::Reload:
+        p.notifications.post(QStringLiteral("hideKeyboard"));
+        break;
+    }
+    ASSERT_TRUE(spinUntil([this] { return !carousel->isMoving(); }));
+    turn();
+
+    EXPECT_DOUBLE_EQ(std::fmod(carousel->contentX(), stripPitch), 0.0) << "contentX " << carousel->contentX();
+    EXPECT_EQ(home->persons(), static_cast<int>(std::lround(carousel->contentX() / stripPitch)) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settles, StripInterrupted,
+    ::testing::Values(SettleRow{"FlickThenTap", Movement::Flick, Interruption::Tap},
+                      SettleRow{"FlickThenSmallMove", Movement::Flick, Interruption::MoveUnderTheDragThreshold},
+                      SettleRow{"FlickThenReload", Movement::Flick, Interruption::Reload},
+                      SettleRow{"WheelThenTap", Movement::WheelNotch, Interruption::Tap},
+                      SettleRow{"ArrowThenSmallMove", Movement::ArrowKey, Interruption::MoveUnderTheDragThreshold},
+                      SettleRow{"EndThenTap", Movement::EndKey, Interruption::Tap},
+                      SettleRow{"EndThenReload", Movement::EndKey, Interruption::Reload}),
+    RowName{});
+
+// --- Pointer use and the keyboard focus ---------------------------------------
+
+class PointerUse;
+
+struct PointerRow
+{
+    const char *name;
+    std::function<void(PointerUse &)> use;
+    // Where the screen's rules end editing, the field gives the focus up.
+    bool endsEditing;
+};
+
+class PointerUse : public HomeView, public ::testing::WithParamInterface<PointerRow>
+{
+public:
+    void clickAt(const char *name, double xFraction)
+    {
+        QQuickItem *target = item(name);
+        ASSERT_NE(target, nullptr) << name;
+        click(target, {target->width() * xFraction, target->height() * 0.5});
+    }
+
+    void dragAlong(const char *name, double fromFraction, double toFraction)
+    {
+        QQuickItem *target = item(name);
+        ASSERT_NE(target, nullptr) << name;
+        const auto at = [target](double fraction) {
+            return target->mapToScene({target->width() * fraction, target->height() * 0.5}).toPoint();
+        };
+        QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, at(fromFraction));
+        for (int step = 1; step <= 8; ++step)
+            QTest::mouseMove(view.get(), at(fromFraction + (toFraction - fromFraction) * step / 8.0), 8);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, at(toFraction), 8);
+        turn();
+    }
+};
+
+TEST_P(PointerUse, MovesTheKeyboardFocusOnlyWhereEditingEnds)
+{
+    open(false, {390, 844});
+    QQuickItem *field = item("amountField");
+    ASSERT_TRUE(spinUntil([field] { return field->hasActiveFocus(); }));
+    typeText(QStringLiteral("12"));
+
+    GetParam().use(*this);
+    ASSERT_TRUE(spinUntil([this] { return !carousel->isMoving(); }));
+    turn();
+
+    EXPECT_EQ(field->hasActiveFocus(), !GetParam().endsEditing);
+    EXPECT_EQ(home->isAmountFocused(), !GetParam().endsEditing);
+    if (!GetParam().endsEditing) {
+        typeText(QStringLiteral("5"));
+        EXPECT_EQ(home->txtAmount(), QStringLiteral("$125")) << "the next digit reaches the field";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pointer, PointerUse,
+    ::testing::Values(
+        PointerRow{"TapOnTheStrip", [](PointerUse &screen) { screen.clickAt("personCarousel", 0.6); }, false},
+        PointerRow{"DragOnTheStrip", [](PointerUse &screen) { screen.dragAlong("personCarousel", 0.8, 0.3); }, false},
+        PointerRow{"SliderDrag", [](PointerUse &screen) { screen.dragAlong("tipSlider", 0.5, 0.8); }, true},
+        PointerRow{"RoundingButton", [](PointerUse &screen) { screen.clickAt("lblTotalBillUp", 0.5); }, true}),
+    RowName{});
+
+// --- Buttons from the keyboard --------------------------------------------------
+
+enum class Press { Clicked, EmptiesTheAmount };
+
+struct ButtonRow
+{
+    const char *name;
+    const char *objectName;
+    const char *accessibleName;
+    Press press;
+};
+
+class ButtonKeys : public HomeView, public ::testing::WithParamInterface<ButtonRow>
+{
+protected:
+    [[nodiscard]] QImage look(QQuickItem *button) const
+    {
+        const QRect area = button->mapRectToScene(button->boundingRect()).toAlignedRect().adjusted(-2, -2, 2, 2);
+        return view->grabWindow().copy(area);
+    }
+
+    // The largest change of one colour channel of one pixel.
+    [[nodiscard]] static int largestChange(const QImage &a, const QImage &b)
+    {
+        int largest = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+                const QColor p = a.pixelColor(x, y);
+                const QColor q = b.pixelColor(x, y);
+                largest = std::max({largest, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                                    std::abs(p.blue() - q.blue())});
+            }
+        return largest;
+    }
+
+    void typeAnAmount()
+    {
+        item("amountField")->forceActiveFocus();
+        turn();
+        typeText(QStringLiteral("100"));
+    }
+};
+
+TEST_P(ButtonKeys, SpaceAndReturnPressItAndTheFocusShows)
+{
+    const ButtonRow &row = GetParam();
+    open(false, {390, 844});
+    typeAnAmount();
+    QQuickItem *button = item(row.objectName);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(spinUntil([button] { return button->isVisible() && button->opacity() == 1.0; }));
+
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(row.accessibleName));
+
+    view->rootObject()->forceActiveFocus();
+    turn();
+    const QImage unfocused = look(button);
+    button->forceActiveFocus(Qt::TabFocusReason);
+    turn();
+    ASSERT_TRUE(button->hasActiveFocus());
+    EXPECT_GE(largestChange(unfocused, look(button)), 96) << "a focus ring shows";
+
+    for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(QTest::toString(k));
+        button->forceActiveFocus(Qt::TabFocusReason);
+        turn();
+        QSignalSpy clicked(button, SIGNAL(clicked()));
+        key(k);
+        if (row.press == Press::Clicked) {
+            EXPECT_EQ(clicked.count(), 1);
+        } else {
+            EXPECT_EQ(home->txtAmount(), QStringLiteral("$"));
+            typeAnAmount();
+            ASSERT_TRUE(spinUntil([button] { return button->isVisible(); }));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ButtonKeys,
+    ::testing::Values(ButtonRow{"Menu", "menuButton", "Menu", Press::Clicked},
+                      ButtonRow{"Share", "shareButton", "Share receipt", Press::Clicked},
+                      ButtonRow{"RoundTotalDown", "lblTotalBillDown", "Round total down", Press::Clicked},
+                      ButtonRow{"RoundTotalUp", "lblTotalBillUp", "Round total up", Press::Clicked},
+                      ButtonRow{"RoundShareDown", "lblTotalAmountDown", "Round share down", Press::Clicked},
+                      ButtonRow{"RoundShareUp", "lblTotalAmountUp", "Round share up", Press::Clicked},
+                      ButtonRow{"Clear", "clearButton", "Clear", Press::EmptiesTheAmount},
+                      ButtonRow{"ClearAmount", "clearFieldButton", "Clear amount", Press::EmptiesTheAmount}),
+    RowName{});
+
+// --- What a screen reader finds ------------------------------------------------
+
+// The results are labels named by what they are and what they show, and
+// they stay current as the calculation changes.
+TEST_F(HomeView, AScreenReaderReadsEachResultWithItsCaption)
+{
+    open(false, {390, 844});
+    typeText(QStringLiteral("100"));
+    carousel->scrollToItem(2, 1, false);
+    turn();
+    const ScreenReaderOn screenReader;
+
+    std::vector<QString> labels;
+    for (const AccessibleNode &node : accessibleTree(view.get()))
+        if (node.role == QAccessible::StaticText)
+            labels.push_back(node.name);
+    for (const char *expected : {"Tip - 15%", "Tip: $15.00", "Total: $115.00", "Tip per person: $5.00",
+                                 "Total per person: $38.33"})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), QString::fromLatin1(expected)), labels.end())
+            << expected << " is not among " << labels.size() << " labels";
+    QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(carousel);
+    ASSERT_TRUE(strip && strip->valueInterface());
+    EXPECT_EQ(strip->valueInterface()->currentValue().toInt(), 3) << "the strip reads as the persons";
+
+    carousel->scrollToItem(0, 1, false);
+    turn();
+    QAccessibleInterface *share = QAccessible::queryAccessibleInterface(item("lblTotalAmount"));
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->text(QAccessible::Name), QStringLiteral("Total per person: $115.00"));
+    EXPECT_EQ(strip->valueInterface()->currentValue().toInt(), 1);
+}
+
+// Every element a screen reader meets has a role and a name, and what is
+// not on screen is not in the tree at all.
+TEST_F(HomeView, EveryElementIsNamedAndOnlyWhatIsShownIsInTheTree)
+{
+    open(false, {390, 844});
+    const ScreenReaderOn screenReader;
+    const auto names = [this] {
+        QStringList shown;
+        for (const AccessibleNode &node : accessibleTree(view.get())) {
+            EXPECT_NE(node.role, QAccessible::NoRole) << node.object;
+            if (needsName(node.role)) {
+                EXPECT_FALSE(node.name.isEmpty()) << "role " << node.role << " " << node.object;
+            }
+            EXPECT_FALSE(node.invisible) << node.name.toStdString() << " is in the tree but not on screen";
+            shown.append(node.name);
+        }
+        return shown;
+    };
+    EXPECT_FALSE(names().contains(QStringLiteral("Clear amount"))) << "nothing to clear yet";
+
+    typeText(QStringLiteral("7"));
+    ASSERT_TRUE(spinUntil([this] { return item("clearFieldButton")->opacity() == 1.0; }));
+    EXPECT_TRUE(names().contains(QStringLiteral("Clear amount")));
+}
+
 struct Shot
 {
     const char *name;
@@ -250,6 +558,8 @@ struct Shot
     QSize size;
     bool dark;
     bool filled = true;
+    // The stored theme: 0 the plain look.
+    int theme = 0;
 };
 
 class HomeViewShots : public HomeView, public ::testing::WithParamInterface<Shot>
@@ -260,6 +570,7 @@ TEST_P(HomeViewShots, Screenshot)
 {
     const auto &s = GetParam();
     QGuiApplication::setPalette(s.dark ? darkPalette() : QPalette());
+    storeThemeChoice(p.settings, s.theme);
     open(s.pad, s.size);
     if (s.filled) {
         typeText(QStringLiteral("86.40"));
@@ -273,17 +584,23 @@ TEST_P(HomeViewShots, Screenshot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, HomeViewShots,
-                         ::testing::Values(Shot{"home-phone-light", false, {390, 844}, false},
-                                           Shot{"home-phone-dark", false, {390, 844}, true},
-                                           Shot{"home-pad-light", true, {1024, 768}, false},
-                                           Shot{"home-pad-dark", true, {1024, 768}, true},
-                                           Shot{"home-phone-empty", false, {390, 844}, false, false},
-                                           Shot{"home-phone-short", false, {390, 620}, false}),
-                         [](const auto &row) {
-                             std::string name = row.param.name;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+    ::testing::Values(Shot { "home-phone-light", false, { 390, 844 }, false },
+        Shot { "home-phone-dark", false, { 390, 844 }, true }, Shot { "home-pad-light", true, { 1024, 768 }, false },
+        Shot { "home-pad-dark", true, { 1024, 768 }, true },
+        Shot { "home-phone-empty", false, { 390, 844 }, false, false },
+        Shot { "home-phone-short", false, { 390, 620 }, false },
+        Shot { "home-phone-ocean-blue", false, { 390, 844 }, false, true, 1 },
+        Shot { "home-phone-reflex-silver", false, { 390, 844 }, false, true, 12 },
+        Shot { "home-phone-argon", false, { 390, 844 }, false, true, 23 },
+        Shot { "home-phone-argon-empty", false, { 390, 844 }, false, false, 23 },
+        Shot { "home-pad-ocean-blue", true, { 1024, 768 }, false, true, 1 },
+        Shot { "home-pad-reflex-silver", true, { 1024, 768 }, false, true, 12 },
+        Shot { "home-pad-argon", true, { 1024, 768 }, true, true, 23 }),
+    [](const auto &row) {
+        std::string name = row.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 } // namespace
 } // namespace corvella::testing

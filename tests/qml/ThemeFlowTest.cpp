@@ -1,0 +1,112 @@
+#include "app/DesktopApp.h"
+#include "common/ItemSearch.h"
+#include "common/QtTestSupport.h"
+#include "core/SettingsKeys.h"
+#include "platform/NavigationController.h"
+#include "platform/SideMenuContainer.h"
+#include "platform/qt/JsonSettingsBackend.h"
+#include "qml/OffscreenAppTest.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace corvella::testing {
+namespace {
+
+const QColor oceanBlueAccent(0x2E, 0x31, 0x92);
+
+bool near(const QColor &actual, const QColor &expected)
+{
+    return std::abs(actual.red() - expected.red()) <= 3 && std::abs(actual.green() - expected.green()) <= 3
+        && std::abs(actual.blue() - expected.blue()) <= 3;
+}
+
+// The real app on a profile that has seen the calculator before, driven by
+// the mouse and the keyboard.
+class ThemeFlowTest : public OffscreenAppTest
+{
+protected:
+    void SetUp() override
+    {
+        OffscreenAppTest::SetUp();
+        JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
+        stored.setValue(keys::isWelcom, true);
+    }
+
+    static NavigationController *centre(DesktopApp &app)
+    {
+        auto *container = qobject_cast<SideMenuContainer *>(app.window().rootViewController());
+        return container ? container->centerController() : nullptr;
+    }
+
+    static QString top(DesktopApp &app)
+    {
+        NavigationController *nav = centre(app);
+        return nav && nav->topViewController() ? nav->topViewController()->identifier() : QString();
+    }
+
+    // The top screen is in place: no push or pop is under way.
+    static bool settled(DesktopApp &app)
+    {
+        const auto items = app.quickWindow()->findChildren<QQuickItem *>();
+        for (const QQuickItem *item : items)
+            if (item->inherits("QQuickStackView") && item->property("busy").toBool())
+                return false;
+        return true;
+    }
+
+    static QQuickItem *item(DesktopApp &app, const char *name)
+    {
+        return findItem(app.quickWindow()->contentItem(), QLatin1String(name));
+    }
+
+    // The home screen as drawn: its top left corner and its tip label.
+    static bool homeShows(DesktopApp &app, const QColor &corner, const QColor &label)
+    {
+        QQuickItem *tip = item(app, "lblTip");
+        return tip && tip->isVisible() && tip->property("color").value<QColor>() == label
+            && near(app.quickWindow()->grabWindow().pixelColor(1, 1), corner);
+    }
+};
+
+TEST_F(ThemeFlowTest, TheQuickActionOpensTheThemesAChoiceRepaintsHomeAndSurvivesARestart)
+{
+    {
+        LaunchOptions options;
+        options.quickAction = QStringLiteral("theme");
+        DesktopApp app(options);
+        ASSERT_TRUE(app.start());
+        ASSERT_TRUE(spinUntil([&] { return top(app) == QStringLiteral("ThemeVC") && settled(app); }, launchTimeoutMs))
+            << top(app).toStdString();
+        ASSERT_FALSE(app.quickWindow()->grabWindow().pixelColor(1, 1) == oceanBlueAccent);
+
+        QQuickItem *ocean = nullptr;
+        ASSERT_TRUE(spinUntil([&] { return (ocean = item(app, "swatch1")) != nullptr; }, launchTimeoutMs));
+        QTest::mouseClick(app.quickWindow(), Qt::LeftButton, Qt::NoModifier,
+            ocean->mapToScene({ ocean->width() / 2, ocean->height() / 2 }).toPoint());
+        EXPECT_EQ(app.services().settings.integerForKey(keys::bgColor), 1);
+        EXPECT_EQ(top(app), QStringLiteral("ThemeVC")) << "the screen stays open";
+
+        QTest::keyClick(app.quickWindow(), Qt::Key_Escape);
+        ASSERT_TRUE(spinUntil([&] { return top(app) == QStringLiteral("HomeVC") && settled(app); }, launchTimeoutMs));
+        EXPECT_TRUE(spinUntil([&] { return homeShows(app, oceanBlueAccent, Qt::white); }, launchTimeoutMs));
+    }
+
+    JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
+    EXPECT_EQ(stored.value(keys::bgColor), SettingValue(std::int64_t { 1 }));
+    EXPECT_EQ(stored.value(keys::btnColor), SettingValue(std::string("2E3192")));
+
+    DesktopApp again { LaunchOptions {} };
+    ASSERT_TRUE(again.start());
+    EXPECT_TRUE(spinUntil(
+        [&] { return top(again) == QStringLiteral("HomeVC") && homeShows(again, oceanBlueAccent, Qt::white); },
+        launchTimeoutMs));
+}
+
+} // namespace
+} // namespace corvella::testing

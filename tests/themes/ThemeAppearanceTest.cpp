@@ -1,0 +1,150 @@
+#include "themes/ThemeAppearance.h"
+#include "common/RowName.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace corvella {
+
+// Readable failures: "Label" or "rgba(0.18, 0.19, 0.57, 0.3)".
+void PrintTo(const Paint &paint, std::ostream *out)
+{
+    if (paint.role) {
+        *out << "role " << static_cast<int>(*paint.role);
+        return;
+    }
+    *out << "rgba(" << paint.color.red << ", " << paint.color.green << ", " << paint.color.blue << ", "
+         << paint.color.alpha << ")";
+}
+
+namespace {
+
+using testing::RowName;
+
+Paint role(SemanticColor color)
+{
+    return Paint::semantic(color);
+}
+
+Paint rgb(int red, int green, int blue, double alpha = 1.0)
+{
+    return Paint::fixed({ red / 255.0, green / 255.0, blue / 255.0, alpha });
+}
+
+const Paint white = rgb(255, 255, 255);
+const Paint gray30 = Paint::fixed({ 0.5, 0.5, 0.5, 0.3 });
+const Paint gray80 = Paint::fixed({ 0.5, 0.5, 0.5, 0.8 });
+
+struct AppearanceRow
+{
+    const char *name;
+    std::int64_t storedIndex;
+    std::optional<std::string> accentText;
+    // The catalogue entry painted behind the screens; empty for the plain look.
+    std::string gradientName;
+    Paint cards;
+    Paint sliderTrack;
+    Paint label;
+    Paint stepperBackground;
+    Paint rowCard;
+    Paint rowTitle;
+    Paint rowLimit;
+    Paint rowSeparator;
+};
+
+const Paint plainCard = role(SemanticColor::TertiaryBackground);
+const Paint label = role(SemanticColor::Label);
+const Paint secondary = role(SemanticColor::SecondaryLabel);
+const Paint separator = role(SemanticColor::Separator);
+const Paint blue = role(SemanticColor::SystemBlue);
+const Paint clear = role(SemanticColor::Clear);
+const Paint whiteLine = rgb(255, 255, 255, 0.6);
+
+class ThemeAppearanceTable : public ::testing::TestWithParam<AppearanceRow>
+{
+};
+
+TEST_P(ThemeAppearanceTable, PaintsEveryScreenOfTheStoredTheme)
+{
+    const AppearanceRow &row = GetParam();
+    const ThemeAppearance look = themeAppearance(row.storedIndex, row.accentText);
+
+    EXPECT_EQ(look.isThemed(), !row.gradientName.empty());
+    EXPECT_EQ(look.gradient ? look.gradient->name() : std::string(), row.gradientName);
+    EXPECT_EQ(look.cards, row.cards);
+    EXPECT_EQ(look.sliderTrack, row.sliderTrack);
+    EXPECT_EQ(look.stepper.background, row.stepperBackground);
+    EXPECT_EQ(look.menuRow.card, row.rowCard);
+    EXPECT_EQ(look.menuRow.title, row.rowTitle);
+    EXPECT_EQ(look.menuRow.limit, row.rowLimit);
+    EXPECT_EQ(look.menuRow.separator, row.rowSeparator);
+
+    // Every control the home screen recolours, the strip's numbers and the
+    // theme screen's bar take the one label colour of the look.
+    for (const Paint &control : { look.label, look.buttonTint, look.fieldText, look.stepper.tint, look.personNumber,
+             look.barTitle, look.barTint })
+        EXPECT_EQ(control, row.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThemeAppearance, ThemeAppearanceTable,
+    ::testing::Values(AppearanceRow { "plainLook", 0, "white", "", plainCard, blue, label, clear, plainCard, label,
+                          secondary, separator },
+        AppearanceRow { "oceanBlue", 1, "2E3192", "Ocean Blue", rgb(0x2E, 0x31, 0x92, 0.3), rgb(0x2E, 0x31, 0x92, 0.8),
+            white, rgb(0x2E, 0x31, 0x92, 0.8), rgb(0x2E, 0x31, 0x92, 0.3), white, white, whiteLine },
+        AppearanceRow { "reflexSilverInTheMiddle", 12, "808080", "Reflex Silver", rgb(0x80, 0x80, 0x80, 0.3),
+            rgb(0x80, 0x80, 0x80, 0.8), white, rgb(0x80, 0x80, 0x80, 0.8), rgb(0x80, 0x80, 0x80, 0.3), white, white,
+            whiteLine },
+        AppearanceRow { "argonKeepsItsLowerCaseAccent", 23, "03001e", "Argon", rgb(0x03, 0x00, 0x1E, 0.3),
+            rgb(0x03, 0x00, 0x1E, 0.8), white, rgb(0x03, 0x00, 0x1E, 0.8), rgb(0x03, 0x00, 0x1E, 0.3), white, white,
+            whiteLine },
+        // "FFFFF" stands in for the missing accent and reads as gray.
+        AppearanceRow { "themedWithoutAccent", 5, std::nullopt, "Fresh Papaya", gray30, gray80, white, gray80, gray30,
+            white, white, whiteLine },
+        AppearanceRow { "plainWithoutAccent", 0, std::nullopt, "", plainCard, blue, label, clear, plainCard, label,
+            secondary, separator },
+        // Rows follow the accent text, the screens the index.
+        AppearanceRow { "plainIndexWithThemeAccent", 0, "2E3192", "", plainCard, blue, label, clear,
+            rgb(0x2E, 0x31, 0x92, 0.3), white, white, whiteLine },
+        // Only the exact word is the plain accent; anything else is colour text.
+        AppearanceRow { "capitalWhiteIsNotThePlainAccent", 0, "White", "", plainCard, blue, label, clear, gray30, white,
+            white, whiteLine },
+        AppearanceRow { "themedIndexWithPlainAccent", 3, "white", "Luscious Lime", gray30, gray80, white, gray80,
+            plainCard, label, secondary, separator },
+        AppearanceRow { "indexAboveTheCatalogue", 24, "white", "", plainCard, blue, label, clear, plainCard, label,
+            secondary, separator },
+        AppearanceRow {
+            "negativeIndex", -1, "white", "", plainCard, blue, label, clear, plainCard, label, secondary, separator }),
+    RowName {});
+
+TEST(ThemeAppearance, ThemedSteppersSitOnARoundedPlateWithTheirOwnImages)
+{
+    const StepperLook themed = themeAppearance(7, "D74177").stepper;
+    EXPECT_EQ(themed.cornerRadius, 8.0);
+    EXPECT_TRUE(themed.clipsToCorners);
+    EXPECT_EQ(themed.decrementImage, "minus");
+    EXPECT_EQ(themed.incrementImage, "add");
+
+    const StepperLook plain = themeAppearance(0, "white").stepper;
+    EXPECT_EQ(plain.cornerRadius, 0.0);
+    EXPECT_FALSE(plain.clipsToCorners);
+    EXPECT_TRUE(plain.decrementImage.empty());
+    EXPECT_TRUE(plain.incrementImage.empty());
+}
+
+TEST(ThemeAppearance, ClearButtonIsLightGrayOnThePlainLookAndWhiteOnAGradient)
+{
+    EXPECT_EQ(themeAppearance(0, "white").clearButtonTint, role(SemanticColor::LightGray));
+    EXPECT_EQ(themeAppearance(19, "333333").clearButtonTint, white);
+}
+
+TEST(ThemeAppearance, ScreensBackgroundIsThePlainGroundOrTheThemesFirstColourUnderItsGradient)
+{
+    EXPECT_EQ(themeAppearance(0, "white").background, role(SemanticColor::GroupedBackground));
+    EXPECT_EQ(themeAppearance(2, "D4145A").background, rgb(0xD4, 0x14, 0x5A));
+}
+
+} // namespace
+} // namespace corvella

@@ -1,0 +1,200 @@
+#include "common/DarkPalette.h"
+#include "common/ItemSearch.h"
+#include "common/QtTestSupport.h"
+#include "common/RowName.h"
+#include "core/SettingsKeys.h"
+#include "fakes/FakePlatform.h"
+#include "fakes/RecordingScreen.h"
+#include "fakes/TestApplication.h"
+#include "platform/NavigationController.h"
+#include "themes/ThemeChoice.h"
+#include "themes/ThemeVC.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(Corvella_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Corvella_ThemesPlugin)
+
+namespace corvella::testing {
+namespace {
+
+// The theme screen pushed onto a navigation stack and drawn by the real
+// navigation view, bar included, in an offscreen window; the main queue is
+// turned by hand after each event, as the event loop would.
+class ThemeView : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+        ensureApplication<QGuiApplication>();
+    }
+
+    void open(bool pad, QSize size)
+    {
+        seedLaunchDefaults(p.settings);
+        p.device.pad = pad;
+        p.window.resize(size.width(), size.height());
+        nav = new NavigationController(new RecordingScreen(QStringLiteral("HomeVC"), log));
+        nav->setNavigationBarHidden(true);
+        p.window.setRootViewController(nav);
+        p.window.makeKeyAndVisible();
+        p.mainQueue.drain();
+        theme = new ThemeVC(p.services);
+        nav->pushViewController(theme, false);
+        view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(QStringLiteral("qrc:/"));
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setInitialProperties({ { QStringLiteral("screen"), QVariant::fromValue(nav) } });
+        view->setSource(QUrl(QStringLiteral("qrc:/Corvella/Ui/NavigationView.qml")));
+        ASSERT_EQ(view->status(), QQuickView::Ready) << qPrintable(view->errors().value(0).toString());
+        view->resize(size);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        turn();
+        grid = item("swatchGrid");
+        ASSERT_NE(grid, nullptr);
+        ASSERT_TRUE(spinUntil([this] { return grid->hasActiveFocus(); })) << "the grid takes the keyboard";
+    }
+
+    [[nodiscard]] QQuickItem *item(const QString &name) const
+    {
+        return findItem(view->rootObject(), QLatin1String(name.toLatin1()));
+    }
+
+    [[nodiscard]] QQuickItem *swatch(int row) const { return item(QStringLiteral("swatch%1").arg(row)); }
+
+    void turn()
+    {
+        p.mainQueue.drain();
+        QCoreApplication::processEvents();
+        p.mainQueue.drain();
+    }
+
+    void key(Qt::Key k)
+    {
+        QTest::keyClick(view.get(), k);
+        turn();
+    }
+
+    [[nodiscard]] int current() const { return grid->property("currentIndex").toInt(); }
+
+    void screenshot(const QString &name)
+    {
+        turn();
+        QTest::qWait(300);
+        QDir().mkpath(QStringLiteral(CORVELLA_SCREENSHOT_DIR));
+        const QImage image = view->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(image.save(QStringLiteral(CORVELLA_SCREENSHOT_DIR "/%1.png").arg(name)));
+    }
+
+    FakePlatform p;
+    std::vector<std::string> log;
+    NavigationController *nav = nullptr;
+    ThemeVC *theme = nullptr;
+    // Declared after the platform: the view goes before the screens it shows.
+    std::unique_ptr<QQuickView> view;
+    QQuickItem *grid = nullptr;
+};
+
+TEST_F(ThemeView, ArrowsWalkTheGridEnterAndSpaceChooseEscapeGoesBack)
+{
+    storeThemeChoice(p.settings, 4);
+    open(false, { 390, 844 });
+    EXPECT_EQ(current(), 4) << "the keyboard starts on the current theme";
+
+    key(Qt::Key_Right);
+    EXPECT_EQ(current(), 5);
+    key(Qt::Key_Down);
+    EXPECT_EQ(current(), 8) << "three swatches a row on a phone";
+    key(Qt::Key_Return);
+    EXPECT_EQ(p.settings.integerForKey(keys::bgColor), 8);
+    EXPECT_EQ(p.settings.stringForKey(keys::btnColor), std::optional<std::string>("FB872B"));
+
+    for (const Qt::Key k : { Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left })
+        key(k);
+    EXPECT_EQ(current(), 0) << "the walk stops at the edges";
+    key(Qt::Key_Space);
+    EXPECT_EQ(p.settings.integerForKey(keys::bgColor), 0);
+    EXPECT_EQ(p.settings.stringForKey(keys::btnColor), std::optional<std::string>("white"));
+
+    key(Qt::Key_Escape);
+    EXPECT_EQ(nav->depth(), 1);
+}
+
+TEST_F(ThemeView, AClickChoosesAndMovesTheMarkAndTheNamesSayWhichIsChosen)
+{
+    open(false, { 390, 844 });
+    QQuickItem *silver = swatch(12);
+    ASSERT_NE(silver, nullptr);
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier,
+        silver->mapToScene({ silver->width() / 2, silver->height() / 2 }).toPoint());
+    turn();
+    EXPECT_EQ(p.settings.integerForKey(keys::bgColor), 12);
+    EXPECT_EQ(current(), 12);
+
+    QAccessible::setActive(true);
+    for (int row : { 0, 1, 12 }) {
+        QQuickItem *cell = swatch(row);
+        ASSERT_NE(cell, nullptr) << row;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(cell);
+        ASSERT_NE(accessible, nullptr) << row;
+        EXPECT_EQ(accessible->text(QAccessible::Name), theme->swatches()->cell(row).themeName) << row;
+        EXPECT_EQ(accessible->state().selected, row == 12) << row;
+        const QQuickItem *mark = cell->findChild<QQuickItem *>(QStringLiteral("selectionMark"));
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->isVisible(), row == 12) << row;
+    }
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(swatch(12))->text(QAccessible::Name), QStringLiteral("Reflex Silver"));
+    QAccessible::setActive(false);
+}
+
+struct Shot
+{
+    const char *name;
+    bool pad;
+    bool dark;
+    int theme;
+};
+
+class ThemeViewShots : public ThemeView, public ::testing::WithParamInterface<Shot>
+{
+};
+
+TEST_P(ThemeViewShots, Screenshot)
+{
+    const Shot &shot = GetParam();
+    QGuiApplication::setPalette(shot.dark ? darkPalette() : QPalette());
+    storeThemeChoice(p.settings, shot.theme);
+    open(shot.pad, shot.pad ? QSize(1024, 768) : QSize(390, 844));
+    screenshot(QString::fromLatin1(shot.name));
+    QGuiApplication::setPalette(QPalette());
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ThemeViewShots,
+    ::testing::Values(Shot { "theme_phone_plain_light", false, false, 0 },
+        Shot { "theme_phone_plain_dark", false, true, 0 }, Shot { "theme_phone_ocean_blue", false, false, 1 },
+        Shot { "theme_phone_reflex_silver", false, false, 12 }, Shot { "theme_phone_argon", false, false, 23 },
+        Shot { "theme_pad_plain_light", true, false, 0 }, Shot { "theme_pad_plain_dark", true, true, 0 },
+        Shot { "theme_pad_ocean_blue", true, false, 1 }, Shot { "theme_pad_reflex_silver", true, false, 12 },
+        Shot { "theme_pad_argon", true, false, 23 }),
+    RowName {});
+
+} // namespace
+} // namespace corvella::testing
