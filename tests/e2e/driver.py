@@ -48,6 +48,11 @@ def is_showing(accessible):
     return state is not None and state.contains(pyatspi.STATE_SHOWING)
 
 
+def is_selected(accessible):
+    state = states(accessible)
+    return state is not None and state.contains(pyatspi.STATE_SELECTED)
+
+
 def role(accessible):
     try:
         return accessible.getRoleName()

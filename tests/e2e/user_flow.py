@@ -146,6 +146,57 @@ class Flow:
                        f"the receipt on the clipboard (holds {driver.clipboard()!r})")
         app.screenshot("receipt-copied")
 
+    # ---- the theme and the menu --------------------------------------------
+    def open_menu(self):
+        self.app.press("push button", "Menu")
+        self.app.find("push button", "Close menu")
+
+    def close_menu(self):
+        self.app.key("Escape")
+        self.app.gone("push button", "Close menu")
+
+    def background_is_themed(self, x, y):
+        """Whether the screen at (x, y) shows the Ocean Blue gradient, not the plain grey."""
+        red, green, blue = self.app.pixel(x, y)[:3]
+        return blue > 120 and red < 110
+
+    def theme(self):
+        app = self.app
+        self.open_menu()
+        app.press("push button", "Theme")
+        ocean = app.find("list item", "Ocean Blue")
+        app.screenshot("theme-screen")
+        app.click(ocean)
+        app.wait_until(lambda: driver.is_selected(app.find("list item", "Ocean Blue")), "Ocean Blue to be selected")
+        app.wait_until(lambda: self.background_is_themed(380, 600), "the theme screen to take the theme")
+        app.screenshot("ocean-blue-chosen")
+        app.press("push button", "Back")
+        app.find("text", "Bill amount")
+        app.wait_until(lambda: self.background_is_themed(380, 600), "the calculator to take the theme")
+        app.screenshot("home-ocean-blue")
+        self.open_menu()
+        app.wait_until(lambda: self.background_is_themed(200, 830), "the menu to take the theme")
+        app.screenshot("menu-ocean-blue")
+        self.close_menu()
+
+    def maximum_split(self):
+        app = self.app
+        self.open_menu()
+        app.press("push button", "Maximum Split, 30")
+        app.find("heading", "Select Maximum Split")
+        app.screenshot("split-picker")
+        app.type("10")
+        app.wait_until(lambda: driver.is_selected(app.find("list item", "10")), "typing 10 to reach 10")
+        app.press("push button", "Select")
+        app.find("push button", "Maximum Split, 10")
+        self.close_menu()
+        strip = app.find("slider", "Persons")
+        app.wheel(strip, 15)
+        app.wait_until(lambda: app.value_of(app.find("slider", "Persons"))[:3:2] == (10, 10),
+                       f"the strip to end at 10 persons (reads {app.value_of(app.find('slider', 'Persons'))})")
+        self.events = ["86.4", "--persons", "10"]
+        self.expect_engine_agrees("ten-persons")
+
     def relaunch(self):
         code = self.app.quit()
         if code != 0:
@@ -156,11 +207,13 @@ class Flow:
         if app.all("label", ONBOARDING_TITLES[0]):
             raise Failure("the onboarding showed again for a returning user")
         app.wait_until(lambda: self.tip_label() == "Tip - 18%", f"the kept tip (shows {self.tip_label()})")
+        app.wait_until(lambda: self.background_is_themed(380, 600), "the kept theme")
+        app.wait_until(lambda: app.value_of(app.find("slider", "Persons"))[2] == 10, "the kept maximum split")
         app.screenshot("relaunched")
 
     def run(self):
         steps = [self.onboarding, self.type_bill, self.tip_by_keyboard, self.persons_by_strip, self.rounding,
-                 self.clear, self.receipt_to_clipboard, self.relaunch]
+                 self.clear, self.receipt_to_clipboard, self.theme, self.maximum_split, self.relaunch]
         self.launch()
         try:
             for step in steps:
