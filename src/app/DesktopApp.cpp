@@ -6,6 +6,8 @@
 #include "app/remoteconfig/LaunchRemoteConfig.h"
 #include "core/MemorySettingsBackend.h"
 #include "corvella/BuildConfig.h"
+#include "menu/FeedbackMail.h"
+#include "menu/LeftmenuVC.h"
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
@@ -62,7 +64,8 @@ DesktopApp::DesktopApp(LaunchOptions options, QObject *parent)
     , m_device(m_options.pad)
     , m_services { m_mainQueue, m_notifications, m_settings, m_windows, m_catalogue, m_presenter, m_urlOpener,
         m_reviewPrompt, m_quickActions, m_appServices, m_userNotifications, m_consent, m_device, m_mail,
-        [this] { m_homeRoot.setHomeRoot(); } }
+        [this] { m_homeRoot.setHomeRoot(); },
+        [this](ScreenController *presenting) { FeedbackMail(m_services).compose(presenting); } }
     , m_remoteConfig(std::make_unique<LaunchRemoteConfig>(m_services))
     , m_appDelegate({ m_appServices, m_userNotifications, m_quickActions, m_settings })
     , m_sceneDelegate({ m_mainQueue, m_notifications, m_settings, *m_remoteConfig, m_homeRoot, m_options.pad })
@@ -200,6 +203,19 @@ void DesktopApp::takeScreenshots()
             container->showLeftView(false);
     });
     steps.emplace_back([this, file] { save(file(QString::fromLatin1(screens::leftMenu))); });
+    // Both limit pickers, opened from the menu as a user would.
+    const std::pair<int, const char *> pickers[] = { { 1, "MaximumTipPicker" }, { 2, "MaximumSplitPicker" } };
+    for (const auto &[row, name] : pickers) {
+        steps.emplace_back([this, row] {
+            auto *container = qobject_cast<SideMenuContainer *>(m_window.rootViewController());
+            if (auto *menu = container ? qobject_cast<LeftmenuVC *>(container->leftController()) : nullptr)
+                menu->didSelectRow(0, row);
+        });
+        steps.emplace_back([this, file, name] {
+            save(file(QString::fromLatin1(name)));
+            m_presenter.dismissModalScreen();
+        });
+    }
     steps.emplace_back([this] {
         if (auto *container = qobject_cast<SideMenuContainer *>(m_window.rootViewController()))
             container->hideLeftView(false);

@@ -47,6 +47,7 @@ ApplicationWindow {
             id: rootComponent
             ScreenView {
                 anchors.fill: parent
+                focus: true
             }
         }
 
@@ -102,10 +103,17 @@ ApplicationWindow {
         padding: 0
         modal: true
         closePolicy: Popup.NoAutoClose
+        focus: true
         visible: window.presenter.modalScreen !== null
+        // A modal screen draws its own backdrop over what lies below it, and
+        // fades in over it.
+        background: null
+        Overlay.modal: null
+        enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 } }
         contentItem: Loader {
             active: window.presenter.modalScreen !== null
-            sourceComponent: ScreenView { screen: window.presenter.modalScreen }
+            focus: true
+            sourceComponent: ScreenView { focus: true; screen: window.presenter.modalScreen }
         }
     }
 

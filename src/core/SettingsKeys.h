@@ -12,6 +12,7 @@ inline constexpr auto isWelcom = "isWelcom";   // Boolean: the calculator was sh
 inline constexpr auto isRate = "isRate";       // Integer: loads counted toward a review
 inline constexpr auto isIntro = "isIntro";     // Boolean: onboarding completed
 inline constexpr auto fcmToken = "fcmToken";   // Text: last push registration token
+inline constexpr auto feedbackUserId = "feedbackUserID"; // Text: UUID naming this installation in feedback mail
 
 inline constexpr auto plainAccent = "white";
 inline constexpr long long defaultLimit = 30;

@@ -16,6 +16,7 @@ public:
     [[nodiscard]] virtual std::string machine() const = 0;
     [[nodiscard]] virtual std::optional<std::string> environment(const std::string &name) const = 0;
     [[nodiscard]] virtual std::string systemName() const = 0;
+    // The operating system's version text as it reports it ("12", "16.4.1").
     [[nodiscard]] virtual std::string systemVersion() const = 0;
 };
 

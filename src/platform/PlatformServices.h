@@ -14,6 +14,7 @@ class Presenter;
 class QuickActions;
 class ReviewPrompt;
 class ScreenCatalogue;
+class ScreenController;
 class SettingsStore;
 class UrlOpener;
 class UserNotifications;
@@ -39,6 +40,10 @@ struct PlatformServices
     MailComposer &mail;
     // Installs a fresh main navigation structure as the key window's root.
     std::function<void()> setHomeRoot;
+    // The feedback mail of the menu's Help row, presented over `presenting`;
+    // the home screen's "bugs" quick action sends the same one. None: the
+    // app offers no feedback mail.
+    std::function<void(ScreenController *presenting)> composeFeedbackMail = {};
 };
 
 } // namespace corvella

@@ -17,8 +17,9 @@ struct ShareContent
 {
     QString text;
     QUrl url;
-    // The control the user tapped, in window coordinates: a pad's popover
-    // points at it. Empty: the popover stands in the middle of the window.
+    // The control the user tapped, or a point (zero size), in window
+    // coordinates: a pad's popover hangs below it. The null rectangle at the
+    // origin: the popover stands in the middle of the window.
     QRectF anchor;
 };
 

@@ -18,10 +18,11 @@ public:
         return std::nullopt;
     }
     [[nodiscard]] std::string systemName() const override { return "Linux"; }
-    [[nodiscard]] std::string systemVersion() const override { return "6.1"; }
+    [[nodiscard]] std::string systemVersion() const override { return version; }
 
     bool pad = false;
     std::string machineName = "x86_64";
+    std::string version = "6.1";
     std::map<std::string, std::string> variables;
 };
 

@@ -3,11 +3,15 @@
 #include "platform/Presenter.h"
 #include "platform/ScreenController.h"
 
+#include <QObject>
+
 #include <vector>
 
 namespace corvella::testing {
 
 // Records what is presented; a test answers an alert by tapping a button.
+// Like the real presenter it owns the modal screens it is given; it keeps
+// them after dismissal, so a test can still look at them.
 class FakePresenter final : public Presenter
 {
 public:
@@ -26,6 +30,8 @@ public:
     void presentAlert(ScreenController *over, const Alert &alert) override { alerts.push_back({ over, alert }); }
     void presentModal(ScreenController *over, ScreenController *screen) override
     {
+        if (screen && !screen->parent())
+            screen->setParent(&owner);
         if (over)
             over->setPresentedController(screen);
         modals.push_back(screen);
@@ -54,6 +60,7 @@ public:
     std::vector<ShownAlert> alerts;
     std::vector<ScreenController *> modals;
     std::vector<ShownShare> shares;
+    QObject owner;
 };
 
 } // namespace corvella::testing

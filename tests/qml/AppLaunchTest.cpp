@@ -1,23 +1,20 @@
+#include "OffscreenApp.h"
 #include "app/DesktopApp.h"
 #include "common/AccessibleTree.h"
-#include "common/ItemSearch.h"
 #include "common/QtTestSupport.h"
+#include "common/QuickTestSupport.h"
 #include "core/SettingsKeys.h"
 #include "corvella/BuildConfig.h"
-#include "fakes/TestApplication.h"
 #include "platform/NavigationController.h"
 #include "platform/Presenter.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
-#include "qml/OffscreenAppTest.h"
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,11 +24,11 @@ namespace {
 // The item named `name` inside a popup's content, however deep.
 QQuickItem *findInPopup(QObject *popup, const char *name)
 {
-    return popup ? findItem(popup->property("contentItem").value<QQuickItem *>(), QLatin1String(name)) : nullptr;
+    return popup ? findItem(popup->property("contentItem").value<QQuickItem *>(), QString::fromLatin1(name)) : nullptr;
 }
 
 // The real app, window and QML included, offscreen, on a profile of its own.
-class AppLaunchTest : public OffscreenAppTest
+class AppLaunchTest : public OffscreenApp
 {
 protected:
     // Where the app writes its quick actions for the desktop.

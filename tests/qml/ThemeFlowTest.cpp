@@ -1,11 +1,11 @@
 #include "app/DesktopApp.h"
-#include "common/ItemSearch.h"
+#include "common/QuickTestSupport.h"
 #include "common/QtTestSupport.h"
 #include "core/SettingsKeys.h"
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
-#include "qml/OffscreenAppTest.h"
+#include "qml/OffscreenApp.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -28,12 +28,12 @@ bool near(const QColor &actual, const QColor &expected)
 
 // The real app on a profile that has seen the calculator before, driven by
 // the mouse and the keyboard.
-class ThemeFlowTest : public OffscreenAppTest
+class ThemeFlowTest : public OffscreenApp
 {
 protected:
     void SetUp() override
     {
-        OffscreenAppTest::SetUp();
+        OffscreenApp::SetUp();
         JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
         stored.setValue(keys::isWelcom, true);
     }
@@ -62,7 +62,7 @@ protected:
 
     static QQuickItem *item(DesktopApp &app, const char *name)
     {
-        return findItem(app.quickWindow()->contentItem(), QLatin1String(name));
+        return findItem(app.quickWindow()->contentItem(), QString::fromLatin1(name));
     }
 
     // The home screen as drawn: its top left corner and its tip label.

@@ -1,5 +1,4 @@
-#include "common/DarkPalette.h"
-#include "common/ItemSearch.h"
+#include "common/QuickTestSupport.h"
 #include "common/QtTestSupport.h"
 #include "common/RowName.h"
 #include "core/SettingsKeys.h"
@@ -73,7 +72,7 @@ protected:
 
     [[nodiscard]] QQuickItem *item(const QString &name) const
     {
-        return findItem(view->rootObject(), QLatin1String(name.toLatin1()));
+        return findItem(view->rootObject(), name);
     }
 
     [[nodiscard]] QQuickItem *swatch(int row) const { return item(QStringLiteral("swatch%1").arg(row)); }

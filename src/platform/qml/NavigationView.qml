@@ -53,6 +53,7 @@ Item {
             anchors.fill: parent
             ToolButton {
                 text: qsTr("‹ Back")
+                Accessible.name: qsTr("Back")
                 visible: navigation.screen.depth > 1
                 Accessible.ignored: !visible
                 onClicked: navigation.screen.goBack()

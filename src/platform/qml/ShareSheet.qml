@@ -5,7 +5,8 @@ import QtQuick.Layouts
 
 // The share sheet: the text being shared and the three ways on. A bottom
 // sheet on phones; on pads a 500 x 600 popover that hangs below the tapped
-// button, kept inside the window (in its middle when there is no button).
+// button or the point given, kept inside the window (in its middle when
+// there is neither).
 Popup {
     id: sheet
 
@@ -16,7 +17,8 @@ Popup {
     width: pad ? 500 : parent.width
     height: pad ? 600 : Math.min(parent.height * 0.7, implicitHeight)
     readonly property rect anchor: presenter.share.anchor || Qt.rect(0, 0, 0, 0)
-    readonly property bool anchored: pad && anchor.width > 0 && anchor.height > 0
+    // A control or a single point (the side menu's); the null rectangle is none.
+    readonly property bool anchored: pad && (anchor.width > 0 || anchor.height > 0 || anchor.x !== 0 || anchor.y !== 0)
     readonly property int margin: 8
 
     x: !pad ? 0

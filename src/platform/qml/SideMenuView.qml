@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls
 
 // The side-menu container: the centre screen in front and the left panel in
-// a drawer that slides in above it, as wide as the model says.
+// a drawer that slides in above it, as wide as the model says. The panel
+// closes on Escape, on a click on the dimmed centre and whenever the model
+// asks, even while it is still sliding open.
 Item {
     id: container
 
@@ -12,6 +14,7 @@ Item {
         id: centre
         objectName: "centre"
         anchors.fill: parent
+        focus: true
         screen: container.screen.centerController
     }
 
@@ -22,12 +25,17 @@ Item {
         width: container.screen.leftViewWidth
         height: container.height
         dim: true
+        modal: true
+        // The panel takes the keyboard while it is open.
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnReleaseOutside
         interactive: container.screen.leftController !== null
         background: Rectangle { color: Theme.tertiaryBackground }
         Overlay.modal: Rectangle { color: Theme.dimming }
 
         ScreenView {
             anchors.fill: parent
+            focus: true
             screen: container.screen.leftController
             visible: screen !== null
         }
@@ -38,9 +46,10 @@ Item {
 
     Connections {
         target: container.screen
+        // Opening and closing are both harmless to repeat, so the request is
+        // followed whatever the drawer is doing: a hide while it slides open
+        // turns it round.
         function onLeftPanelShownChanged() {
-            if (container.screen.leftPanelShown === drawer.opened)
-                return
             if (container.screen.leftPanelShown)
                 drawer.open()
             else

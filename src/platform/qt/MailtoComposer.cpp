@@ -2,8 +2,6 @@
 
 #include "platform/UrlOpener.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTextDocumentFragment>
 #include <QUrlQuery>
 
@@ -11,15 +9,7 @@ namespace corvella {
 
 bool MailtoComposer::canSendMail() const
 {
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty())
-        return false;
-    QProcess query;
-    query.start(
-        xdgMime, { QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/mailto") });
-    if (!query.waitForFinished(2000))
-        return false;
-    return query.exitCode() == 0 && !query.readAllStandardOutput().trimmed().isEmpty();
+    return m_opener.canOpenUrl(QUrl(QStringLiteral("mailto:")));
 }
 
 QUrl MailtoComposer::mailtoUrl(const MailDraft &draft)

@@ -16,7 +16,7 @@ public:
         : m_opener(opener)
     { }
 
-    // A mail program is registered for mailto: (xdg-mime knows a handler).
+    // A mail program takes mailto: addresses.
     [[nodiscard]] bool canSendMail() const override;
     bool compose(const MailDraft &draft) override;
 

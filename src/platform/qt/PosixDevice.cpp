@@ -1,8 +1,12 @@
 #include "platform/qt/PosixDevice.h"
 
+#include "support/SystemVersion.h"
+
 #include <sys/utsname.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace corvella {
 namespace {
@@ -36,6 +40,17 @@ std::string PosixDevice::systemName() const
 
 std::string PosixDevice::systemVersion() const
 {
+    for (const std::string &path : m_osReleaseFiles) {
+        std::ifstream file(path);
+        if (!file)
+            continue;
+        std::ostringstream content;
+        content << file.rdbuf();
+        // The first file there is answers, with or without a version.
+        if (auto version = osReleaseVersionId(content.str()))
+            return *version;
+        break;
+    }
     return systemInfo().release;
 }
 

@@ -329,7 +329,7 @@ void HomeVC::splitPerson(const QVariantMap &userInfo)
 void HomeVC::hideKeyboard()
 {
     m_isHideKeyboard = true;
-    onMainQueue([](HomeVC &home) { home.setAmountFocused(false); });
+    onMainQueue([](HomeVC &home) { home.endEditing(); });
     updateSliderMaximum();
     reloadCarousel();
 }

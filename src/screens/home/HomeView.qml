@@ -48,8 +48,12 @@ Rectangle {
                 root.forceActiveFocus()
         }
         function onEndEditingRequested() {
+            // Also while the side menu has the keyboard: the field must not
+            // get it back when the menu closes.
             if (amountField.activeFocus)
                 root.forceActiveFocus()
+            else if (amountField.focus)
+                root.focus = true
         }
         function onSliderSet(value, animated) {
             sliderAnimation.stop()

@@ -1,6 +1,6 @@
 #include "common/AccessibleTree.h"
-#include "common/DarkPalette.h"
 #include "common/QtTestSupport.h"
+#include "common/QuickTestSupport.h"
 #include "common/RowName.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "fakes/TestApplication.h"
+#include "common/QuickTestSupport.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,16 +13,11 @@ namespace corvella::testing {
 inline constexpr int launchTimeoutMs = 5000;
 
 // The real app, window and QML included, offscreen, on a profile of its own:
-// its settings and data go to folders of the test's.
-class OffscreenAppTest : public ::testing::Test
+// its settings, data and runtime folders are fresh for every test.
+class OffscreenApp : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        ensureApplication<QGuiApplication>();
-    }
+    static void SetUpTestSuite() { startOffscreenQuick(); }
 
     void SetUp() override
     {

@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Controls
+import Corvella.Ui
+import Corvella.Menu
+
+// The side menu: a bar with the menu button (which closes the panel, in the
+// place of the calculator's own), then the three groups of rows over the
+// theme's background. Up and Down move between rows, Enter or Space starts
+// one, Escape closes the panel.
+Rectangle {
+    id: root
+
+    required property LeftmenuVC controller
+    readonly property var look: controller.look
+    readonly property bool pad: controller.isPad
+    readonly property real barHeight: 56
+
+    color: Theme.resolve(look.background)
+
+    function activate(index) {
+        if (index < 0 || index >= table.count)
+            return
+        table.currentIndex = index
+        const cell = table.itemAtIndex(index)
+        if (cell)
+            root.controller.didSelectRow(cell.section, cell.row, root.mapToItem(null, 0, 0))
+    }
+
+    GradientFill {
+        anchors.fill: parent
+        gradient: root.look.gradient
+        visible: root.look.themed
+    }
+
+    ListView {
+        id: table
+        objectName: "menuTable"
+        anchors.fill: parent
+        clip: true
+        focus: true
+        activeFocusOnTab: true
+        model: root.controller.table
+        currentIndex: 0
+        keyNavigationEnabled: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator { }
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Menu")
+
+        // The bar and the table's top inset. They scroll with the rows, so a
+        // short window gives the rows all the room it has.
+        header: Item {
+            width: ListView.view.width
+            height: root.barHeight + root.controller.contentInsetTop
+
+            Item {
+                id: closeButton
+                objectName: "menuCloseButton"
+                x: root.pad ? 30 : 10
+                y: (root.barHeight - height) / 2
+                width: 44
+                height: 44
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Close menu")
+                Accessible.onPressAction: root.controller.closeMenu()
+                Keys.onSpacePressed: root.controller.closeMenu()
+                Keys.onReturnPressed: root.controller.closeMenu()
+                Keys.onEnterPressed: root.controller.closeMenu()
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 40
+                    height: 40
+                    radius: 20
+                    color: Theme.resolve(root.look.rowTitle)
+                    opacity: closeArea.pressed ? 0.14 : (closeArea.containsMouse ? 0.07 : 0)
+                }
+                // The keyboard's focus ring.
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 40
+                    height: 40
+                    radius: 20
+                    color: "transparent"
+                    border.width: 2
+                    border.color: root.look.themed ? "white" : Theme.accent
+                    visible: closeButton.activeFocus
+                }
+                // The calculator's menu drawing, in the rows' title colour.
+                TintedIcon {
+                    anchors.centerIn: parent
+                    width: 24
+                    height: 24
+                    source: "qrc:/Corvella/Menu/icons/menu.svg"
+                    color: Theme.resolve(root.look.rowTitle)
+                }
+                MouseArea {
+                    id: closeArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.controller.closeMenu()
+                }
+            }
+
+            Text {
+                anchors { left: closeButton.right; leftMargin: 8; verticalCenter: closeButton.verticalCenter }
+                text: "Corvella"
+                color: Theme.resolve(root.look.rowTitle)
+                font.pixelSize: 18
+                font.weight: Font.DemiBold
+            }
+        }
+
+        delegate: MenuRow {
+            x: root.pad ? 20 : 16
+            width: table.width - 2 * x
+            controller: root.controller
+            current: ListView.isCurrentItem
+            keyboardInUse: table.keyboardInUse
+            onActivated: root.activate(index)
+            onHovered: table.keyboardInUse = false
+        }
+
+        // The keyboard's row is marked once the keyboard is used, not while
+        // the mouse is.
+        property bool keyboardInUse: false
+        Keys.onPressed: (event) => { keyboardInUse = true; event.accepted = false }
+        Keys.onReturnPressed: root.activate(currentIndex)
+        Keys.onEnterPressed: root.activate(currentIndex)
+        Keys.onSpacePressed: root.activate(currentIndex)
+    }
+
+    Keys.onEscapePressed: root.controller.closeMenu()
+}

@@ -1,0 +1,49 @@
+#include "menu/MenuActions.h"
+
+#include "corvella/BuildConfig.h"
+#include "menu/BuildText.h"
+#include "menu/MenuConstants.h"
+#include "menu/MenuLog.h"
+#include "platform/PlatformServices.h"
+#include "platform/Presenter.h"
+#include "platform/UrlOpener.h"
+
+namespace corvella {
+
+QUrl MenuActions::webAddress(const QString &text)
+{
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+        return {};
+    return url;
+}
+
+bool MenuActions::openStoreAddress(const QString &address) const
+{
+    const QUrl url = webAddress(address);
+    if (url.isEmpty() || !m_services.urlOpener.canOpenUrl(url))
+        return false;
+    if (!m_services.urlOpener.openUrl(url))
+        return false;
+    qCDebug(lcMenu).noquote() << menu::storeOpenedLine;
+    return true;
+}
+
+void MenuActions::shareApp(ScreenController *over, QPointF anchor) const
+{
+    const QUrl store = webAddress(buildText(build::storePageURL));
+    m_services.presenter.presentShareSheet(
+        over, ShareContent { QString::fromLatin1(menu::recommendationText), store, QRectF(anchor, QSizeF(0, 0)) });
+}
+
+bool MenuActions::showDocument(const QString &address) const
+{
+    const QUrl url = webAddress(address);
+    if (url.isEmpty() || !m_services.urlOpener.openUrl(url)) {
+        qCWarning(lcMenu) << "could not show the document" << address;
+        return false;
+    }
+    return true;
+}
+
+} // namespace corvella

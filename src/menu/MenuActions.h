@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <QUrl>
+
+namespace corvella {
+
+class ScreenController;
+struct PlatformServices;
+
+// The menu's actions that leave the app: store pages, the share sheet and
+// the documents, through the platform's ports. Holds nothing of its own:
+// create one, call one action, drop it.
+class MenuActions
+{
+public:
+    explicit MenuActions(const PlatformServices &services)
+        : m_services(services)
+    { }
+
+    // Opens a store page when the address is a valid https address and the
+    // system can open it, then writes "App Store Opened" to the menu's log.
+    // Otherwise nothing happens and nothing is shown. Returns whether it opened.
+    bool openStoreAddress(const QString &address) const;
+    // The recommendation and the store page (an address, not text) in the
+    // share sheet over `over`; on a pad its popover points at `anchor`
+    // (window coordinates).
+    void shareApp(ScreenController *over, QPointF anchor) const;
+    // A document in the desktop's browser. Returns whether it opened.
+    bool showDocument(const QString &address) const;
+
+    // `text` as a web address: only a valid, absolute https address with a
+    // host passes; anything else gives an empty address.
+    [[nodiscard]] static QUrl webAddress(const QString &text);
+
+private:
+    const PlatformServices &m_services;
+};
+
+} // namespace corvella

@@ -1,0 +1,46 @@
+#pragma once
+
+namespace corvella::menu {
+
+// The rows' titles by section, as the menu lists them.
+inline constexpr const char *section0Titles[] = { "Theme", "Maximum Tip", "Maximum Split" };
+inline constexpr const char *section1Titles[] = { "Rate Us", "Share", "Help", "More Apps" };
+inline constexpr const char *section2Titles[] = { "Privacy Policy", "Terms Of Use" };
+
+// Row sizes: every row is 80 high on a pad and 50 on a phone; groups after
+// the first stand 10 below the one before, and the list starts 20 down.
+inline constexpr double padRowHeight = 80.0;
+inline constexpr double phoneRowHeight = 50.0;
+inline constexpr double sectionGap = 10.0;
+inline constexpr double contentInsetTop = 20.0;
+inline constexpr double groupCornerRadius = 7.0;
+
+// The value labels: the tip limit with a percent sign, the split limit bare.
+inline constexpr auto percentSuffix = "%";
+
+// Share.
+inline constexpr auto recommendationText = "Hey! I recommend you to download the best Corvella App.";
+// The pad's share popover stands at this point of the menu.
+inline constexpr double sharePopoverX = 100.0;
+inline constexpr double sharePopoverY = 100.0;
+
+// Feedback mail.
+inline constexpr auto feedbackSubject = "Feedback for Corvella iOS";
+inline constexpr auto feedbackBodyStart = "\n\nApp name: Corvella\n";
+inline constexpr auto appVersionPrefix = "App version: ";
+inline constexpr auto devicePrefix = "Device: ";
+inline constexpr auto osVersionPrefix = "OS version: ";
+inline constexpr auto userIdPrefix = "User ID: ";
+inline constexpr auto mailAlertTitle = "Alert";
+inline constexpr auto mailNotSetUpMessage = "Mail not setup, please set and try again.";
+
+// Written to the menu's log after a store page has opened.
+inline constexpr auto storeOpenedLine = "App Store Opened";
+
+// The limit pickers.
+inline constexpr auto maxTipPickerTitle = "Select Maximum Tip";
+inline constexpr auto maxSplitPickerTitle = "Select Maximum Split";
+inline constexpr long long maxTipTop = 100;
+inline constexpr long long maxSplitTop = 1000;
+
+} // namespace corvella::menu

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/ScreenController.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+namespace corvella {
+
+class WorkItem;
+struct PlatformServices;
+
+// A small modal screen for choosing one value: a title, a one-column wheel
+// of texts and the buttons "Cancel" and "Select", over a dimmed view of the
+// screen below. "Select" hands the wheel's row to the completion handler and
+// closes; "Cancel" only closes. Besides dragging and the mouse wheel, the
+// wheel follows the arrow keys, Page Up/Down, Home/End and typed digits.
+class PickerViewController final : public ScreenController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A picker is opened by the screen that asks for a value")
+    Q_PROPERTY(QString titleString READ titleString CONSTANT)
+    Q_PROPERTY(QStringList data READ data CONSTANT)
+    // The row the wheel shows as selected.
+    Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectedRowChanged)
+    Q_PROPERTY(bool isPad READ isPad CONSTANT)
+    Q_PROPERTY(int pageRows READ pageRowCount CONSTANT)
+
+public:
+    using CompletionHandler = std::function<void(const QString &chosen)>;
+
+    static constexpr auto identifierText = "PickerViewController";
+    static constexpr auto viewSourceText = "qrc:/Corvella/Menu/PickerView.qml";
+    // Rows a Page Up or Page Down moves: as many as the wheel shows.
+    static constexpr int pageRows = 5;
+    // Digits typed within this pause of each other make one number.
+    static constexpr double typingPauseSeconds = 1.0;
+
+    // `selectedRow` outside the list opens on its nearest end.
+    PickerViewController(const PlatformServices &services, QString titleString, QStringList data, int selectedRow,
+        QObject *parent = nullptr);
+    ~PickerViewController() override;
+
+    void setCompletionHandler(CompletionHandler handler) { m_completionHandler = std::move(handler); }
+
+    Q_INVOKABLE void selectButtonTapped();
+    Q_INVOKABLE void cancelButtonTapped();
+    // The wheel came to `row` under the user's hand (dragged, scrolled).
+    Q_INVOKABLE void pickerViewDidSelectRow(int row);
+    // Keys: move by `rows` (arrows 1, pages pageRows), to either end, or
+    // to the first row that begins with the digits typed so far.
+    Q_INVOKABLE void moveSelection(int rows);
+    Q_INVOKABLE void moveToFirstRow();
+    Q_INVOKABLE void moveToLastRow();
+    Q_INVOKABLE void typeDigit(int digit);
+
+    [[nodiscard]] QString titleString() const { return m_titleString; }
+    [[nodiscard]] QStringList data() const { return m_data; }
+    [[nodiscard]] int selectedRow() const { return m_selectedRow; }
+    [[nodiscard]] bool isPad() const;
+    [[nodiscard]] static int pageRowCount() { return pageRows; }
+
+Q_SIGNALS:
+    void selectedRowChanged();
+
+private:
+    void setSelectedRow(int row);
+    void forgetTyping();
+    void dismiss();
+    [[nodiscard]] int clampedRow(long long row) const;
+    [[nodiscard]] int firstRowStartingWith(const QString &prefix) const;
+
+    const PlatformServices &m_services;
+    QString m_titleString;
+    QStringList m_data;
+    int m_selectedRow = 0;
+    CompletionHandler m_completionHandler;
+    QString m_typed;
+    std::shared_ptr<WorkItem> m_typingReset;
+};
+
+} // namespace corvella

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace corvella {
+
+// How a row's card is rounded: the first row of a group on top, the last one
+// below, a group's only row all round, the rows between not at all.
+namespace sidecell {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(SideCell)
+enum class Corners { None, Top, Bottom, All };
+Q_ENUM_NS(Corners)
+} // namespace sidecell
+
+// One row of the side menu as the table shows it: the icon, the title, the
+// value label (only on the two limit rows), the card's rounding and whether
+// the separator line under the row shows.
+struct SideCell
+{
+    int section = 0;
+    int row = 0;
+    QString imgMenu;
+    QString lblName;
+    QString lblLimit;
+    bool limitHidden = true;
+    sidecell::Corners corners = sidecell::Corners::None;
+    bool separatorHidden = false;
+
+    // What a screen reader says: the title, and the value where there is one.
+    [[nodiscard]] QString accessibleName() const
+    {
+        return limitHidden ? lblName : lblName + QStringLiteral(", ") + lblLimit;
+    }
+    [[nodiscard]] bool operator==(const SideCell &) const = default;
+};
+
+} // namespace corvella

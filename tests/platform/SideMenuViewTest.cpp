@@ -1,0 +1,106 @@
+#include "common/QtTestSupport.h"
+#include "common/QuickTestSupport.h"
+#include "platform/NavigationController.h"
+#include "platform/SideMenuContainer.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Corvella_UiPlugin)
+
+namespace corvella::testing {
+namespace {
+
+// The container's view offscreen around two empty screens, with a 300-point
+// panel in a 400-point window.
+class SideMenuViewTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { startOffscreenQuick(); }
+
+    void SetUp() override
+    {
+        container = std::make_unique<SideMenuContainer>(
+            new NavigationController(new ScreenController(QStringLiteral("centre"))),
+            new ScreenController(QStringLiteral("menu")));
+        container->setLeftViewWidth(300);
+        view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(QStringLiteral("qrc:/"));
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setInitialProperties({ { QStringLiteral("screen"), QVariant::fromValue(container.get()) } });
+        view->setSource(QUrl(QStringLiteral("qrc:/Corvella/Ui/SideMenuView.qml")));
+        ASSERT_EQ(view->status(), QQuickView::Ready) << qPrintable(view->errors().value(0).toString());
+        view->resize(400, 700);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        drawer = view->rootObject()->findChild<QObject *>(QStringLiteral("leftPanel"));
+        ASSERT_NE(drawer, nullptr);
+    }
+
+    void TearDown() override
+    {
+        view.reset();
+        container.reset();
+    }
+
+    [[nodiscard]] bool panelOpen() const { return drawer->property("opened").toBool(); }
+    [[nodiscard]] bool panelGone() const
+    {
+        return !drawer->property("visible").toBool() && drawer->property("position").toReal() == 0.0;
+    }
+
+    void openPanel()
+    {
+        container->showLeftView(true);
+        ASSERT_TRUE(spinUntil([this] { return panelOpen(); }));
+        ASSERT_TRUE(container->isLeftPanelShown());
+    }
+
+    std::unique_ptr<SideMenuContainer> container;
+    std::unique_ptr<QQuickView> view;
+    QObject *drawer = nullptr;
+};
+
+TEST_F(SideMenuViewTest, AHideRequestWhileThePanelSlidesOpenClosesIt)
+{
+    container->showLeftView(true);
+    ASSERT_TRUE(spinUntil([this] { return drawer->property("position").toReal() > 0.0; }));
+    ASSERT_FALSE(panelOpen()) << "still sliding";
+
+    container->hideLeftView(true);
+    ASSERT_TRUE(spinUntil([this] { return panelGone(); }));
+    spinFor(400); // longer than the slide would have taken
+    EXPECT_TRUE(panelGone());
+    EXPECT_FALSE(container->isLeftPanelShown());
+}
+
+TEST_F(SideMenuViewTest, EscapeClosesThePanel)
+{
+    openPanel();
+    QTest::keyClick(view.get(), Qt::Key_Escape);
+    EXPECT_TRUE(spinUntil([this] { return panelGone(); }));
+    EXPECT_FALSE(container->isLeftPanelShown());
+}
+
+TEST_F(SideMenuViewTest, AClickOnTheDimmedCentreClosesThePanel)
+{
+    openPanel();
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 350));
+    spinFor(100);
+    EXPECT_TRUE(panelOpen()) << "a click on the panel itself leaves it open";
+
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(360, 350));
+    EXPECT_TRUE(spinUntil([this] { return panelGone(); }));
+    EXPECT_FALSE(container->isLeftPanelShown());
+}
+
+} // namespace
+} // namespace corvella::testing

@@ -1,0 +1,264 @@
+#include "OffscreenApp.h"
+#include "app/DesktopApp.h"
+#include "common/QtTestSupport.h"
+#include "common/QuickTestSupport.h"
+#include "core/SettingsKeys.h"
+#include "fakes/FakeXdgMime.h"
+#include "platform/NotificationCenter.h"
+#include "platform/SideMenuContainer.h"
+#include "platform/qt/JsonSettingsBackend.h"
+
+#include <QDesktopServices>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace corvella::testing {
+namespace {
+
+
+// Takes the mailto: addresses the app hands to the desktop.
+class MailCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> mails;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { mails.append(url); }
+};
+
+// The real app offscreen on a returning profile, used with the mouse and the
+// keyboard as a person would: the menu button, the rows, the pickers.
+class MenuFlowTest : public OffscreenApp
+{
+protected:
+    void SetUp() override
+    {
+        OffscreenApp::SetUp();
+        JsonSettingsBackend(JsonSettingsBackend::defaultFilePath()).setValue(keys::isWelcom, true);
+    }
+
+    void start(bool pad = false)
+    {
+        LaunchOptions options;
+        options.pad = pad;
+        app = std::make_unique<DesktopApp>(options);
+        ASSERT_TRUE(app->start());
+        window = app->quickWindow();
+        ASSERT_NE(window, nullptr);
+        window->requestActivate();
+        ASSERT_TRUE(spinUntil(
+            [this] { return qobject_cast<SideMenuContainer *>(app->window().rootViewController()); }, launchTimeoutMs));
+        ASSERT_TRUE(spinUntil([this] { return item("personCarousel") != nullptr; }, launchTimeoutMs));
+        spinFor(400); // the launch cross-dissolve
+    }
+
+    // The visible item named `name` anywhere in the window, popups included.
+    [[nodiscard]] QQuickItem *item(const char *name) const
+    {
+        return findItem(window->contentItem(), QString::fromLatin1(name), true);
+    }
+
+    [[nodiscard]] SideMenuContainer *container() const
+    {
+        return qobject_cast<SideMenuContainer *>(app->window().rootViewController());
+    }
+    [[nodiscard]] bool panelOpen() const
+    {
+        auto *panel = window->findChild<QObject *>(QStringLiteral("leftPanel"));
+        return panel && panel->property("opened").toBool();
+    }
+    [[nodiscard]] bool panelClosed() const
+    {
+        auto *panel = window->findChild<QObject *>(QStringLiteral("leftPanel"));
+        return panel && !panel->property("visible").toBool();
+    }
+
+    void click(const char *name)
+    {
+        QQuickItem *target = item(name);
+        ASSERT_NE(target, nullptr) << name;
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    void openMenu()
+    {
+        click("menuButton");
+        ASSERT_TRUE(spinUntil([this] { return panelOpen(); }));
+    }
+
+    void openPicker(const char *row)
+    {
+        click(row);
+        ASSERT_TRUE(spinUntil([this] { return item("pickerView") != nullptr; }));
+        spinFor(250); // the cross-dissolve
+    }
+
+    void key(Qt::Key k)
+    {
+        QTest::keyClick(window, k);
+        spinFor(50);
+    }
+
+    [[nodiscard]] QString limitShown(const char *row) const
+    {
+        QQuickItem *cell = item(row);
+        auto *label = cell ? cell->findChild<QQuickItem *>(QStringLiteral("lblLimit")) : nullptr;
+        return label ? label->property("text").toString() : QString();
+    }
+
+    // An xdg-mime first on the PATH that names `handler` (none when empty)
+    // for every scheme: the desktop has a mail program, or has none.
+    void useXdgMime(const char *handler)
+    {
+        ASSERT_TRUE(writeFakeXdgMime(QDir(bin.path()), handler));
+        savedPath = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8() + ':' + *savedPath);
+    }
+
+    void TearDown() override
+    {
+        app.reset();
+        if (savedPath)
+            qputenv("PATH", *savedPath);
+    }
+
+    QTemporaryDir bin;
+    std::optional<QByteArray> savedPath;
+    std::unique_ptr<DesktopApp> app;
+    QQuickWindow *window = nullptr;
+};
+
+TEST_F(MenuFlowTest, NewLimitsChosenInTheMenuReachTheStripAndTheSlider)
+{
+    start();
+    QQuickItem *field = item("amountField");
+    ASSERT_TRUE(spinUntil([field] { return field->hasActiveFocus(); }));
+    // The open menu has the keyboard: nothing typed reaches the amount.
+    openMenu();
+    EXPECT_FALSE(field->hasActiveFocus());
+    key(Qt::Key_7);
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("$"));
+    // Closed again without using a row, the amount has the keyboard back.
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(spinUntil([this] { return panelClosed(); }));
+    EXPECT_TRUE(spinUntil([field] { return field->hasActiveFocus(); }));
+    openMenu();
+
+    // Maximum split 10, typed on the keyboard.
+    openPicker("menuRow0-2");
+    key(Qt::Key_1);
+    key(Qt::Key_0);
+    EXPECT_EQ(item("pickerView")->property("currentIndex").toInt(), 9);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(spinUntil([this] { return item("pickerView") == nullptr; }));
+    EXPECT_EQ(limitShown("menuRow0-2"), QStringLiteral("10"));
+    EXPECT_TRUE(panelOpen()) << "the menu stays open";
+
+    click("menuCloseButton");
+    ASSERT_TRUE(spinUntil([this] { return panelClosed(); }));
+    EXPECT_EQ(item("personCarousel")->property("count").toInt(), 10);
+    spinFor(100);
+    EXPECT_FALSE(field->hasActiveFocus()) << "a row was used: the keyboard stays down";
+
+    // Maximum tip 50, moved to with the keys and chosen with the mouse.
+    openMenu();
+    openPicker("menuRow0-1");
+    EXPECT_EQ(item("pickerView")->property("currentIndex").toInt(), 29);
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageDown);
+    key(Qt::Key_Down);
+    key(Qt::Key_Up);
+    EXPECT_EQ(item("pickerView")->property("currentIndex").toInt(), 49);
+    spinFor(250); // the wheel comes to rest
+    click("selectButton");
+    ASSERT_TRUE(spinUntil([this] { return item("pickerView") == nullptr; }));
+    EXPECT_EQ(limitShown("menuRow0-1"), QStringLiteral("50%"));
+
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(spinUntil([this] { return panelClosed(); }));
+    EXPECT_EQ(item("tipSlider")->property("to").toDouble(), 0.5);
+
+    // A picker left with Escape changes nothing.
+    openMenu();
+    openPicker("menuRow0-1");
+    key(Qt::Key_Home);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(spinUntil([this] { return item("pickerView") == nullptr; }));
+    EXPECT_EQ(limitShown("menuRow0-1"), QStringLiteral("50%"));
+    EXPECT_TRUE(panelOpen()) << "Escape closed the picker, not the menu";
+}
+
+TEST_F(MenuFlowTest, OnAPadShareHangsItsPopoverFromTheMenusTopLeftCorner)
+{
+    start(true);
+    openMenu();
+    click("menuRow1-1");
+    auto *sheet = window->findChild<QObject *>(QStringLiteral("shareSheet"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(spinUntil([sheet] { return sheet->property("opened").toBool(); }));
+    EXPECT_EQ(sheet->property("width").toDouble(), 500);
+    EXPECT_EQ(sheet->property("height").toDouble(), 600);
+    // Below the point 100, 100 of the menu, pushed inside the window's margin.
+    EXPECT_EQ(sheet->property("x").toDouble(), 8);
+    EXPECT_EQ(sheet->property("y").toDouble(), 108);
+    EXPECT_TRUE(panelOpen());
+}
+
+TEST_F(MenuFlowTest, TheBugsQuickActionSendsTheSameMailAsHelp)
+{
+    // The mailto: addresses come here instead of going to the mail program.
+    useXdgMime("mail.desktop");
+    MailCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+
+    start();
+    openMenu();
+    click("menuRow1-2");
+    ASSERT_EQ(catcher.mails.size(), 1);
+    app->services().notifications.post(QString::fromLatin1(notifications::shortCutType),
+        { { QStringLiteral("shortCutType"), QStringLiteral("bugs") } });
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    ASSERT_EQ(catcher.mails.size(), 2);
+
+    EXPECT_EQ(catcher.mails[0], catcher.mails[1]);
+    const QUrlQuery query(catcher.mails[0]);
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+        QStringLiteral("Feedback for Corvella iOS"));
+    EXPECT_TRUE(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded)
+                    .startsWith(QStringLiteral("\n\nApp name: Corvella\nApp version: ")));
+}
+
+TEST_F(MenuFlowTest, WithoutAMailProgramHelpSaysSoAboveTheMenu)
+{
+    useXdgMime("");
+    start();
+    openMenu();
+    click("menuRow1-2");
+    auto *alert = window->findChild<QObject *>(QStringLiteral("alert"));
+    ASSERT_NE(alert, nullptr);
+    ASSERT_TRUE(spinUntil([alert] { return alert->property("opened").toBool(); }));
+    EXPECT_EQ(alert->property("title").toString(), QStringLiteral("Alert"));
+    EXPECT_EQ(alert->property("message").toString(), QStringLiteral("Mail not setup, please set and try again."));
+    // A click on OK reaches it: the alert lies above the panel.
+    click("alertButton0");
+    ASSERT_TRUE(spinUntil([alert] { return !alert->property("visible").toBool(); }));
+    EXPECT_TRUE(panelOpen()) << "OK only closes the alert";
+}
+
+} // namespace
+} // namespace corvella::testing
+
+#include "MenuFlowTest.moc"
