@@ -71,9 +71,11 @@ def extents(accessible):
     return accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 
 
-def centre(accessible):
+def centre(accessible, scale=1.0):
+    """The middle of a control in screen pixels; the tree speaks in the
+    program's own (scaled) pixels."""
     box = extents(accessible)
-    return box.x + box.width // 2, box.y + box.height // 2
+    return round((box.x + box.width / 2) * scale), round((box.y + box.height / 2) * scale)
 
 
 def xdotool(*arguments):
@@ -119,8 +121,9 @@ class Profile:
 class App:
     """One run of the program, and what a person can do with its window."""
 
-    def __init__(self, program, profile, artifacts, arguments=(), env=None, name="Corvella"):
+    def __init__(self, program, profile, artifacts, arguments=(), env=None, name="Corvella", scale=1.0):
         self.profile = profile
+        self.scale = scale
         self.artifacts = artifacts
         self.name = name
         self.shots = 0
@@ -128,6 +131,7 @@ class App:
         self.process = subprocess.Popen([program, *arguments], env=profile.environment(env),
                                         stdout=self.log, stderr=subprocess.STDOUT)
         self.root = self._wait_for_application()
+        self._focus_window()
 
     # ---- finding ---------------------------------------------------------
     def _wait_for_application(self):
@@ -148,6 +152,19 @@ class App:
                     return application
             time.sleep(0.2)
         raise Failure(f"{self.name} never appeared on the accessibility bus")
+
+    def _focus_window(self):
+        """Gives the new window the input focus, as a window manager does:
+        without one nothing on the bare X server is ever active."""
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                xdotool("windowfocus", "--sync", found[-1])
+                return
+            time.sleep(0.1)
+        raise Failure("the program's window never showed")
 
     def all(self, role_name=None, pattern=None, showing=True):
         """Every accessible matching a role and a name (text or compiled regex)."""
@@ -190,7 +207,7 @@ class App:
 
     # ---- acting ----------------------------------------------------------
     def click(self, accessible, button=1):
-        x, y = centre(accessible)
+        x, y = centre(accessible, self.scale)
         xdotool("mousemove", x, y, "click", button)
         time.sleep(0.15)
 
@@ -208,19 +225,22 @@ class App:
 
     def wheel(self, accessible, notches):
         """Turns the mouse wheel over a control: positive notches go down/right."""
-        x, y = centre(accessible)
+        x, y = centre(accessible, self.scale)
         xdotool("mousemove", x, y)
         for _ in range(abs(notches)):
             xdotool("click", 5 if notches > 0 else 4)
             time.sleep(0.12)
 
     def focused(self):
+        """The control with the keyboard. A control under an open popup can
+        keep its focused state; the popup comes later in the tree and wins."""
+        found = None
         for accessible in walk(self.root):
             state = states(accessible)
-            if state is not None and state.contains(pyatspi.STATE_FOCUSED) and role(accessible) not in (
-                    "frame", "layered pane", "filler", "application", "panel"):
-                return accessible
-        return None
+            if state is not None and state.contains(pyatspi.STATE_FOCUSED) and is_showing(accessible) and role(
+                    accessible) not in ("frame", "layered pane", "filler", "application", "panel", "dialog"):
+                found = accessible
+        return found
 
     # ---- reading ---------------------------------------------------------
     def text_of(self, accessible):

@@ -154,6 +154,8 @@ class Flow:
     def close_menu(self):
         self.app.key("Escape")
         self.app.gone("push button", "Close menu")
+        # As a person would, let the panel finish sliding away before the next click.
+        time.sleep(0.5)
 
     def background_is_themed(self, x, y):
         """Whether the screen at (x, y) shows the Ocean Blue gradient, not the plain grey."""
