@@ -14,9 +14,14 @@ set(CORVELLA_REMOTE_CONFIG_URL "https://corvella.example.org/config.json"
     CACHE STRING "The remote configuration document fetched at every launch")
 set(CORVELLA_UPDATE_STORE_URL "https://apps.example.com/app/corvella/id0000000000"
     CACHE STRING "The store page the update prompt opens")
+set(CORVELLA_HOMEPAGE_URL "https://corvella.example.org"
+    CACHE STRING "The app's home page, named in the package and its AppStream metadata")
+set(CORVELLA_SCREENSHOTS_URL "https://corvella.example.org/screenshots"
+    CACHE STRING "Where the screenshot tour's pictures are published for software centres")
 
 foreach(url CORVELLA_STORE_PAGE_URL CORVELLA_DEVELOPER_PAGE_URL CORVELLA_PRIVACY_POLICY_URL
-            CORVELLA_TERMS_OF_USE_URL CORVELLA_REMOTE_CONFIG_URL CORVELLA_UPDATE_STORE_URL)
+            CORVELLA_TERMS_OF_USE_URL CORVELLA_REMOTE_CONFIG_URL CORVELLA_UPDATE_STORE_URL
+            CORVELLA_HOMEPAGE_URL CORVELLA_SCREENSHOTS_URL)
   if(NOT "${${url}}" MATCHES "^https://")
     message(FATAL_ERROR "${url} must be an https address, got '${${url}}'")
   endif()
@@ -25,3 +30,10 @@ endforeach()
 set(CORVELLA_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
 configure_file("${CMAKE_SOURCE_DIR}/cmake/BuildConfig.h.in"
                "${CORVELLA_GENERATED_DIR}/corvella/BuildConfig.h" @ONLY)
+
+# The app's reverse-DNS id: its desktop entry, icon and AppStream component
+# are named after it, and the running window says which entry it belongs to.
+set(CORVELLA_APP_ID "org.example.corvella" CACHE STRING "Reverse-DNS application id")
+if(NOT CORVELLA_APP_ID MATCHES "^[A-Za-z][A-Za-z0-9_-]*(\\.[A-Za-z0-9_-]+)+$")
+  message(FATAL_ERROR "CORVELLA_APP_ID must be a reverse-DNS name like org.example.corvella, got '${CORVELLA_APP_ID}'")
+endif()

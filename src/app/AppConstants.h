@@ -32,6 +32,5 @@ inline constexpr int phoneWidth = 390;
 inline constexpr int phoneHeight = 844;
 inline constexpr int padWidth = 1024;
 inline constexpr int padHeight = 768;
-inline constexpr auto desktopFileName = "corvella";
 
 } // namespace corvella::app

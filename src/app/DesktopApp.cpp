@@ -57,7 +57,7 @@ DesktopApp::DesktopApp(LaunchOptions options, QObject *parent)
           m_fileBackend ? std::shared_ptr<SettingsBackend>(m_fileBackend) : std::make_shared<MemorySettingsBackend>())
     , m_presenter(m_mail, m_options.pad)
     , m_reviewPrompt(ReviewQuota(m_settings), m_urlOpener, QUrl(QString::fromStdString(build::reviewPageURL())))
-    , m_quickActions({ DesktopEntryQuickActions::defaultFilePath(QString::fromLatin1(app::desktopFileName)),
+    , m_quickActions({ DesktopEntryQuickActions::defaultFilePath(QString::fromUtf8(build::appId)),
           QCoreApplication::applicationFilePath(), QString::fromUtf8(build::appName.data()),
           m_options.screenshotsDir.isEmpty() ? iconFile() : QString() })
     , m_appServices(LocalAppServices::defaultAnalyticsFile())

@@ -13,13 +13,23 @@ ApplicationWindow {
     readonly property QtObject presenter: AppShell.presenter
     readonly property QtObject reviewPrompt: AppShell.reviewPrompt
 
-    width: AppShell.pad ? 1024 : 390
-    height: AppShell.pad ? 768 : 844
+    // A phone's or a pad's size, but never more than the screen offers (a
+    // large text scale can make the phone taller than the screen): the
+    // screens scroll where they must.
+    width: Math.min(AppShell.pad ? 1024 : 390, Screen.desktopAvailableWidth)
+    height: Math.min(AppShell.pad ? 768 : 844, Screen.desktopAvailableHeight)
     minimumWidth: 320
     minimumHeight: 480
     visible: true
     title: AppShell.title
     color: Theme.groupedBackground
+
+    // Quits as every desktop program does, with the settings written first.
+    Shortcut {
+        sequences: [StandardKey.Quit]
+        context: Qt.ApplicationShortcut
+        onActivated: Qt.quit()
+    }
 
     onWidthChanged: model.resize(width, height)
     onHeightChanged: model.resize(width, height)
@@ -110,7 +120,21 @@ ApplicationWindow {
         }
     }
 
+    // An open dialog keeps the keyboard: a screen that asks for the focus
+    // behind it (the calculator appearing under the rating invitation) gets
+    // it only once the dialog is answered.
+    onActiveFocusItemChanged: Qt.callLater(keepKeyboardInDialogs)
+    function keepKeyboardInDialogs() {
+        for (const dialog of [alertDialog, reviewDialog]) {
+            if (dialog.opened && !dialog.holds(activeFocusItem)) {
+                dialog.takeKeyboard()
+                return
+            }
+        }
+    }
+
     AlertDialog {
+        id: alertDialog
         objectName: "alert"
         parent: Overlay.overlay
         visible: window.presenter.alert.title !== undefined
@@ -128,6 +152,7 @@ ApplicationWindow {
     }
 
     AlertDialog {
+        id: reviewDialog
         objectName: "reviewDialog"
         parent: Overlay.overlay
         visible: window.reviewPrompt.showing

@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
 
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(build::appName.data()));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(app::desktopFileName));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(build::appId));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Corvella/App/icon.svg")));
 
     DesktopApp app(options);

@@ -4,6 +4,7 @@
 #include "common/QtTestSupport.h"
 #include "common/QuickTestSupport.h"
 #include "core/SettingsKeys.h"
+#include "corvella/BuildConfig.h"
 #include "platform/NavigationController.h"
 #include "platform/Presenter.h"
 #include "platform/ReviewPrompt.h"
@@ -30,6 +31,13 @@ QQuickItem *findInPopup(QObject *popup, const char *name)
 class AppLaunchTest : public OffscreenApp
 {
 protected:
+    // Where the app writes its quick actions for the desktop.
+    [[nodiscard]] QString userDesktopEntry() const
+    {
+        return data.filePath(QStringLiteral("applications/") + QString::fromUtf8(build::appId)
+                             + QStringLiteral(".desktop"));
+    }
+
     // The screen the window's QML shows as its root.
     static QString shownRoot(DesktopApp &app)
     {
@@ -52,7 +60,7 @@ TEST_F(AppLaunchTest, AFreshProfileShowsTheOnboardingAndSeedsTheSettings)
     JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
     EXPECT_EQ(stored.value(keys::maxTip), SettingValue(std::int64_t { 30 }));
     EXPECT_EQ(stored.value(keys::isWelcom), std::nullopt);
-    EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("applications/corvella.desktop"))));
+    EXPECT_FALSE(QFile::exists(userDesktopEntry()));
 }
 
 TEST_F(AppLaunchTest, AReturningProfileShowsTheSideMenuContainerAndOffersQuickActions)
@@ -69,7 +77,7 @@ TEST_F(AppLaunchTest, AReturningProfileShowsTheSideMenuContainerAndOffersQuickAc
     ASSERT_NE(container, nullptr);
     EXPECT_DOUBLE_EQ(container->leftViewWidth(), 350);
 
-    QFile entry(data.filePath(QStringLiteral("applications/corvella.desktop")));
+    QFile entry(userDesktopEntry());
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QByteArray text = entry.readAll();
     EXPECT_TRUE(text.contains("Exec=" + QCoreApplication::applicationFilePath().toUtf8() + " --quick-action theme"));

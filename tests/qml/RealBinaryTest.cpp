@@ -196,7 +196,7 @@ TEST_P(DamagedProfile, TheAppStartsWithTheUsersReadableChoices)
     ASSERT_TRUE(run->waitForFinished(60000));
     EXPECT_EQ(run->exitCode(), 0) << run->readAllStandardError().toStdString();
     EXPECT_TRUE(QFile::exists(shot)) << "no first frame";
-    EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("data/applications/corvella.desktop"))))
+    EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("data/applications/" CORVELLA_APP_ID ".desktop"))))
         << "the returning user's choice was not read";
 
     QFile after(settings);

@@ -19,8 +19,9 @@ Rectangle {
     color: Theme.groupedBackground
     focus: true
 
-    // Arrow keys reach the pages wherever the view is hosted.
-    Component.onCompleted: forceActiveFocus()
+    // The button has the keyboard wherever the view is hosted; the arrow
+    // keys it leaves alone turn the pages.
+    Component.onCompleted: nextButton.forceActiveFocus()
     Keys.onLeftPressed: controller.swipe(-1)
     Keys.onRightPressed: controller.swipe(1)
 
@@ -28,13 +29,16 @@ Rectangle {
         id: pager
         objectName: "pager"
 
+        // The picture takes what the texts and the button leave, so a short
+        // window (or large text) shrinks the picture, never the words.
         anchors {
             top: parent.top
             left: parent.left
             right: parent.right
+            bottom: dots.top
             topMargin: 24
+            bottomMargin: 16
         }
-        height: parent.height * 0.55
         orientation: ListView.Horizontal
         snapMode: ListView.SnapOneItem
         boundsBehavior: Flickable.StopAtBounds
@@ -100,8 +104,8 @@ Rectangle {
         id: dots
         objectName: "pageDots"
         anchors {
-            top: pager.bottom
-            topMargin: 16
+            bottom: texts.top
+            bottomMargin: 28
             horizontalCenter: parent.horizontalCenter
         }
         spacing: 10
@@ -122,14 +126,18 @@ Rectangle {
     }
 
     Column {
+        id: texts
         anchors {
-            top: dots.bottom
-            topMargin: 28
+            bottom: nextButton.top
+            bottomMargin: 24
             left: parent.left
             right: parent.right
             leftMargin: 28
             rightMargin: 28
         }
+        // Room for the longest title and description, so the texts do not
+        // move from page to page.
+        height: Math.max(implicitHeight, Math.min(root.height * 0.3, 190))
         spacing: 12
 
         Label {
@@ -185,7 +193,10 @@ Rectangle {
         text: root.controller.buttonTitle
         enabled: root.controller.buttonEnabled
         opacity: root.controller.buttonAlpha
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.StrongFocus
+        // Space is the button's own key; Return and Enter work as everywhere else.
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
         onClicked: root.controller.buttonTapped(1)
 
         contentItem: Text {
@@ -199,6 +210,17 @@ Rectangle {
         background: Rectangle {
             radius: 16
             color: nextButton.down ? Qt.darker(root.accent, 1.2) : root.accent
+
+            // The keyboard's focus ring, just outside the button.
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -4
+                radius: 20
+                color: "transparent"
+                border.width: 2
+                border.color: root.accent
+                visible: nextButton.visualFocus
+            }
         }
     }
 

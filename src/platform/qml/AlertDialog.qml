@@ -4,6 +4,8 @@ import QtQuick.Layouts
 
 // An alert-style dialog: title, message and its buttons side by side (one or
 // two). `buttons` holds {title, style}; `answered(index)` reports the tap.
+// It takes the keyboard while it is open: Tab moves between the buttons,
+// Space, Return or Enter presses one, Escape presses the cancel button.
 Popup {
     id: alert
 
@@ -13,6 +15,7 @@ Popup {
     signal answered(int index)
 
     modal: true
+    focus: true
     closePolicy: Popup.NoAutoClose
     width: parent ? Math.min(270, parent.width - 40) : 270
     x: parent ? Math.round((parent.width - width) / 2) : 0
@@ -52,13 +55,24 @@ Popup {
             Layout.fillWidth: true
             spacing: 0
             Repeater {
+                id: buttonRow
                 model: alert.buttons
                 delegate: ToolButton {
                     required property var modelData
                     required property int index
                     objectName: "alertButton" + index
+                    Accessible.name: modelData.title
                     Layout.fillWidth: true
                     Layout.preferredHeight: Theme.buttonHeight
+                    focusPolicy: Qt.StrongFocus
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    background: Rectangle {
+                        color: parent.down ? Qt.rgba(0.5, 0.5, 0.5, 0.15) : "transparent"
+                        radius: 10
+                        border.width: parent.visualFocus ? 2 : 0
+                        border.color: Theme.accent
+                    }
                     contentItem: Label {
                         text: modelData.title
                         font.pixelSize: 17
@@ -71,5 +85,26 @@ Popup {
                 }
             }
         }
+    }
+
+    // The first button has the keyboard when the dialog opens.
+    onOpened: takeKeyboard()
+    function takeKeyboard() {
+        const first = buttonRow.itemAt(0)
+        if (first)
+            first.forceActiveFocus(Qt.TabFocusReason)
+    }
+    // Whether `item` lies inside the dialog.
+    function holds(item) {
+        for (let inside = item; inside; inside = inside.parent) {
+            if (inside === alert.contentItem)
+                return true
+        }
+        return false
+    }
+    Keys.onEscapePressed: {
+        const cancel = alert.buttons.findIndex(button => button.style === "cancel")
+        if (cancel >= 0)
+            alert.answered(cancel)
     }
 }

@@ -79,41 +79,27 @@ Rectangle {
         gradient: root.themeLook.gradient
     }
 
-    // ---- top bar ---------------------------------------------------------
-    Item {
-        id: topBar
-        anchors { top: parent.top; left: parent.left; right: parent.right }
-        anchors.leftMargin: root.margin - 10
-        anchors.rightMargin: root.margin - 10
-        height: 56
-
-        IconButton {
-            objectName: "menuButton"
-            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-            icon: "menu"
-            tint: root.buttonTint
-            backed: root.themeLook.themed
-            accessibleName: qsTr("Menu")
-            onClicked: root.controller.buttonTapped(HomeVC.Menu)
-        }
-        Text {
-            anchors.centerIn: parent
-            text: "Corvella"
-            color: root.labelColor
-            font.pixelSize: 18
-            font.weight: Font.DemiBold
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
-        IconButton {
-            objectName: "shareButton"
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            icon: "share"
-            tint: root.buttonTint
-            backed: root.themeLook.themed
-            accessibleName: qsTr("Share receipt")
-            opacity: root.controller.amountEmpty ? 0.35 : 1
-            onClicked: root.controller.buttonTapped(HomeVC.Share, mapToItem(null, 0, 0, width, height))
+    // Whatever takes the keyboard is scrolled into view when the window is
+    // too short for the whole screen.
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() { root.revealFocus() }
+    }
+    function revealFocus() {
+        const item = root.Window.activeFocusItem
+        if (!item || !scroller.interactive)
+            return
+        for (let up = item.parent; up; up = up.parent) {
+            if (up !== scroller.contentItem)
+                continue
+            const box = item.mapToItem(scroller.contentItem, 0, 0, item.width, item.height)
+            const margin = 12
+            if (box.y - margin < scroller.contentY)
+                scroller.contentY = Math.max(0, box.y - margin)
+            else if (box.y + box.height + margin > scroller.contentY + scroller.height)
+                scroller.contentY = Math.min(scroller.contentHeight - scroller.height,
+                                             box.y + box.height + margin - scroller.height)
+            return
         }
     }
 
@@ -442,8 +428,10 @@ Rectangle {
                         height: width
                         radius: width / 2
                         color: Theme.resolve(root.themeLook.cards)
-                        border.width: 1
-                        border.color: root.separatorColor
+                        // A ring while the strip has the keyboard.
+                        border.width: carousel.activeFocus ? 2 : 1
+                        border.color: carousel.activeFocus ? (root.themeLook.themed ? "white" : Theme.accent)
+                                                           : root.separatorColor
                     }
 
                     PersonCarousel {
@@ -583,6 +571,46 @@ Rectangle {
                 onClicked: root.controller.buttonTapped(HomeVC.Clear)
             }
         }
+        }
+    }
+
+    // ---- top bar ---------------------------------------------------------
+    // After the content in the source, so Tab reaches the bar's buttons after
+    // the last control of the screen and comes back round to the amount.
+    Item {
+        id: topBar
+        anchors { top: parent.top; left: parent.left; right: parent.right }
+        anchors.leftMargin: root.margin - 10
+        anchors.rightMargin: root.margin - 10
+        height: 56
+
+        IconButton {
+            objectName: "menuButton"
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            icon: "menu"
+            tint: root.buttonTint
+            backed: root.themeLook.themed
+            accessibleName: qsTr("Menu")
+            onClicked: root.controller.buttonTapped(HomeVC.Menu)
+        }
+        Text {
+            anchors.centerIn: parent
+            text: "Corvella"
+            color: root.labelColor
+            font.pixelSize: 18
+            font.weight: Font.DemiBold
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        IconButton {
+            objectName: "shareButton"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            icon: "share"
+            tint: root.buttonTint
+            backed: root.themeLook.themed
+            accessibleName: qsTr("Share receipt")
+            opacity: root.controller.amountEmpty ? 0.35 : 1
+            onClicked: root.controller.buttonTapped(HomeVC.Share, mapToItem(null, 0, 0, width, height))
         }
     }
 
