@@ -6,11 +6,13 @@ are grabbed from the X screen. Runs inside an X server and a session bus
 (see run-e2e), with Debian's own python3 and its pyatspi.
 """
 
+import argparse
 import json
 import os
 import signal
 import subprocess
 import time
+import traceback
 
 import pyatspi
 from PIL import ImageGrab
@@ -296,3 +298,35 @@ def cli_results(cli, *arguments):
     output = subprocess.run([cli, "--locale", "en_US", "--json", *arguments], capture_output=True, text=True,
                             check=True).stdout
     return json.loads(output)
+
+
+def options(description):
+    """The command line every flow takes: the program, the command-line tool
+    and where the screenshots go."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--app", required=True)
+    parser.add_argument("--cli", required=True)
+    parser.add_argument("--artifacts", required=True)
+    parsed = parser.parse_args()
+    os.makedirs(parsed.artifacts, exist_ok=True)
+    return parsed
+
+
+def run_steps(steps, current_app):
+    """Runs the steps in order and says how each went; on a failure keeps a
+    screenshot and the trace. The program is ended in every case. 0 when all
+    went well, 1 otherwise."""
+    try:
+        for step in steps:
+            started = time.monotonic()
+            step()
+            print(f"ok   {step.__name__} ({time.monotonic() - started:.1f} s)", flush=True)
+    except Exception:
+        if current_app() is not None:
+            current_app().screenshot("failed")
+        traceback.print_exc()
+        return 1
+    finally:
+        if current_app() is not None:
+            current_app().kill()
+    return 0

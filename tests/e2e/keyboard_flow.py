@@ -7,13 +7,10 @@ always drawn and always inside the window, and the whole way from the first
 page to a theme chosen on the theme screen must work without the mouse.
 """
 
-import argparse
-import os
 import re
 import sys
 import tempfile
 import time
-import traceback
 
 import pyatspi
 from PIL import ImageChops, ImageGrab
@@ -183,33 +180,12 @@ class KeyboardFlow:
     def run(self):
         self.app = App(self.options.app, self.profile, self.options.artifacts, env={"QT_SCALE_FACTOR": str(SCALE)},
                        scale=SCALE)
-        status = 0
-        try:
-            for step in (self.onboarding, self.calculator_in_reading_order, self.calculate_from_keys,
-                         self.theme_from_keys):
-                started = time.monotonic()
-                step()
-                print(f"ok   {step.__name__} ({time.monotonic() - started:.1f} s)", flush=True)
-        except Exception:
-            self.app.screenshot("failed")
-            traceback.print_exc()
-            status = 1
-        finally:
-            self.app.kill()
+        status = driver.run_steps((self.onboarding, self.calculator_in_reading_order, self.calculate_from_keys,
+                                   self.theme_from_keys), lambda: self.app)
         for problem in self.problems:
             print("FAIL", problem)
         return 1 if self.problems else status
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--app", required=True)
-    parser.add_argument("--cli", required=True)
-    parser.add_argument("--artifacts", required=True)
-    options = parser.parse_args()
-    os.makedirs(options.artifacts, exist_ok=True)
-    return KeyboardFlow(options).run()
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(KeyboardFlow(driver.options(__doc__)).run())

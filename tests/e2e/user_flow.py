@@ -6,14 +6,11 @@ reader reads them, and compared with what corvella-cli answers for the same
 inputs. A screenshot of every step is kept in the artifacts folder.
 """
 
-import argparse
 import datetime
-import os
 import re
 import sys
 import tempfile
 import time
-import traceback
 
 import driver
 from driver import App, Failure, Profile
@@ -91,7 +88,7 @@ class Flow:
 
     def tip_by_keyboard(self):
         app = self.app
-        slider = app.find("slider", "Tip percentage")
+        app.find("slider", "Tip percentage")
         # Tab from the amount field reaches the slider: the order follows the screen.
         for _ in range(6):
             if app.focused() is not None and driver.name(app.focused()) == "Tip percentage":
@@ -103,7 +100,6 @@ class Flow:
         app.wait_until(lambda: self.tip_label() == "Tip - 18%", f"18 % after three steps (shows {self.tip_label()})")
         self.events += ["--slider", "0.185"]
         self.expect_engine_agrees("tip-18")
-        del slider
 
     def persons_by_strip(self):
         app = self.app
@@ -217,31 +213,8 @@ class Flow:
         steps = [self.onboarding, self.type_bill, self.tip_by_keyboard, self.persons_by_strip, self.rounding,
                  self.clear, self.receipt_to_clipboard, self.theme, self.maximum_split, self.relaunch]
         self.launch()
-        try:
-            for step in steps:
-                started = time.monotonic()
-                step()
-                print(f"ok   {step.__name__} ({time.monotonic() - started:.1f} s)", flush=True)
-        except Exception:
-            if self.app is not None:
-                self.app.screenshot("failed")
-            traceback.print_exc()
-            return 1
-        finally:
-            if self.app is not None:
-                self.app.kill()
-        return 0
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--app", required=True)
-    parser.add_argument("--cli", required=True)
-    parser.add_argument("--artifacts", required=True)
-    options = parser.parse_args()
-    os.makedirs(options.artifacts, exist_ok=True)
-    return Flow(options).run()
+        return driver.run_steps(steps, lambda: self.app)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(Flow(driver.options(__doc__)).run())
