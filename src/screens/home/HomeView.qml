@@ -358,6 +358,9 @@ Rectangle {
                     stepSize: 0
                     padding: 0
                     Accessible.name: qsTr("Tip percentage")
+                    // Read by assistive technology as the slider's range.
+                    readonly property real minimumValue: from
+                    readonly property real maximumValue: to
                     onMoved: root.controller.tipSlider(value)
                     Keys.onLeftPressed: (event) => { value = root.controller.sliderStep(value, -1); moved() }
                     Keys.onRightPressed: (event) => { value = root.controller.sliderStep(value, 1); moved() }

@@ -517,6 +517,11 @@ TEST_F(HomeView, AScreenReaderReadsEachResultWithItsCaption)
     QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(carousel);
     ASSERT_TRUE(strip && strip->valueInterface());
     EXPECT_EQ(strip->valueInterface()->currentValue().toInt(), 3) << "the strip reads as the persons";
+    EXPECT_EQ(strip->valueInterface()->maximumValue().toInt(), 30);
+    QAccessibleInterface *tip = QAccessible::queryAccessibleInterface(item("tipSlider"));
+    ASSERT_TRUE(tip && tip->valueInterface());
+    EXPECT_DOUBLE_EQ(tip->valueInterface()->maximumValue().toDouble(), home->sliderMaximum())
+        << "the tip slider reads with its range";
 
     carousel->scrollToItem(0, 1, false);
     turn();
