@@ -27,13 +27,14 @@ foreach(url CORVELLA_STORE_PAGE_URL CORVELLA_DEVELOPER_PAGE_URL CORVELLA_PRIVACY
   endif()
 endforeach()
 
-set(CORVELLA_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
-configure_file("${CMAKE_SOURCE_DIR}/cmake/BuildConfig.h.in"
-               "${CORVELLA_GENERATED_DIR}/corvella/BuildConfig.h" @ONLY)
-
 # The app's reverse-DNS id: its desktop entry, icon and AppStream component
 # are named after it, and the running window says which entry it belongs to.
 set(CORVELLA_APP_ID "org.example.corvella" CACHE STRING "Reverse-DNS application id")
 if(NOT CORVELLA_APP_ID MATCHES "^[A-Za-z][A-Za-z0-9_-]*(\\.[A-Za-z0-9_-]+)+$")
   message(FATAL_ERROR "CORVELLA_APP_ID must be a reverse-DNS name like org.example.corvella, got '${CORVELLA_APP_ID}'")
 endif()
+
+set(CORVELLA_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
+configure_file("${CMAKE_SOURCE_DIR}/cmake/BuildConfig.h.in"
+               "${CORVELLA_GENERATED_DIR}/corvella/BuildConfig.h" @ONLY)
+
