@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QPalette>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -467,7 +468,7 @@ TEST_P(ButtonKeys, SpaceAndReturnPressItAndTheFocusShows)
     EXPECT_GE(largestChange(unfocused, look(button)), 96) << "a focus ring shows";
 
     for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
-        SCOPED_TRACE(QTest::toString(k));
+        SCOPED_TRACE(QKeySequence(k).toString().toStdString());
         button->forceActiveFocus(Qt::TabFocusReason);
         turn();
         QSignalSpy clicked(button, SIGNAL(clicked()));
