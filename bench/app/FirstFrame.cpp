@@ -44,6 +44,8 @@ FirstFrame launchToFirstFrame(const QString &program, const QStringList &argumen
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setStandardOutputFile(QProcess::nullDevice());
+    // waitForReadyRead() wakes for the read channel only.
+    process.setReadChannel(QProcess::StandardError);
     QElapsedTimer clock;
     clock.start();
     process.start(program, arguments);

@@ -14,7 +14,7 @@
 // (QT_QPA_PLATFORM, offscreen when unset): run it under xvfb-run for a real
 // window.
 //
-//   speed_table [--runs N]
+//   speed_table [--runs N] [--app PATH]    (--app: another build of corvella, to compare)
 #include "FirstFrame.h"
 #include "core/SettingsKeys.h"
 #include "platform/qt/JsonSettingsBackend.h"
@@ -51,14 +51,14 @@ enum class Profile { Empty, Fresh, Returning };
 struct Program
 {
     const char *title;
-    const char *path;
+    const char *path; // none: the app under measurement
     Profile profile;
 };
 constexpr std::array programs {
     Program { "bare Qt Quick window (Rectangle)", CORVELLA_BARE_WINDOW, Profile::Empty },
     Program { "bare Qt Quick Controls window", CORVELLA_BARE_CONTROLS_WINDOW, Profile::Empty },
-    Program { "Corvella, fresh profile (onboarding)", CORVELLA_BINARY, Profile::Fresh },
-    Program { "Corvella, returning profile (calculator)", CORVELLA_BINARY, Profile::Returning },
+    Program { "Corvella, fresh profile (onboarding)", nullptr, Profile::Fresh },
+    Program { "Corvella, returning profile (calculator)", nullptr, Profile::Returning },
 };
 constexpr std::size_t controlsFloor = 1;
 
@@ -116,7 +116,7 @@ struct Launches
 // Every program launched `runs` times, in turns. A fresh profile is a new
 // empty one each time; the returning profile is kept from launch to launch,
 // as a returning user's is.
-std::array<Launches, programs.size()> launchAll(const SceneGraph &graph, int runs)
+std::array<Launches, programs.size()> launchAll(const SceneGraph &graph, int runs, const QString &app)
 {
     QTemporaryDir returning;
     makeReturning(returning.path());
@@ -125,8 +125,8 @@ std::array<Launches, programs.size()> launchAll(const SceneGraph &graph, int run
         for (std::size_t i = 0; i < programs.size(); ++i) {
             QTemporaryDir fresh;
             const QString home = programs[i].profile == Profile::Returning ? returning.path() : fresh.path();
-            const FirstFrame launch = launchToFirstFrame(
-                QString::fromLatin1(programs[i].path), {}, environment(home, graph), settleMilliseconds);
+            const QString program = programs[i].path ? QString::fromLatin1(programs[i].path) : app;
+            const FirstFrame launch = launchToFirstFrame(program, {}, environment(home, graph), settleMilliseconds);
             if (run < 0 || !launch.drawn())
                 continue;
             launches[i].seconds.push_back(launch.seconds);
@@ -160,6 +160,12 @@ std::optional<double> benchmarkMedian(const Interaction &interaction, const Scen
     return std::nullopt;
 }
 
+// Three significant digits down to a thousandth.
+int decimals(double value)
+{
+    return value < 1.0 ? 3 : value < 10.0 ? 2 : 1;
+}
+
 class Table
 {
 public:
@@ -178,8 +184,9 @@ public:
     {
         m_out << "  " << title.leftJustified(titleWidth, u' ');
         for (std::size_t i = 0; i < values.size(); ++i) {
-            const QString value = values[i] < 0 ? QStringLiteral("failed")
-                                                : QStringLiteral("%1 %2").arg(values[i], 0, 'f', 1).arg(QString::fromUtf8(unit));
+            const QString value = values[i] < 0
+                ? QStringLiteral("failed")
+                : QStringLiteral("%1 %2").arg(values[i], 0, 'f', decimals(values[i])).arg(QString::fromUtf8(unit));
             const QString ratio = floors.empty() || values[i] < 0 || floors[i] <= 0
                 ? QString()
                 : QStringLiteral("%1x").arg(values[i] / floors[i], 0, 'f', 2);
@@ -207,11 +214,11 @@ private:
     QTextStream &m_out;
 };
 
-int runsFromArguments(const QStringList &arguments)
+// The value after `option`, or none.
+QString optionValue(const QStringList &arguments, const char *option)
 {
-    const qsizetype at = arguments.indexOf(QStringLiteral("--runs"));
-    const int runs = at >= 0 ? arguments.value(at + 1).toInt() : defaultRuns;
-    return runs > 0 ? runs : defaultRuns;
+    const qsizetype at = arguments.indexOf(QLatin1String(option));
+    return at >= 0 ? arguments.value(at + 1) : QString();
 }
 
 } // namespace
@@ -220,13 +227,17 @@ int runsFromArguments(const QStringList &arguments)
 int main(int argc, char **argv)
 {
     using namespace corvella::bench;
-    QCoreApplication app(argc, argv);
-    const int runs = runsFromArguments(QCoreApplication::arguments());
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const int chosenRuns = optionValue(arguments, "--runs").toInt();
+    const int runs = chosenRuns > 0 ? chosenRuns : defaultRuns;
+    const QString chosenApp = optionValue(arguments, "--app");
+    const QString app = chosenApp.isEmpty() ? QStringLiteral(CORVELLA_BINARY) : chosenApp;
 
     std::vector<std::array<Launches, programs.size()>> launches;
     std::vector<std::vector<double>> interactionTimes(interactions.size());
     for (const SceneGraph &graph : sceneGraphs) {
-        launches.push_back(launchAll(graph, runs));
+        launches.push_back(launchAll(graph, runs, app));
         for (std::size_t i = 0; i < interactions.size(); ++i)
             interactionTimes[i].push_back(benchmarkMedian(interactions[i], graph).value_or(-1.0) * interactions[i].scale);
     }
@@ -242,7 +253,7 @@ int main(int argc, char **argv)
 
     QTextStream out(stdout);
     Table table(out);
-    out << "Platform " << platform() << ", medians of " << runs << " launches\n";
+    out << "Platform " << platform() << ", " << app << ", medians of " << runs << " launches\n";
     table.columns();
     table.heading(QStringLiteral("Process start to the first frame"));
     for (std::size_t i = 0; i < programs.size(); ++i)
