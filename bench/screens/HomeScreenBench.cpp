@@ -65,6 +65,9 @@ void keyPressToLabels(benchmark::State &state)
         state.SkipWithError("no window");
         return;
     }
+    // A real window (no window manager under Xvfb) takes keys once active.
+    view.requestActivate();
+    QTest::qWaitForWindowActive(&view);
     p.mainQueue.drain();
     QCoreApplication::processEvents();
     const QQuickItem *total = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("lblTotalBill"));
