@@ -14,7 +14,8 @@
 // (QT_QPA_PLATFORM, offscreen when unset): run it under xvfb-run for a real
 // window.
 //
-//   speed_table [--runs N] [--app PATH]    (--app: another build of corvella, to compare)
+//   speed_table [--runs N] [--app PATH] [--start-only]
+//   (--app: another build of corvella, to compare; --start-only: no benchmarks)
 #include "FirstFrame.h"
 #include "core/SettingsKeys.h"
 #include "platform/qt/JsonSettingsBackend.h"
@@ -233,12 +234,13 @@ int main(int argc, char **argv)
     const int runs = chosenRuns > 0 ? chosenRuns : defaultRuns;
     const QString chosenApp = optionValue(arguments, "--app");
     const QString app = chosenApp.isEmpty() ? QStringLiteral(CORVELLA_BINARY) : chosenApp;
+    const bool startOnly = arguments.contains(QStringLiteral("--start-only"));
 
     std::vector<std::array<Launches, programs.size()>> launches;
     std::vector<std::vector<double>> interactionTimes(interactions.size());
     for (const SceneGraph &graph : sceneGraphs) {
         launches.push_back(launchAll(graph, runs, app));
-        for (std::size_t i = 0; i < interactions.size(); ++i)
+        for (std::size_t i = 0; i < interactions.size() && !startOnly; ++i)
             interactionTimes[i].push_back(benchmarkMedian(interactions[i], graph).value_or(-1.0) * interactions[i].scale);
     }
     // Per scene graph, the median of `field` for one program, times `scale`.
@@ -263,6 +265,8 @@ int main(int argc, char **argv)
     for (std::size_t i = 0; i < programs.size(); ++i)
         table.row(QString::fromLatin1(programs[i].title), medians(i, &Launches::peakMiB, 1.0), "MiB",
             medians(controlsFloor, &Launches::peakMiB, 1.0));
+    if (startOnly)
+        return 0;
     table.heading(QStringLiteral("In the app's screens (medians of the benchmarks)"));
     for (std::size_t i = 0; i < interactions.size(); ++i)
         table.row(QString::fromLatin1(interactions[i].title), interactionTimes[i], interactions[i].unit);

@@ -65,9 +65,10 @@ void keyPressToLabels(benchmark::State &state)
         state.SkipWithError("no window");
         return;
     }
-    // A real window (no window manager under Xvfb) takes keys once active.
+    // A real window (no window manager under Xvfb) takes keys once active;
+    // offscreen they arrive either way.
     view.requestActivate();
-    QTest::qWaitForWindowActive(&view);
+    static_cast<void>(QTest::qWaitForWindowActive(&view));
     p.mainQueue.drain();
     QCoreApplication::processEvents();
     const QQuickItem *total = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("lblTotalBill"));

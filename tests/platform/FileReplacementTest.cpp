@@ -1,3 +1,4 @@
+#include "common/RowName.h"
 #include "platform/qt/FileReplacement.h"
 
 #include <QDateTime>
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Contents, FileReplacementTest,
         Replacement { "LongerWithTheSameStart", QByteArray("[Desktop Entry]\nName=Old\n"), "[Desktop Entry]\n", true },
         Replacement { "ShorterWithTheSameStart", QByteArray("[Desktop"), "[Desktop Entry]\n", true },
         Replacement { "EmptyToEmpty", QByteArray(), QByteArray(), false }),
-    [](const ::testing::TestParamInfo<Replacement> &info) { return std::string(info.param.name); });
+    RowName {});
 
 } // namespace
 } // namespace corvella::testing
