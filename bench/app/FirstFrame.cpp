@@ -1,6 +1,7 @@
 #include "FirstFrame.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -22,6 +23,20 @@ double peakResidentMiB(qint64 pid)
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0.0;
+}
+
+// The time on a processor of every live thread of `pid`, from the first
+// field of each /proc/<pid>/task/<tid>/schedstat (nanoseconds).
+double cpuSeconds(qint64 pid)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    double seconds = 0.0;
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (schedstat.open(QIODevice::ReadOnly))
+            seconds += schedstat.readAll().split(' ').value(0).toDouble() / 1e9;
+    }
+    return seconds;
 }
 
 } // namespace
@@ -58,6 +73,7 @@ FirstFrame launchToFirstFrame(const QString &program, const QStringList &argumen
     FirstFrame launch;
     if (log.contains("first frame")) {
         launch.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        launch.cpuSeconds = cpuSeconds(process.processId());
         // Its error output keeps being read, so the program never blocks on a full pipe.
         const QDeadlineTimer settled(settleMilliseconds);
         while (!settled.hasExpired() && process.state() != QProcess::NotRunning) {

@@ -10,10 +10,13 @@ namespace corvella::bench {
 // once its window has drawn: the time from starting the process to that line,
 // and the process's peak resident memory (VmHWM) read just before it is
 // killed, `settleMilliseconds` after the first frame so that work the program
-// defers past its first frame counts too.
+// defers past its first frame counts too. Also the processor time its
+// threads had used by the first frame, which a busy machine disturbs less
+// than the time on the clock.
 struct FirstFrame
 {
     double seconds = -1.0; // negative: no first frame
+    double cpuSeconds = 0.0;
     double peakMiB = 0.0;
 
     [[nodiscard]] bool drawn() const { return seconds >= 0.0; }

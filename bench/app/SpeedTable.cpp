@@ -1,7 +1,8 @@
 // One table of Corvella's speed beside the floors any Qt Quick app stands on,
 // every figure measured in this run, with Qt's default scene graph and the
 // software one side by side:
-// - process start to the first frame, and the peak resident memory, of a bare
+// - process start to the first frame (and the processor time it took, steadier
+//   on a busy machine), and the peak resident memory, of a bare
 //   Qt Quick window (a rectangle), a bare Qt Quick Controls window (a label, a
 //   slider and a button), Corvella on a fresh profile (the onboarding comes
 //   first) and on a returning one (the calculator comes first); medians of
@@ -111,6 +112,7 @@ void makeReturning(const QString &home)
 struct Launches
 {
     std::vector<double> seconds;
+    std::vector<double> cpuSeconds;
     std::vector<double> peakMiB;
 };
 
@@ -131,6 +133,7 @@ std::array<Launches, programs.size()> launchAll(const SceneGraph &graph, int run
             if (run < 0 || !launch.drawn())
                 continue;
             launches[i].seconds.push_back(launch.seconds);
+            launches[i].cpuSeconds.push_back(launch.cpuSeconds);
             launches[i].peakMiB.push_back(launch.peakMiB);
         }
     }
@@ -261,6 +264,10 @@ int main(int argc, char **argv)
     for (std::size_t i = 0; i < programs.size(); ++i)
         table.row(QString::fromLatin1(programs[i].title), medians(i, &Launches::seconds, 1e3), "ms",
             medians(controlsFloor, &Launches::seconds, 1e3));
+    table.heading(QStringLiteral("Processor time to the first frame (all threads)"));
+    for (std::size_t i = 0; i < programs.size(); ++i)
+        table.row(QString::fromLatin1(programs[i].title), medians(i, &Launches::cpuSeconds, 1e3), "ms",
+            medians(controlsFloor, &Launches::cpuSeconds, 1e3));
     table.heading(QStringLiteral("Peak memory (VmHWM)"));
     for (std::size_t i = 0; i < programs.size(); ++i)
         table.row(QString::fromLatin1(programs[i].title), medians(i, &Launches::peakMiB, 1.0), "MiB",
