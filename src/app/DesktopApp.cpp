@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QQuickWindow>
@@ -31,6 +32,7 @@ namespace {
 // Waits for the launch cross-dissolve and a frame or two after it.
 constexpr int settleMilliseconds = 600;
 constexpr auto mainQml = "qrc:/Corvella/App/Main.qml";
+constexpr auto iconResource = ":/Corvella/App/icon.svg";
 
 QString dataFile(const QString &name)
 {
@@ -41,7 +43,7 @@ QString iconFile()
 {
     // The desktop entry needs the icon as a file; the program carries it as a resource.
     const QString path = dataFile(QStringLiteral("corvella.svg"));
-    QFile icon(QStringLiteral(":/Corvella/App/icon.svg"));
+    QFile icon(QString::fromLatin1(iconResource));
     return icon.open(QIODevice::ReadOnly) && replaceFileContent(path, icon.readAll()) ? path : QString();
 }
 
@@ -128,6 +130,9 @@ bool DesktopApp::start()
         qCDebug(lcShell) << "first frame";
         m_afterFirstFrame.open();
     });
+    // Drawn from its SVG at every size the desktop asks for: not on the way
+    // to the first frame.
+    m_afterFirstFrame.run([] { QGuiApplication::setWindowIcon(QIcon(QString::fromLatin1(iconResource))); });
 
     if (screenshots) {
         m_window.makeKeyAndVisible();
