@@ -84,6 +84,7 @@ Popup {
     // The file dialog and its module are loaded the first time a receipt is saved.
     Loader {
         id: saveDialog
+        objectName: "saveDialog"
         active: false
         source: Qt.resolvedUrl("SaveDialog.qml")
         function show() {
