@@ -1,47 +1,28 @@
 // Start-up: from starting the process to its first frame on screen, for
 // Corvella and for a bare Qt Quick window measured in the same run. Offscreen
 // with the software renderer, on an empty profile each time.
+#include "FirstFrame.h"
+
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-double secondsToFirstFrame(const QString &program, const QStringList &arguments)
+double secondsToFirstFrame(const QString &program)
 {
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = corvella::bench::profileEnvironment(home.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("corvella.shell.debug=true"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    QProcess process;
-    process.setProcessEnvironment(env);
-    QElapsedTimer clock;
-    clock.start();
-    process.start(program, arguments);
-    QByteArray log;
-    QDeadlineTimer deadline(20000);
-    while (!log.contains("first frame") && !deadline.hasExpired() && process.state() != QProcess::NotRunning) {
-        process.waitForReadyRead(5);
-        log += process.readAllStandardError();
-    }
-    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    process.kill();
-    process.waitForFinished();
-    return log.contains("first frame") ? seconds : -1.0;
+    return corvella::bench::launchToFirstFrame(program, {}, env).seconds;
 }
 
 void run(benchmark::State &state, const char *program)
 {
     for (auto _ : state) {
-        const double seconds = secondsToFirstFrame(QString::fromLatin1(program), {});
+        const double seconds = secondsToFirstFrame(QString::fromLatin1(program));
         if (seconds < 0) {
             state.SkipWithError("no first frame");
             return;

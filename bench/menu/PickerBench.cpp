@@ -1,9 +1,9 @@
+#include "QuickBenchMain.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
 #include "menu/LeftmenuVC.h"
 #include "menu/PickerViewController.h"
 
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -61,11 +61,5 @@ BENCHMARK(openLimitPicker)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvella::bench::runQuickBenchmarks(argc, argv);
 }

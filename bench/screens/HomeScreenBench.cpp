@@ -1,9 +1,9 @@
 #include "CarouselScroll.h"
+#include "QuickBenchMain.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
 #include "screens/home/HomeVC.h"
 
-#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -65,6 +65,10 @@ void keyPressToLabels(benchmark::State &state)
         state.SkipWithError("no window");
         return;
     }
+    // A real window (no window manager under Xvfb) takes keys once active;
+    // offscreen they arrive either way.
+    view.requestActivate();
+    static_cast<void>(QTest::qWaitForWindowActive(&view));
     p.mainQueue.drain();
     QCoreApplication::processEvents();
     const QQuickItem *total = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("lblTotalBill"));
@@ -94,12 +98,6 @@ BENCHMARK(keyPressToLabels)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
     setenv("LC_ALL", "en_US.UTF-8", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvella::bench::runQuickBenchmarks(argc, argv);
 }

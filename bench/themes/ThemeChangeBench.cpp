@@ -3,6 +3,8 @@
 // new theme. Alternates Ocean Blue and Argon; the first choice is made before
 // measuring, so every measured one paints the swatches at once. A second
 // benchmark measures the choice alone, without drawing.
+#include "EventWaits.h"
+#include "QuickBenchMain.h"
 #include "app/DesktopApp.h"
 #include "core/SettingsKeys.h"
 #include "platform/NavigationController.h"
@@ -10,14 +12,11 @@
 #include "platform/qt/JsonSettingsBackend.h"
 #include "themes/ThemeVC.h"
 
-#include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace corvella {
@@ -39,13 +38,8 @@ public:
         m_app = std::make_unique<DesktopApp>(options);
         if (!m_app->start())
             return;
-        const QDeadlineTimer deadline(10000);
-        while (!theme() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-        // Past the push transition.
-        const QDeadlineTimer settle(1000);
-        while (!settle.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        bench::processEventsUntil([this] { return theme() != nullptr; }, 10000);
+        bench::processEventsFor(1000); // past the push transition
     }
 
     // The theme screen with a first choice made, so that every later one
@@ -88,10 +82,7 @@ void themeChangeToFrame(benchmark::State &state)
     for (auto _ : state) {
         drawn = false;
         theme->didSelectItem(row);
-        const QDeadlineTimer deadline(5000);
-        while (!drawn && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-        if (!drawn) {
+        if (!bench::processEventsUntil([&drawn] { return drawn; }, 5000)) {
             state.SkipWithError("no frame after the choice");
             return;
         }
@@ -119,11 +110,5 @@ BENCHMARK(themeChoiceAlone)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvella::bench::runQuickBenchmarks(argc, argv);
 }

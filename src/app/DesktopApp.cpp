@@ -10,11 +10,13 @@
 #include "menu/LeftmenuVC.h"
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
+#include "platform/qt/FileReplacement.h"
 #include "platform/qt/JsonSettingsBackend.h"
 #include "themes/ThemeChoice.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QQuickWindow>
@@ -30,6 +32,7 @@ namespace {
 // Waits for the launch cross-dissolve and a frame or two after it.
 constexpr int settleMilliseconds = 600;
 constexpr auto mainQml = "qrc:/Corvella/App/Main.qml";
+constexpr auto iconResource = ":/Corvella/App/icon.svg";
 
 QString dataFile(const QString &name)
 {
@@ -40,9 +43,8 @@ QString iconFile()
 {
     // The desktop entry needs the icon as a file; the program carries it as a resource.
     const QString path = dataFile(QStringLiteral("corvella.svg"));
-    QFile::remove(path);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return QFile::copy(QStringLiteral(":/Corvella/App/icon.svg"), path) ? path : QString();
+    QFile icon(QString::fromLatin1(iconResource));
+    return icon.open(QIODevice::ReadOnly) && replaceFileContent(path, icon.readAll()) ? path : QString();
 }
 
 } // namespace
@@ -68,7 +70,7 @@ DesktopApp::DesktopApp(LaunchOptions options, QObject *parent)
         [this](ScreenController *presenting) { FeedbackMail(m_services).compose(presenting); } }
     , m_remoteConfig(std::make_unique<LaunchRemoteConfig>(m_services))
     , m_appDelegate({ m_appServices, m_userNotifications, m_quickActions, m_settings })
-    , m_sceneDelegate({ m_mainQueue, m_notifications, m_settings, *m_remoteConfig, m_homeRoot, m_options.pad })
+    , m_sceneDelegate({ m_mainQueue, m_notifications, m_settings, m_launchRemoteConfig, m_homeRoot, m_options.pad })
     , m_channel(QuickActionChannel::serverName(settingsFile()))
 {
     m_windows.add(&m_window);
@@ -124,7 +126,13 @@ bool DesktopApp::start()
     if (failed || !quick)
         return false;
     connect(quick, &QQuickWindow::frameSwapped, this, &DesktopApp::firstFrameSwapped, Qt::SingleShotConnection);
-    connect(this, &DesktopApp::firstFrameSwapped, this, [] { qCDebug(lcShell) << "first frame"; });
+    connect(this, &DesktopApp::firstFrameSwapped, this, [this] {
+        qCDebug(lcShell) << "first frame";
+        m_afterFirstFrame.open();
+    });
+    // Drawn from its SVG at every size the desktop asks for: not on the way
+    // to the first frame.
+    m_afterFirstFrame.run([] { QGuiApplication::setWindowIcon(QIcon(QString::fromLatin1(iconResource))); });
 
     if (screenshots) {
         m_window.makeKeyAndVisible();
@@ -152,8 +160,9 @@ bool DesktopApp::start()
     m_sceneDelegate.window = &m_window;
     m_sceneDelegate.willConnect(true, SceneDelegate::ConnectionOptions { m_options.quickAction });
     m_window.makeKeyAndVisible();
-    // Probed now, off the main thread, so a slow session bus never holds up the window.
-    m_userNotifications.probe();
+    // Probed off the main thread once the window is drawn, so a slow session
+    // bus never holds it up.
+    m_afterFirstFrame.run([this] { m_userNotifications.probe(); });
 
     if (!m_options.screenshotFile.isEmpty()) {
         const int delay = m_options.screenshotDelaySeconds >= 0

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/AfterFirstFrame.h"
 #include "app/AppDelegate.h"
+#include "app/DeferredRemoteConfig.h"
 #include "app/HomeRoot.h"
 #include "app/LaunchOptions.h"
 #include "app/QuickActionChannel.h"
@@ -74,6 +76,7 @@ private:
     std::shared_ptr<JsonSettingsBackend> m_fileBackend;
     SettingsStore m_settings;
     QtMainQueue m_mainQueue;
+    AfterFirstFrame m_afterFirstFrame { m_mainQueue };
     NotificationCenter m_notifications;
     WindowList m_windows;
     ScreenCatalogue m_catalogue;
@@ -87,8 +90,9 @@ private:
     LocalConsentService m_consent;
     PosixDevice m_device;
     PlatformServices m_services;
-    HomeRoot m_homeRoot { m_services };
+    HomeRoot m_homeRoot { m_services, &m_afterFirstFrame };
     std::unique_ptr<RemoteConfigFetcher> m_remoteConfig;
+    DeferredRemoteConfig m_launchRemoteConfig { *m_remoteConfig, m_afterFirstFrame };
     AppDelegate m_appDelegate;
     SceneDelegate m_sceneDelegate;
     QuickActionChannel m_channel;

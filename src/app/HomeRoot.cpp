@@ -1,5 +1,6 @@
 #include "app/HomeRoot.h"
 
+#include "app/AfterFirstFrame.h"
 #include "app/AppConstants.h"
 #include "platform/Device.h"
 #include "platform/NavigationController.h"
@@ -10,6 +11,7 @@
 #include "platform/WindowList.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 
 Q_LOGGING_CATEGORY(lcNavigation, "corvella.navigation")
 
@@ -49,6 +51,14 @@ SideMenuContainer *HomeRoot::install(Window *window, bool pad) const
         [container, window, pad] { container->setLeftViewWidth(leftViewWidth(window->width(), pad)); });
     container->setLeftViewPresentationStyle(SideMenuContainer::slideAbove);
     container->setLeftViewStatusBarHidden(false);
+    if (m_later) {
+        m_later->run([container = QPointer(container)] {
+            if (container)
+                container->prepareLeftView();
+        });
+    } else {
+        container->prepareLeftView();
+    }
     window->setRootViewController(container);
     window->makeKeyAndVisible();
     window->transitionCrossDissolve(Window::crossDissolveSeconds);

@@ -2,6 +2,7 @@
 
 namespace corvella {
 
+class AfterFirstFrame;
 class SideMenuContainer;
 class Window;
 struct PlatformServices;
@@ -9,12 +10,14 @@ struct PlatformServices;
 // Builds the main navigation structure, a side-menu container around a
 // navigation stack (bar hidden) holding a fresh home screen, with the side
 // menu as its left panel, and installs it as a window's root with a
-// cross-dissolve. The old root goes with everything in it.
+// cross-dissolve. The old root goes with everything in it. Given `later`,
+// the menu's view is built once the window has drawn its first frame.
 class HomeRoot
 {
 public:
-    explicit HomeRoot(const PlatformServices &services)
+    explicit HomeRoot(const PlatformServices &services, AfterFirstFrame *later = nullptr)
         : m_services(services)
+        , m_later(later)
     { }
 
     // Installs on the key window; nothing when no window is key.
@@ -27,6 +30,7 @@ public:
 
 private:
     const PlatformServices &m_services;
+    AfterFirstFrame *m_later;
 };
 
 } // namespace corvella

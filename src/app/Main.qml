@@ -125,40 +125,52 @@ ApplicationWindow {
     // it only once the dialog is answered.
     onActiveFocusItemChanged: Qt.callLater(keepKeyboardInDialogs)
     function keepKeyboardInDialogs() {
-        for (const dialog of [alertDialog, reviewDialog]) {
-            if (dialog.opened && !dialog.holds(activeFocusItem)) {
+        for (const dialog of [alertDialog.item, reviewDialog.item]) {
+            if (dialog && dialog.opened && !dialog.holds(activeFocusItem)) {
                 dialog.takeKeyboard()
                 return
             }
         }
     }
 
-    AlertDialog {
+    // The alert, the share sheet and the rating invitation are made the first
+    // time they are asked for (most launches show none) and kept from then on.
+    FirstUseLoader {
         id: alertDialog
-        objectName: "alert"
-        parent: Overlay.overlay
-        visible: window.presenter.alert.title !== undefined
-        title: window.presenter.alert.title || ""
-        message: window.presenter.alert.message || ""
-        buttons: window.presenter.alert.buttons || []
-        onAnswered: index => window.presenter.answerAlert(index)
+        wanted: window.presenter.alert.title !== undefined
+        sourceComponent: AlertDialog {
+            objectName: "alert"
+            parent: window.Overlay.overlay
+            visible: alertDialog.wanted
+            title: window.presenter.alert.title || ""
+            message: window.presenter.alert.message || ""
+            buttons: window.presenter.alert.buttons || []
+            onAnswered: index => window.presenter.answerAlert(index)
+        }
     }
 
-    ShareSheet {
-        objectName: "shareSheet"
-        parent: Overlay.overlay
-        presenter: window.presenter
-        visible: window.presenter.share.text !== undefined
+    FirstUseLoader {
+        id: shareSheet
+        wanted: window.presenter.share.text !== undefined
+        sourceComponent: ShareSheet {
+            objectName: "shareSheet"
+            parent: window.Overlay.overlay
+            presenter: window.presenter
+            visible: shareSheet.wanted
+        }
     }
 
-    AlertDialog {
+    FirstUseLoader {
         id: reviewDialog
-        objectName: "reviewDialog"
-        parent: Overlay.overlay
-        visible: window.reviewPrompt.showing
-        title: qsTr("Enjoying %1?").arg(AppShell.title)
-        message: qsTr("Tap Rate to tell others what you think of it on its store page.")
-        buttons: [{ title: qsTr("Not Now"), style: "cancel" }, { title: qsTr("Rate"), style: "default" }]
-        onAnswered: index => index === 1 ? window.reviewPrompt.rate() : window.reviewPrompt.notNow()
+        wanted: window.reviewPrompt.showing
+        sourceComponent: AlertDialog {
+            objectName: "reviewDialog"
+            parent: window.Overlay.overlay
+            visible: reviewDialog.wanted
+            title: qsTr("Enjoying %1?").arg(AppShell.title)
+            message: qsTr("Tap Rate to tell others what you think of it on its store page.")
+            buttons: [{ title: qsTr("Not Now"), style: "cancel" }, { title: qsTr("Rate"), style: "default" }]
+            onAnswered: index => index === 1 ? window.reviewPrompt.rate() : window.reviewPrompt.notNow()
+        }
     }
 }

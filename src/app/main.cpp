@@ -6,7 +6,6 @@
 #include "platform/qt/JsonSettingsBackend.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QTextStream>
 
 using namespace corvella;
@@ -41,7 +40,6 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(build::appName.data()));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(build::appId));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Corvella/App/icon.svg")));
 
     DesktopApp app(options);
     if (!app.start())

@@ -55,8 +55,18 @@ void SideMenuContainer::leftPanelMoved(bool shown)
     setLeftShown(shown, false);
 }
 
+void SideMenuContainer::prepareLeftView()
+{
+    if (m_leftViewWanted)
+        return;
+    m_leftViewWanted = true;
+    Q_EMIT leftViewWantedChanged();
+}
+
 void SideMenuContainer::setLeftShown(bool shown, bool animated)
 {
+    if (shown)
+        prepareLeftView();
     if (m_leftShown == shown)
         return;
     m_leftShown = shown;

@@ -17,6 +17,7 @@ class SideMenuContainer : public ScreenController
     Q_PROPERTY(double leftViewWidth READ leftViewWidth NOTIFY leftViewWidthChanged)
     Q_PROPERTY(bool leftPanelShown READ isLeftPanelShown NOTIFY leftPanelShownChanged)
     Q_PROPERTY(bool leftPanelAnimated READ isLeftPanelAnimated NOTIFY leftPanelShownChanged)
+    Q_PROPERTY(bool leftViewWanted READ isLeftViewWanted NOTIFY leftViewWantedChanged)
 
 public:
     static constexpr auto identifierText = "SideMenuContainer";
@@ -48,11 +49,19 @@ public:
     // The view reports the panel's real state (dragged or dismissed by the user).
     Q_INVOKABLE void leftPanelMoved(bool shown);
 
+    // Whether the panel's view should be built although the panel is closed:
+    // from prepareLeftView() on, or once it has been shown. Building it can
+    // wait until the window has drawn its centre screen; a view builds it
+    // anyway the moment the panel starts to open.
+    [[nodiscard]] bool isLeftViewWanted() const { return m_leftViewWanted; }
+    void prepareLeftView();
+
     void viewDidLoad() override;
 
 Q_SIGNALS:
     void leftViewWidthChanged();
     void leftPanelShownChanged();
+    void leftViewWantedChanged();
 
 protected:
     [[nodiscard]] std::vector<ScreenController *> visibleChildren() const override;
@@ -67,6 +76,7 @@ private:
     bool m_statusBarHidden = true;
     bool m_leftShown = false;
     bool m_animated = false;
+    bool m_leftViewWanted = false;
 };
 
 } // namespace corvella

@@ -52,6 +52,12 @@ protected:
     }
 
     [[nodiscard]] bool panelOpen() const { return drawer->property("opened").toBool(); }
+    // The panel's screen view, once it has been built.
+    [[nodiscard]] QObject *panelContent() const
+    {
+        auto *content = view->rootObject()->findChild<QObject *>(QStringLiteral("leftPanelContent"));
+        return content ? content->property("item").value<QObject *>() : nullptr;
+    }
     [[nodiscard]] bool panelGone() const
     {
         return !drawer->property("visible").toBool() && drawer->property("position").toReal() == 0.0;
@@ -100,6 +106,29 @@ TEST_F(SideMenuViewTest, AClickOnTheDimmedCentreClosesThePanel)
     QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(360, 350));
     EXPECT_TRUE(spinUntil([this] { return panelGone(); }));
     EXPECT_FALSE(container->isLeftPanelShown());
+}
+
+// The panel's view waits until the model wants it, and is built while the
+// panel stays closed once it does.
+TEST_F(SideMenuViewTest, ThePanelIsBuiltWhenPreparedWithoutOpening)
+{
+    spinFor(100);
+    EXPECT_EQ(panelContent(), nullptr);
+    container->prepareLeftView();
+    ASSERT_TRUE(spinUntil([this] { return panelContent() != nullptr; }));
+    EXPECT_TRUE(panelGone());
+    EXPECT_EQ(panelContent()->property("screen").value<QObject *>(), container->leftController());
+}
+
+// Opened before anything prepared it (a click on the menu button right at
+// start), the panel is built on the way and opens with its screen in it.
+TEST_F(SideMenuViewTest, OpeningAPanelNotYetBuiltBuildsAndOpensIt)
+{
+    ASSERT_EQ(panelContent(), nullptr);
+    openPanel();
+    ASSERT_NE(panelContent(), nullptr);
+    EXPECT_EQ(panelContent()->property("screen").value<QObject *>(), container->leftController());
+    EXPECT_TRUE(container->isLeftViewWanted());
 }
 
 } // namespace

@@ -122,7 +122,19 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
         nullptr, ShareContent { QStringLiteral("Tip: $3.00"), {}, {} }, [&](bool done) { completed = done; });
     ASSERT_TRUE(spinUntil([&] { return shown("shareSheet"); }, launchTimeoutMs));
     grab("share");
-    auto *copy = findInPopup(window->findChild<QObject *>(QStringLiteral("shareSheet")), "shareCopy");
+    // The save dialog is loaded on the first save and opens at once.
+    auto *sheet = window->findChild<QObject *>(QStringLiteral("shareSheet"));
+    auto *save = findInPopup(sheet, "shareSave");
+    ASSERT_NE(save, nullptr);
+    QMetaObject::invokeMethod(save, "clicked");
+    auto saveDialog = [sheet] {
+        auto *loader = sheet->findChild<QObject *>(QStringLiteral("saveDialog"));
+        return loader ? loader->property("item").value<QObject *>() : nullptr;
+    };
+    ASSERT_TRUE(spinUntil([&] { return saveDialog() && saveDialog()->property("visible").toBool(); }, launchTimeoutMs));
+    QMetaObject::invokeMethod(saveDialog(), "reject");
+    ASSERT_TRUE(spinUntil([&] { return !saveDialog()->property("visible").toBool(); }, launchTimeoutMs));
+    auto *copy = findInPopup(sheet, "shareCopy");
     ASSERT_NE(copy, nullptr);
     QMetaObject::invokeMethod(copy, "clicked");
     EXPECT_TRUE(completed);

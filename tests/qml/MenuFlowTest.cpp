@@ -201,6 +201,24 @@ TEST_F(MenuFlowTest, NewLimitsChosenInTheMenuReachTheStripAndTheSlider)
     EXPECT_TRUE(panelOpen()) << "Escape closed the picker, not the menu";
 }
 
+// The menu's view is built after the window's first frame; asked for before
+// that, the menu still opens with its rows, and a row works.
+TEST_F(MenuFlowTest, TheMenuOpensRightAtStart)
+{
+    app = std::make_unique<DesktopApp>(LaunchOptions {});
+    ASSERT_TRUE(app->start());
+    window = app->quickWindow();
+    ASSERT_NE(container(), nullptr);
+    container()->showLeftView(true);
+    ASSERT_TRUE(spinUntil([this] { return panelOpen(); }, launchTimeoutMs));
+    spinFor(400); // the launch cross-dissolve
+    ASSERT_NE(item("menuRow0-2"), nullptr);
+    openPicker("menuRow0-2");
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(spinUntil([this] { return item("pickerView") == nullptr; }));
+    EXPECT_TRUE(panelOpen());
+}
+
 TEST_F(MenuFlowTest, OnAPadShareHangsItsPopoverFromTheMenusTopLeftCorner)
 {
     start(true);

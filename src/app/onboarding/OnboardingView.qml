@@ -48,6 +48,7 @@ Rectangle {
 
         delegate: Item {
             required property string modelData
+            required property int index
             width: pager.width
             height: pager.height
 
@@ -59,6 +60,8 @@ Rectangle {
                 sourceSize: Qt.size(width, height)
                 fillMode: Image.PreserveAspectFit
                 smooth: true
+                // The pages out of sight are decoded off the main thread.
+                asynchronous: parent.index !== root.controller.scrollIndex
             }
         }
 

@@ -8,9 +8,25 @@ namespace corvella {
 
 namespace {
 
-std::unique_ptr<NetworkManager> networkUnless(const DocumentSource *source)
+// The network, set up by the first fetch: its TLS configuration loads the TLS
+// library, which the window's start does not need.
+class OnDemandNetwork final : public DocumentSource
 {
-    return source ? nullptr : std::make_unique<NetworkManager>();
+public:
+    void fetchDocument(const QUrl &url, Completion completion) override
+    {
+        if (!m_network)
+            m_network = std::make_unique<NetworkManager>();
+        m_network->fetchDocument(url, std::move(completion));
+    }
+
+private:
+    std::unique_ptr<NetworkManager> m_network;
+};
+
+std::unique_ptr<DocumentSource> networkUnless(const DocumentSource *source)
+{
+    return source ? nullptr : std::make_unique<OnDemandNetwork>();
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 namespace corvella {
 
-class NetworkManager;
+class DocumentSource;
 struct PlatformServices;
 
 // The fetch the scene delegate starts at every launch: the build's document
@@ -24,7 +24,7 @@ public:
     void fetchRemoteConfig() override { m_remote.fetchRemoteConfig(); }
 
 private:
-    std::unique_ptr<NetworkManager> m_network;
+    std::unique_ptr<DocumentSource> m_network;
     PlatformUpdatePromptHost m_host;
     RemoteConfiguration m_remote;
 };

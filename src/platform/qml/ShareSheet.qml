@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 
 // The share sheet: the text being shared and the three ways on. A bottom
@@ -66,7 +65,7 @@ Popup {
             objectName: "shareSave"
             Layout.fillWidth: true
             text: qsTr("Save as text file…")
-            onClicked: saveDialog.open()
+            onClicked: saveDialog.show()
         }
         SheetButton {
             objectName: "shareMail"
@@ -82,11 +81,21 @@ Popup {
         }
     }
 
-    FileDialog {
+    // The file dialog and its module are loaded the first time a receipt is saved.
+    Loader {
         id: saveDialog
-        fileMode: FileDialog.SaveFile
-        defaultSuffix: "txt"
-        nameFilters: [qsTr("Text files (*.txt)")]
-        onAccepted: sheet.presenter.saveShare(selectedFile)
+        objectName: "saveDialog"
+        active: false
+        source: Qt.resolvedUrl("SaveDialog.qml")
+        function show() {
+            if (item)
+                item.open()
+            else
+                active = true
+        }
+        onLoaded: {
+            item.presenter = sheet.presenter
+            item.open()
+        }
     }
 }

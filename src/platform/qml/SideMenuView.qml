@@ -33,11 +33,18 @@ Item {
         background: Rectangle { color: Theme.tertiaryBackground }
         Overlay.modal: Rectangle { color: Theme.dimming }
 
-        ScreenView {
+        // Built once the model wants it, or as soon as the panel starts to
+        // open (shown by the model or dragged in), whichever comes first.
+        Loader {
+            objectName: "leftPanelContent"
             anchors.fill: parent
             focus: true
-            screen: container.screen.leftController
-            visible: screen !== null
+            active: container.screen.leftController !== null
+                    && (container.screen.leftViewWanted || drawer.visible)
+            sourceComponent: ScreenView {
+                focus: true
+                screen: container.screen.leftController
+            }
         }
 
         onOpened: container.screen.leftPanelMoved(true)

@@ -1,9 +1,8 @@
 #include "platform/qt/DesktopEntryQuickActions.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/qt/FileReplacement.h"
+
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcQuickActions, "corvella.quickactions")
@@ -63,9 +62,7 @@ QString DesktopEntryQuickActions::desktopEntry(const std::vector<QuickActionItem
 void DesktopEntryQuickActions::setShortcutItems(const std::vector<QuickActionItem> &items)
 {
     m_items = items;
-    QDir().mkpath(QFileInfo(m_entry.filePath).absolutePath());
-    QSaveFile file(m_entry.filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(desktopEntry(items).toUtf8()) < 0 || !file.commit())
+    if (!replaceFileContent(m_entry.filePath, desktopEntry(items).toUtf8()))
         qCWarning(lcQuickActions) << "quick actions not written to" << m_entry.filePath;
 }
 
