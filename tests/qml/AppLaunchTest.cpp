@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,27 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
     ASSERT_NE(removeButton, nullptr);
     QMetaObject::invokeMethod(removeButton, "clicked");
     EXPECT_TRUE(removed);
+    EXPECT_TRUE(spinUntil([&] { return !shown("alert"); }, launchTimeoutMs));
+
+    // Escape presses the cancel button and nothing else.
+    bool cancelled = false;
+    removed = false;
+    app.services().presenter.presentAlert(nullptr,
+        Alert { QStringLiteral("Remove everything?"), QStringLiteral("This cannot be undone."),
+            { { QStringLiteral("Cancel"), AlertAction::Style::Cancel, [&] { cancelled = true; } },
+                { QStringLiteral("Remove"), AlertAction::Style::Destructive, [&] { removed = true; } } } });
+    window->requestActivate();
+    ASSERT_TRUE(spinUntil([&] { return shown("alert"); }, launchTimeoutMs));
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            return window->activeFocusItem()
+                && window->activeFocusItem()->objectName() == QStringLiteral("alertButton0");
+        },
+        launchTimeoutMs))
+        << "the dialog holds the keyboard";
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(removed);
     EXPECT_TRUE(spinUntil([&] { return !shown("alert"); }, launchTimeoutMs));
 
     app.services().reviewPrompt.requestReview();

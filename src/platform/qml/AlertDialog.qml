@@ -26,6 +26,12 @@ Popup {
 
     contentItem: ColumnLayout {
         spacing: 0
+        // The buttons hold the keyboard; an Escape none of them takes ends up here.
+        Keys.onEscapePressed: {
+            const cancel = alert.buttons.findIndex(button => button.style === "cancel")
+            if (cancel >= 0)
+                alert.answered(cancel)
+        }
         ColumnLayout {
             Layout.fillWidth: true
             Layout.margins: 16
@@ -101,10 +107,5 @@ Popup {
                 return true
         }
         return false
-    }
-    Keys.onEscapePressed: {
-        const cancel = alert.buttons.findIndex(button => button.style === "cancel")
-        if (cancel >= 0)
-            alert.answered(cancel)
     }
 }
