@@ -11,7 +11,7 @@ set(CORVELLA_TERMS_OF_USE_URL "https://corvella.example.org/terms"
 set(CORVELLA_FEEDBACK_RECIPIENT "feedback@corvella.example.org"
     CACHE STRING "Where the feedback mail goes")
 set(CORVELLA_REMOTE_CONFIG_URL "https://corvella.example.org/config.json"
-    CACHE STRING "The remote configuration document fetched at every launch")
+    CACHE STRING "The remote configuration document fetched at every launch; empty: no fetch")
 set(CORVELLA_UPDATE_STORE_URL "https://apps.example.com/app/corvella/id0000000000"
     CACHE STRING "The store page the update prompt opens")
 set(CORVELLA_HOMEPAGE_URL "https://corvella.example.org"
@@ -22,6 +22,10 @@ set(CORVELLA_SCREENSHOTS_URL "https://corvella.example.org/screenshots"
 foreach(url CORVELLA_STORE_PAGE_URL CORVELLA_DEVELOPER_PAGE_URL CORVELLA_PRIVACY_POLICY_URL
             CORVELLA_TERMS_OF_USE_URL CORVELLA_REMOTE_CONFIG_URL CORVELLA_UPDATE_STORE_URL
             CORVELLA_HOMEPAGE_URL CORVELLA_SCREENSHOTS_URL)
+  # A packager may switch the launch-time fetch off with an empty address.
+  if(url STREQUAL "CORVELLA_REMOTE_CONFIG_URL" AND "${${url}}" STREQUAL "")
+    continue()
+  endif()
   if(NOT "${${url}}" MATCHES "^https://")
     message(FATAL_ERROR "${url} must be an https address, got '${${url}}'")
   endif()

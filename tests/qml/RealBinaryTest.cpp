@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,9 @@ protected:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        // The app never calls out from a test: its launch-time fetch is off
+        // unless a test points it at a server of its own.
+        env.insert(QStringLiteral("CORVELLA_REMOTE_CONFIG_URL"), QString());
         // Read only by a sanitizer build of the app.
         env.insert(QStringLiteral("LSAN_OPTIONS"),
             env.value(QStringLiteral("LSAN_OPTIONS")) + QStringLiteral(":suppressions=" CORVELLA_LSAN_SUPPRESSIONS));
@@ -122,6 +126,20 @@ TEST_F(RealBinaryTest, ASecondLaunchHandsItsQuickActionToTheRunningApp)
     EXPECT_TRUE(waitForLog(*first, log, "quick action remove not handled")) << log.toStdString();
     first->kill();
     first->waitForFinished();
+}
+
+// The switch every test relies on to keep the app off the network: the
+// launch-time fetch goes where the environment says, here a local listener.
+TEST_F(RealBinaryTest, TheLaunchFetchesFromTheAddressTheEnvironmentNames)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    environment.insert(QStringLiteral("CORVELLA_REMOTE_CONFIG_URL"),
+        QStringLiteral("https://127.0.0.1:%1/config.json").arg(server.serverPort()));
+    QProcess *app = start(QStringLiteral(CORVELLA_BINARY), {}, true);
+    EXPECT_TRUE(server.waitForNewConnection(30000)) << "no request reached the address";
+    app->kill();
+    app->waitForFinished();
 }
 
 TEST_F(RealBinaryTest, RendersEveryScreenToPngOffscreen)

@@ -4,6 +4,8 @@
 #include "corvella/BuildConfig.h"
 #include "platform/PlatformServices.h"
 
+#include <QtGlobal>
+
 namespace corvella {
 
 namespace {
@@ -31,11 +33,20 @@ std::unique_ptr<DocumentSource> networkUnless(const DocumentSource *source)
 
 } // namespace
 
+std::string LaunchRemoteConfig::documentAddress()
+{
+    // Set, even empty, it wins: tests switch the fetch off or point it at a
+    // server of their own without a build of their own.
+    if (qEnvironmentVariableIsSet(documentAddressVariable))
+        return qEnvironmentVariable(documentAddressVariable).toStdString();
+    return std::string(build::remoteConfigURL);
+}
+
 LaunchRemoteConfig::LaunchRemoteConfig(const PlatformServices &services, DocumentSource *source)
     : m_network(networkUnless(source))
     , m_host(services)
     , m_remote(services.mainQueue, source ? *source : *m_network, m_host,
-          { std::string(build::remoteConfigURL), std::string(build::updateStoreURL) }, std::string(build::appVersion))
+          { documentAddress(), std::string(build::updateStoreURL) }, std::string(build::appVersion))
 { }
 
 LaunchRemoteConfig::~LaunchRemoteConfig() = default;

@@ -3,6 +3,7 @@
 #include "platform/Alert.h"
 #include "platform/PlatformServices.h"
 #include "platform/Presenter.h"
+#include "platform/ScreenCatalogue.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/UrlOpener.h"
 #include "platform/Utils.h"
@@ -16,10 +17,13 @@ void PlatformUpdatePromptHost::setHomeRoot()
     Utils(m_services).setHomeRoot();
 }
 
-bool PlatformUpdatePromptHost::isHomeRootShowing() const
+bool PlatformUpdatePromptHost::isOnTheWayToCalculator() const
 {
     const Window *key = m_services.windows.keyWindow();
-    return key && qobject_cast<const SideMenuContainer *>(key->rootViewController());
+    const ScreenController *root = key ? key->rootViewController() : nullptr;
+    if (!root)
+        return false;
+    return qobject_cast<const SideMenuContainer *>(root) || root->identifier() == QLatin1String(screens::onboarding);
 }
 
 bool PlatformUpdatePromptHost::presentOnTopMost(const UpdateAlert &alert)

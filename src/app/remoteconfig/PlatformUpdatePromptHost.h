@@ -17,7 +17,7 @@ public:
     { }
 
     void setHomeRoot() override;
-    [[nodiscard]] bool isHomeRootShowing() const override;
+    [[nodiscard]] bool isOnTheWayToCalculator() const override;
     bool presentOnTopMost(const UpdateAlert &alert) override;
     bool openUrl(const QUrl &url) override;
 

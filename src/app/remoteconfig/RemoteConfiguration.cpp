@@ -53,6 +53,11 @@ RemoteConfiguration::RemoteConfiguration(MainQueue &mainQueue, DocumentSource &s
 
 void RemoteConfiguration::fetchRemoteConfig()
 {
+    // A build without an address never calls out, and has nothing to wait for.
+    if (m_addresses.document.empty()) {
+        qCDebug(lcRemoteConfig) << "no document address: the fetch is off";
+        return;
+    }
     auto state = std::make_shared<FetchState>();
     const std::weak_ptr<RemoteConfiguration *> self = m_self;
     state->guard = m_mainQueue.asyncAfter(m_guardDelay, [self, state] {
@@ -83,8 +88,10 @@ void RemoteConfiguration::guardExpired(FetchState &state)
 {
     state.completed = true;
     // A returning user already has the calculator in front, possibly with an
-    // amount half typed: rebuilding it would throw that away.
-    if (m_host.isHomeRootShowing())
+    // amount half typed: rebuilding it would throw that away. A new user
+    // reading the onboarding pages gets there from the last page; pulling
+    // them away mid-read would lose the introduction for good.
+    if (m_host.isOnTheWayToCalculator())
         return;
     m_host.setHomeRoot();
 }

@@ -16,9 +16,11 @@ namespace corvella {
 class UpdatePromptHost;
 
 // The launch-time check of the remote document: one fetch per launch under a
-// guard. If no usable document arrives in time the guard moves on to the
-// calculator and the fetch is over; a document that arrives in time may
-// demand an update, which the user is asked to install.
+// guard. If no usable document arrives in time the guard ends the fetch and
+// moves on to the calculator unless the window is already there or on the
+// onboarding pages; a document that arrives in time may demand an update,
+// which the user is asked to install. An empty document address switches
+// the whole check off.
 class RemoteConfiguration
 {
 public:
@@ -38,7 +40,8 @@ public:
     RemoteConfiguration(MainQueue &mainQueue, DocumentSource &source, UpdatePromptHost &host, Addresses addresses,
         std::string appVersion, MainQueue::Seconds guardDelay = remoteconfig::guardDelay);
 
-    // Starts the guard and the transfer; returns at once.
+    // Starts the guard and the transfer; returns at once. Does nothing when
+    // the document address is empty.
     void fetchRemoteConfig();
     // Main queue: decides on the update prompt unless the guard has already run.
     void handleRemoteConfig(const QJsonObject &document, const std::shared_ptr<FetchState> &state);

@@ -24,8 +24,9 @@ public:
 
     // Installs a fresh main navigation structure as the window's root.
     virtual void setHomeRoot() = 0;
-    // True when the main navigation structure is already the window's root.
-    [[nodiscard]] virtual bool isHomeRootShowing() const = 0;
+    // True when the window already shows the main navigation structure, or
+    // the onboarding pages, which lead there by themselves.
+    [[nodiscard]] virtual bool isOnTheWayToCalculator() const = 0;
     // Presents the alert on the top-most screen; false when there is none.
     virtual bool presentOnTopMost(const UpdateAlert &alert) = 0;
     // Opens the address when something on the system can; false otherwise.

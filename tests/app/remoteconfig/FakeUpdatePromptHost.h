@@ -18,7 +18,7 @@ public:
         ++homeRootInstalls;
         homeRootShowing = true;
     }
-    [[nodiscard]] bool isHomeRootShowing() const override { return homeRootShowing; }
+    [[nodiscard]] bool isOnTheWayToCalculator() const override { return homeRootShowing || onboardingShowing; }
     bool presentOnTopMost(const UpdateAlert &alert) override
     {
         if (!hasTopMost)
@@ -33,6 +33,7 @@ public:
     }
 
     bool homeRootShowing = false;
+    bool onboardingShowing = false;
     bool hasTopMost = true;
     int homeRootInstalls = 0;
     std::vector<UpdateAlert> alerts;

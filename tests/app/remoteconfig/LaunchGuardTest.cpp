@@ -13,6 +13,10 @@
 #include "platform/SideMenuContainer.h"
 
 #include <QPointer>
+#include <QtGlobal>
+
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -61,20 +65,24 @@ protected:
     SceneDelegate scene { { platform.mainQueue, platform.notifications, platform.settings, remoteConfig, homeRoot } };
 };
 
-TEST_F(LaunchGuard, FirstLaunchWithoutNetworkMovesOnToTheCalculatorAfterFiveSeconds)
+TEST_F(LaunchGuard, FirstLaunchWithoutNetworkKeepsTheOnboardingUntilItsLastPage)
 {
     launch(false);
     ASSERT_EQ(network.requested.size(), 1U);
-    EXPECT_EQ(network.requested.front(), QUrl(QString::fromUtf8(build::remoteConfigURL.data())));
-    platform.mainQueue.advance(4.99);
-    EXPECT_TRUE(onboardingShown());
-    platform.mainQueue.advance(0.01);
-    EXPECT_TRUE(homeShown());
-    EXPECT_FALSE(platform.settings.boolForKey(keys::isIntro)) << "the onboarding did not finish";
+    EXPECT_EQ(network.requested.front(), QUrl(QString::fromStdString(LaunchRemoteConfig::documentAddress())));
+    platform.mainQueue.advance(5.0);
+    EXPECT_TRUE(onboardingShown()) << "the guard ran out while the user reads the pages";
 
     network.answer(demandsUpdate); // too late
     platform.mainQueue.advance(1.0);
     EXPECT_TRUE(platform.presenter.alerts.empty());
+
+    auto *pages = qobject_cast<ViewController *>(qobject_cast<HostedScreen *>(root())->hosted());
+    ASSERT_NE(pages, nullptr);
+    pages->buttonTapped(0);
+    platform.mainQueue.advance(2.5);
+    EXPECT_TRUE(homeShown()) << "the pages lead on to the calculator themselves";
+    EXPECT_TRUE(platform.settings.boolForKey(keys::isIntro));
 }
 
 TEST_F(LaunchGuard, ReturningUserKeepsTheCalculatorTheGuardFindsInFront)
@@ -119,6 +127,36 @@ TEST_F(LaunchGuard, TimelyDemandPromptsOverTheOnboardingAndUpdateOpensTheStore)
     EXPECT_EQ(platform.urlOpener.opened, QList<QUrl> { QUrl(QString::fromUtf8(build::updateStoreURL.data())) });
     platform.mainQueue.advance(10.0);
     EXPECT_TRUE(onboardingShown()) << "an answer in time calls the guard off";
+}
+
+// The environment replaces the build's address for one run, so tests keep
+// the real app off the network without a build of their own.
+TEST(LaunchDocumentAddress, EnvironmentVariableWinsWhenSetEvenEmpty)
+{
+    const char *variable = LaunchRemoteConfig::documentAddressVariable;
+    const std::optional<QByteArray> saved
+        = qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt;
+    const struct
+    {
+        const char *name;
+        std::optional<QByteArray> value;
+        std::string expected;
+    } rows[] = {
+        { "unset", std::nullopt, std::string(build::remoteConfigURL) },
+        { "empty", QByteArray(), std::string() },
+        { "local server", QByteArray("https://127.0.0.1:8443/config.json"), "https://127.0.0.1:8443/config.json" },
+    };
+    for (const auto &row : rows) {
+        if (row.value)
+            qputenv(variable, *row.value);
+        else
+            qunsetenv(variable);
+        EXPECT_EQ(LaunchRemoteConfig::documentAddress(), row.expected) << row.name;
+    }
+    if (saved)
+        qputenv(variable, *saved);
+    else
+        qunsetenv(variable);
 }
 
 } // namespace

@@ -29,13 +29,15 @@ protected:
     PlatformUpdatePromptHost host { platform.services };
 };
 
-TEST_F(PlatformUpdatePromptHostTest, TellsTheMainStructureFromTheOnboarding)
+TEST_F(PlatformUpdatePromptHostTest, KnowsWhenTheWindowIsOnItsWayToTheCalculator)
 {
-    EXPECT_FALSE(host.isHomeRootShowing()) << "no root yet";
+    EXPECT_FALSE(host.isOnTheWayToCalculator()) << "no root yet";
+    platform.window.setRootViewController(new ScreenController(QStringLiteral("ThemeVC")));
+    EXPECT_FALSE(host.isOnTheWayToCalculator()) << "a screen that leads nowhere by itself";
     platform.window.setRootViewController(new ScreenController(QStringLiteral("ViewController")));
-    EXPECT_FALSE(host.isHomeRootShowing());
+    EXPECT_TRUE(host.isOnTheWayToCalculator()) << "the onboarding pages";
     installHomeStructure();
-    EXPECT_TRUE(host.isHomeRootShowing());
+    EXPECT_TRUE(host.isOnTheWayToCalculator()) << "the main navigation structure";
 }
 
 TEST_F(PlatformUpdatePromptHostTest, PresentsOneCancelStyleActionOnTheTopMostScreen)

@@ -134,7 +134,7 @@ TEST(RemoteConfigurationTest, AnswerAfterTheGuardIsIgnoredEvenWhenItDemandsAnUpd
     rig.queue.advance(4.99);
     EXPECT_EQ(rig.host.homeRootInstalls, 0);
     rig.queue.advance(0.01);
-    EXPECT_EQ(rig.host.homeRootInstalls, 1) << "the guard replaces the onboarding";
+    EXPECT_EQ(rig.host.homeRootInstalls, 1) << "the window shows neither calculator nor onboarding";
 
     rig.source.answer(demandsUpdate);
     rig.queue.advance(10.0);
@@ -163,7 +163,7 @@ TEST(RemoteConfigurationTest, UnusableAnswersLeaveItToTheGuard)
 
 TEST(RemoteConfigurationTest, InvalidDocumentAddressFetchesNothingAndTheGuardStillRuns)
 {
-    for (const char *address : { "", "not a url", "http://config.example.org/config.json", "https://" }) {
+    for (const char *address : { " ", "not a url", "http://config.example.org/config.json", "https://" }) {
         Rig rig("1.9", address);
         rig.remote.fetchRemoteConfig();
         EXPECT_TRUE(rig.source.requested.empty()) << address;
@@ -172,17 +172,39 @@ TEST(RemoteConfigurationTest, InvalidDocumentAddressFetchesNothingAndTheGuardSti
     }
 }
 
-TEST(RemoteConfigurationTest, GuardLeavesAnAlreadyShownCalculatorAlone)
+TEST(RemoteConfigurationTest, EmptyDocumentAddressSwitchesTheCheckOff)
 {
-    Rig rig;
-    rig.host.homeRootShowing = true; // a returning user's launch
+    Rig rig("1.9", "");
     rig.remote.fetchRemoteConfig();
-    rig.queue.advance(5.0);
+    EXPECT_TRUE(rig.source.requested.empty());
+    EXPECT_EQ(rig.queue.pendingCount(), 0U) << "no guard either";
+    rig.queue.advance(60.0);
     EXPECT_EQ(rig.host.homeRootInstalls, 0);
+}
 
-    rig.source.answer(demandsUpdate);
-    rig.queue.drain();
-    EXPECT_TRUE(rig.host.alerts.empty()) << "the guard still ends the fetch";
+// The guard moves on to the calculator only when the window is not on its
+// way there already: a returning user's calculator may hold a half-typed
+// amount, and a new user's onboarding pages end on the calculator themselves.
+TEST(RemoteConfigurationTest, GuardLeavesTheCalculatorAndTheOnboardingAlone)
+{
+    const struct
+    {
+        const char *shown;
+        bool home;
+        bool onboarding;
+    } rows[] = { { "calculator", true, false }, { "onboarding", false, true } };
+    for (const auto &row : rows) {
+        Rig rig;
+        rig.host.homeRootShowing = row.home;
+        rig.host.onboardingShowing = row.onboarding;
+        rig.remote.fetchRemoteConfig();
+        rig.queue.advance(5.0);
+        EXPECT_EQ(rig.host.homeRootInstalls, 0) << row.shown;
+
+        rig.source.answer(demandsUpdate);
+        rig.queue.drain();
+        EXPECT_TRUE(rig.host.alerts.empty()) << row.shown << ": the guard still ends the fetch";
+    }
 }
 
 TEST(RemoteConfigurationTest, WorkLeftBehindByAGoneFetcherDoesNothing)
