@@ -143,6 +143,13 @@ void LeftmenuVC::setGradient()
 
 void LeftmenuVC::didSelectRow(int section, int row, QPointF menuOrigin)
 {
+    // The panel is on its way out (a row's action, the menu button, Escape):
+    // a second click of a quick double click must not act again.
+    if (const SideMenuContainer *container = SideMenuContainer::find(this);
+        container && !container->isLeftPanelShown()) {
+        qCDebug(lcMenu) << "row" << section << row << "tapped while the panel closes";
+        return;
+    }
     m_services.notifications.post(QString::fromLatin1(notifications::hideKeyboard));
     const MenuActions actions(m_services);
     switch (section) {
@@ -192,6 +199,11 @@ void LeftmenuVC::openThemeScreen()
     NavigationController *centre = container ? container->centerController() : nullptr;
     if (!centre)
         return;
+    // Dragged open over the theme screen, the menu only steps aside.
+    if (centre->isTopScreen(QString::fromLatin1(screens::theme))) {
+        container->hideLeftView(true);
+        return;
+    }
     if (ScreenController *theme = m_services.catalogue.instantiate(QString::fromLatin1(screens::theme), m_services))
         centre->pushViewController(theme, true);
     else

@@ -24,6 +24,12 @@ ScreenController *NavigationController::topViewController() const
     return m_stack.isEmpty() ? nullptr : m_stack.last();
 }
 
+bool NavigationController::isTopScreen(const QString &identifier) const
+{
+    const ScreenController *top = topViewController();
+    return top && top->identifier() == identifier;
+}
+
 ScreenController *NavigationController::visibleViewController() const
 {
     auto *top = topViewController();

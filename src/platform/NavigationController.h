@@ -39,6 +39,9 @@ public:
 
     [[nodiscard]] const QList<ScreenController *> &viewControllers() const { return m_stack; }
     [[nodiscard]] ScreenController *topViewController() const;
+    // Whether the top screen is one made under `identifier`: a screen the
+    // user asks for again while it is in front is not stacked twice.
+    [[nodiscard]] bool isTopScreen(const QString &identifier) const;
     // The top screen, or what it presents modally.
     [[nodiscard]] ScreenController *visibleViewController() const;
     [[nodiscard]] int depth() const { return static_cast<int>(m_stack.size()); }

@@ -179,6 +179,41 @@ INSTANTIATE_TEST_SUITE_P(EveryRow, RowTaps,
         TapCase { "PrivacyPolicy", 2, 0, Outcome::Privacy }, TapCase { "TermsOfUse", 2, 1, Outcome::Terms }),
     RowName {});
 
+// The rows that close the panel: a quick double click lands its second click
+// on a panel that is on its way out, and must not act twice.
+class ClosingRowTaps : public RowTaps
+{
+};
+
+TEST_P(ClosingRowTaps, ASecondTapWhileThePanelClosesDoesNothing)
+{
+    const TapCase &c = GetParam();
+    show();
+    menu->didSelectRow(c.section, c.row);
+    ASSERT_FALSE(container->isLeftPanelShown());
+    menu->didSelectRow(c.section, c.row);
+    EXPECT_EQ(actionsStarted(), 1);
+    EXPECT_EQ(hideKeyboardPosts, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(RowsThatClose, ClosingRowTaps,
+    ::testing::Values(TapCase { "Theme", 0, 0, Outcome::ThemePushed },
+        TapCase { "PrivacyPolicy", 2, 0, Outcome::Privacy }, TapCase { "TermsOfUse", 2, 1, Outcome::Terms }),
+    RowName {});
+
+TEST_F(MenuFixture, ThemeOverTheThemeScreenOnlyClosesThePanel)
+{
+    show();
+    nav->pushViewController(new RecordingScreen(QStringLiteral("ThemeVC"), log), false);
+    container->hideLeftView(false);
+    container->showLeftView(true); // dragged open from the edge of the theme screen
+
+    menu->didSelectRow(0, 0);
+    EXPECT_EQ(nav->depth(), 2) << "no second theme screen";
+    EXPECT_FALSE(container->isLeftPanelShown());
+    EXPECT_EQ(hideKeyboardPosts, 1);
+}
+
 TEST_F(MenuFixture, ATapOutsideTheRowsStillPutsTheKeyboardAwayAndStartsNothing)
 {
     show();

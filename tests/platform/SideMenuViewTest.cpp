@@ -96,6 +96,17 @@ TEST_F(SideMenuViewTest, EscapeClosesThePanel)
     EXPECT_FALSE(container->isLeftPanelShown());
 }
 
+// Rows must find the panel closing while it still slides out: the model
+// hears of a close the user started as the slide begins.
+TEST_F(SideMenuViewTest, TheModelHearsOfAClosingAsTheSlideOutBegins)
+{
+    openPanel();
+    QTest::keyClick(view.get(), Qt::Key_Escape);
+    ASSERT_TRUE(spinUntil([this] { return !container->isLeftPanelShown(); }));
+    EXPECT_GT(drawer->property("position").toReal(), 0.0) << "the panel is still on its way out";
+    EXPECT_TRUE(spinUntil([this] { return panelGone(); }));
+}
+
 TEST_F(SideMenuViewTest, AClickOnTheDimmedCentreClosesThePanel)
 {
     openPanel();

@@ -48,7 +48,9 @@ Item {
         }
 
         onOpened: container.screen.leftPanelMoved(true)
-        onClosed: container.screen.leftPanelMoved(false)
+        // As the panel starts to leave, not once it has gone: a click on a
+        // row during the slide out must find it closing.
+        onAboutToHide: container.screen.leftPanelMoved(false)
     }
 
     Connections {

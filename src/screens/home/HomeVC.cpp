@@ -342,7 +342,7 @@ void HomeVC::shortcutData(const QVariantMap &userInfo)
     const QString text = type.toString();
     if (text == QLatin1String(themeShortcut)) {
         NavigationController *navigation = navigationController();
-        if (!navigation)
+        if (!navigation || navigation->isTopScreen(QString::fromLatin1(screens::theme)))
             return;
         if (ScreenController *theme = m_services.catalogue.instantiate(QString::fromLatin1(screens::theme), m_services))
             navigation->pushViewController(theme, true);

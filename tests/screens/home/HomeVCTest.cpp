@@ -533,6 +533,10 @@ TEST_F(HomeVCTest, TheThemeQuickActionPushesTheThemeScreen)
     p.notifications.post(QStringLiteral("shortCutType"), {{QStringLiteral("shortCutType"), QStringLiteral("theme")}});
     ASSERT_EQ(nav->depth(), 2);
     EXPECT_EQ(nav->topViewController()->identifier(), QStringLiteral("ThemeVC"));
+
+    // Picked again while the theme screen is in front: still one of it.
+    p.notifications.post(QStringLiteral("shortCutType"), {{QStringLiteral("shortCutType"), QStringLiteral("theme")}});
+    EXPECT_EQ(nav->depth(), 2);
 }
 
 TEST_F(HomeVCTest, OtherQuickActionsAndMalformedOnesDoNothing)
