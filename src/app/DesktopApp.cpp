@@ -163,6 +163,9 @@ bool DesktopApp::start()
     // Probed off the main thread once the window is drawn, so a slow session
     // bus never holds it up.
     m_afterFirstFrame.run([this] { m_userNotifications.probe(); });
+    // Whether the desktop has a browser and a mail program, asked once the
+    // window is drawn, so that the menu's actions find the answers ready.
+    m_afterFirstFrame.run([this] { m_urlOpener.prefetch(); });
 
     if (!m_options.screenshotFile.isEmpty()) {
         const int delay = m_options.screenshotDelaySeconds >= 0

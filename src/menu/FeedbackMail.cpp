@@ -8,39 +8,41 @@
 #include "menu/MenuLog.h"
 #include "platform/Device.h"
 #include "platform/PlatformServices.h"
+#include "platform/ScreenController.h"
 #include "platform/Utils.h"
 #include "support/DeviceModel.h"
 #include "support/SystemVersion.h"
 
+#include <QPointer>
 #include <QUuid>
 
 namespace corvella {
 
-FeedbackMail::FeedbackMail(const PlatformServices &services, QString deviceModel)
+FeedbackMail::FeedbackMail(const PlatformServices &services)
     : m_services(services)
-    , m_deviceModel(std::move(deviceModel))
 { }
-
-QString FeedbackMail::processDeviceModel()
-{
-    return QString::fromStdString(deviceModelName());
-}
 
 void FeedbackMail::compose(ScreenController *presenting) const
 {
-    if (!m_services.mail.canSendMail()) {
-        Utils(m_services)
-            .showAlert(
-                presenting, QString::fromLatin1(menu::mailAlertTitle), QString::fromLatin1(menu::mailNotSetUpMessage));
-        return;
-    }
-    if (!m_services.mail.compose(draft()))
-        qCWarning(lcMenu) << "the mail program did not take the feedback mail";
+    // The answer may come after this object has gone: the services are all
+    // it needs, and the screen may have gone too.
+    const PlatformServices &services = m_services;
+    services.mail.canSendMail([&services, over = QPointer(presenting)](bool canSend) {
+        if (!canSend) {
+            if (over)
+                Utils(services).showAlert(
+                    over, QString::fromLatin1(menu::mailAlertTitle), QString::fromLatin1(menu::mailNotSetUpMessage));
+            return;
+        }
+        if (!services.mail.compose(FeedbackMail(services).draft()))
+            qCWarning(lcMenu) << "the mail program did not take the feedback mail";
+    });
 }
 
 MailDraft FeedbackMail::draft() const
 {
-    const Details details { buildText(build::appVersion), m_deviceModel,
+    const Details details { buildText(build::appVersion),
+        QString::fromStdString(modelNameForIdentifier(m_services.device.hardwareIdentifier())),
         QString::fromStdString(reportedSystemVersion(m_services.device.systemVersion())),
         userIdentifier(m_services.settings) };
     return MailDraft { { buildText(build::feedbackRecipient) }, QString::fromLatin1(menu::feedbackSubject),

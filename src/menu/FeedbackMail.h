@@ -26,12 +26,13 @@ public:
         QString userId;
     };
 
-    // `deviceModel` is the machine's model name (deviceModelName by default).
-    explicit FeedbackMail(const PlatformServices &services, QString deviceModel = processDeviceModel());
+    explicit FeedbackMail(const PlatformServices &services);
 
     // Hands the mail to the user's mail program; without one, the "Alert"
-    // alert over `presenting` instead. However the mail program ends
-    // (sent, saved, cancelled, failed), nothing more is shown.
+    // alert over `presenting` instead. The desktop may take a moment to say
+    // whether it has a mail program; the window goes on meanwhile. However
+    // the mail program ends (sent, saved, cancelled, failed), nothing more
+    // is shown.
     void compose(ScreenController *presenting) const;
 
     // The draft as it goes out; makes the installation's identifier on first use.
@@ -41,11 +42,9 @@ public:
     // A random UUID made the first time it is asked for and kept in the
     // settings store, so every later mail names the same installation.
     [[nodiscard]] static QString userIdentifier(SettingsStore &settings);
-    [[nodiscard]] static QString processDeviceModel();
 
 private:
     const PlatformServices &m_services;
-    QString m_deviceModel;
 };
 
 } // namespace corvella

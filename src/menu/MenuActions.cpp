@@ -18,15 +18,17 @@ QUrl MenuActions::webAddress(const QString &text)
     return url;
 }
 
-bool MenuActions::openStoreAddress(const QString &address) const
+void MenuActions::openStoreAddress(const QString &address) const
 {
     const QUrl url = webAddress(address);
-    if (url.isEmpty() || !m_services.urlOpener.canOpenUrl(url))
-        return false;
-    if (!m_services.urlOpener.openUrl(url))
-        return false;
-    qCDebug(lcMenu).noquote() << menu::storeOpenedLine;
-    return true;
+    if (url.isEmpty())
+        return;
+    // The opener outlives the menu; this object does not wait for the answer.
+    UrlOpener &opener = m_services.urlOpener;
+    opener.canOpenUrl(url, [&opener, url](bool canOpen) {
+        if (canOpen && opener.openUrl(url))
+            qCDebug(lcMenu).noquote() << menu::storeOpenedLine;
+    });
 }
 
 void MenuActions::shareApp(ScreenController *over, QPointF anchor) const

@@ -21,8 +21,8 @@ public:
 
     // Opens a store page when the address is a valid https address and the
     // system can open it, then writes "App Store Opened" to the menu's log.
-    // Otherwise nothing happens and nothing is shown. Returns whether it opened.
-    bool openStoreAddress(const QString &address) const;
+    // Otherwise nothing happens and nothing is shown.
+    void openStoreAddress(const QString &address) const;
     // The recommendation and the store page (an address, not text) in the
     // share sheet over `over`; on a pad its popover points at `anchor`
     // (window coordinates).

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace corvella {
 
 // A mail ready to be sent from the user's own mail program.
@@ -19,8 +21,10 @@ class MailComposer
 public:
     virtual ~MailComposer() = default;
 
-    // True when the system has a program to send mail with.
-    [[nodiscard]] virtual bool canSendMail() const = 0;
+    // Whether the system has a program to send mail with. The system may
+    // take a moment to say: `answer` is called exactly once, at once or later
+    // from the event loop, never blocking the window meanwhile.
+    virtual void canSendMail(std::function<void(bool)> answer) = 0;
     // Hands the draft to that program; false when it could not.
     virtual bool compose(const MailDraft &draft) = 0;
 };

@@ -1,13 +1,6 @@
 #include "support/DeviceModel.h"
 
-#include "support/SupportConstants.h"
-
-#include <sys/utsname.h>
-
-#include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <iterator>
 #include <unordered_map>
 
 namespace corvella {
@@ -170,41 +163,14 @@ const std::unordered_map<std::string_view, std::string_view> &modelsByIdentifier
     return models;
 }
 
-std::string tableNameOrIdentifier(std::string_view identifier)
+} // namespace
+
+std::string modelNameForIdentifier(std::string_view identifier)
 {
     const auto &models = modelsByIdentifier();
     if (auto it = models.find(identifier); it != models.end())
         return std::string(it->second);
     return std::string(identifier);
-}
-
-bool isSimulatorIdentifier(std::string_view identifier)
-{
-    return std::any_of(std::begin(support::simulatorIdentifiers), std::end(support::simulatorIdentifiers),
-                       [identifier](const char *simulator) { return identifier == simulator; });
-}
-
-} // namespace
-
-std::optional<std::string> processEnvironment(const char *name)
-{
-    // Read once per process by deviceModelName, under its one-time guard.
-    if (const char *value = std::getenv(name)) // NOLINT(concurrency-mt-unsafe)
-        return std::string(value);
-    return std::nullopt;
-}
-
-std::string modelNameForIdentifier(std::string_view identifier, const EnvironmentLookup &environment)
-{
-    if (isSimulatorIdentifier(identifier)) {
-        std::optional<std::string> simulated;
-        if (environment)
-            simulated = environment(support::simulatorModelVariable);
-        // The simulated device is looked up in the table only: a simulator
-        // naming another simulator identifier is not followed a second time.
-        return support::simulatorPrefix + tableNameOrIdentifier(simulated.value_or(support::simulatorFallbackIdentifier));
-    }
-    return tableNameOrIdentifier(identifier);
 }
 
 std::string identifierFromMachineField(std::span<const char> machine)
@@ -215,21 +181,6 @@ std::string identifierFromMachineField(std::span<const char> machine)
             identifier.push_back(byte);
     }
     return identifier;
-}
-
-std::string machineIdentifier()
-{
-    // Zero-filled first, so whatever uname leaves unwritten is skipped.
-    utsname system{};
-    if (uname(&system) != 0)
-        return {};
-    return identifierFromMachineField(std::span<const char>(system.machine));
-}
-
-const std::string &deviceModelName()
-{
-    static const std::string name = modelNameForIdentifier(machineIdentifier(), processEnvironment);
-    return name;
 }
 
 } // namespace corvella

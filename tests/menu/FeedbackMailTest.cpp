@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace corvella::testing {
@@ -39,10 +40,11 @@ class FeedbackMailBody : public FeedbackMailTest, public ::testing::WithParamInt
 
 TEST_P(FeedbackMailBody, IsWrittenByteForByte)
 {
+    p.device.identifier = "iPhone14,5";
     p.device.version = GetParam().systemVersion;
     p.settings.setValue(storedId, keys::feedbackUserId);
 
-    FeedbackMail(p.services, QStringLiteral("iPhone 13")).compose(&presenting);
+    FeedbackMail(p.services).compose(&presenting);
 
     ASSERT_EQ(p.mail.drafts.size(), 1u);
     const MailDraft &draft = p.mail.drafts.front();
@@ -65,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(SystemVersions, FeedbackMailBody,
 TEST_F(FeedbackMailTest, WithoutAMailProgramTheAlertSaysSoAndOkOnlyClosesIt)
 {
     p.mail.canSend = false;
-    FeedbackMail(p.services, QStringLiteral("iPhone 13")).compose(&presenting);
+    FeedbackMail(p.services).compose(&presenting);
 
     EXPECT_TRUE(p.mail.drafts.empty());
     ASSERT_EQ(p.presenter.alerts.size(), 1u);
@@ -79,6 +81,30 @@ TEST_F(FeedbackMailTest, WithoutAMailProgramTheAlertSaysSoAndOkOnlyClosesIt)
     EXPECT_TRUE(p.presenter.alerts.empty());
     EXPECT_TRUE(p.mail.drafts.empty());
     EXPECT_EQ(p.settings.stringForKey(keys::feedbackUserId), std::nullopt) << "no identifier made for no mail";
+}
+
+// The desktop may take a moment to say whether it has a mail program: the
+// mail, or the alert, waits for the answer; the screen may go meanwhile.
+TEST_F(FeedbackMailTest, ALateAnswerStillLeadsToTheMailOrTheAlert)
+{
+    p.mail.holdAnswers = true;
+    FeedbackMail(p.services).compose(&presenting);
+    EXPECT_TRUE(p.mail.drafts.empty());
+    p.mail.releaseAnswers();
+    ASSERT_EQ(p.mail.drafts.size(), 1u);
+    EXPECT_TRUE(p.mail.drafts.front().body.contains(QStringLiteral("\nDevice: LENOVO 20XW\n")));
+
+    p.mail.canSend = false;
+    FeedbackMail(p.services).compose(&presenting);
+    EXPECT_TRUE(p.presenter.alerts.empty());
+    p.mail.releaseAnswers();
+    EXPECT_EQ(p.presenter.alerts.size(), 1u);
+
+    auto gone = std::make_unique<ScreenController>(QStringLiteral("LeftmenuVC"));
+    FeedbackMail(p.services).compose(gone.get());
+    gone.reset();
+    p.mail.releaseAnswers();
+    EXPECT_EQ(p.presenter.alerts.size(), 1u) << "no alert over a screen that has gone";
 }
 
 TEST_F(FeedbackMailTest, TheUserIdentifierIsMadeOnceAndKeptAcrossRestarts)

@@ -287,11 +287,10 @@ TEST_P(OpenStoreAddress, OpensWhatTheSystemCanOpenAndSaysSoOnlyThen)
     p.urlOpener.canOpen = c.opens;
     s_log.clear();
     const QtMessageHandler previous = qInstallMessageHandler(capture);
-    const bool opened = MenuActions(p.services).openStoreAddress(c.address);
+    MenuActions(p.services).openStoreAddress(c.address);
     qInstallMessageHandler(previous);
 
     EXPECT_EQ(p.urlOpener.opened.size(), c.tried ? 1 : 0);
-    EXPECT_EQ(opened, c.logged);
     EXPECT_EQ(s_log, c.logged ? QStringList { QStringLiteral("corvella.menu App Store Opened") } : QStringList {});
     EXPECT_TRUE(p.presenter.alerts.empty()) << "nothing is shown either way";
 }
@@ -306,6 +305,19 @@ INSTANTIATE_TEST_SUITE_P(Addresses, OpenStoreAddress,
         StoreCase { "OtherSchemeRefused", QStringLiteral("file:///etc/passwd"), true, true, false, false },
         StoreCase { "Empty", QString(), true, true, false, false }),
     RowName {});
+
+// The desktop may answer late whether it can open a store page; the page
+// opens once it has said yes, even when the menu has gone meanwhile.
+TEST_F(MenuFixture, AStorePageOpensWhenTheDesktopAnswersLate)
+{
+    show();
+    p.urlOpener.holdAnswers = true;
+    menu->didSelectRow(1, 0);
+    EXPECT_TRUE(p.urlOpener.opened.isEmpty()) << "nothing before the answer";
+    p.window.setRootViewController(nullptr);
+    p.urlOpener.releaseAnswers();
+    EXPECT_EQ(p.urlOpener.opened, QList<QUrl> { QUrl(buildText(build::reviewPageURL())) });
+}
 
 TEST_F(MenuFixture, ADocumentThatCannotOpenStillClosesThePanelQuietly)
 {

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -95,11 +94,6 @@ const std::vector<ModelGroup> modelGroups{
     {"HomePod mini", {"AudioAccessory5,1"}},
 };
 
-EnvironmentLookup noEnvironment()
-{
-    return [](const char *) { return std::optional<std::string>{}; };
-}
-
 TEST(DeviceModelTable, EveryIdentifierGivesItsExactName)
 {
     std::set<std::string> seen;
@@ -107,7 +101,7 @@ TEST(DeviceModelTable, EveryIdentifierGivesItsExactName)
         for (const char *identifier : group.identifiers) {
             SCOPED_TRACE(identifier);
             EXPECT_TRUE(seen.insert(identifier).second) << "listed twice";
-            EXPECT_EQ(modelNameForIdentifier(identifier, noEnvironment()), group.name);
+            EXPECT_EQ(modelNameForIdentifier(identifier), group.name);
         }
     }
     EXPECT_EQ(seen.size(), 133U);
@@ -117,7 +111,6 @@ struct LookupCase
 {
     const char *name;
     const char *identifier;
-    std::optional<std::string> simulatorModel;
     const char *expected;
 };
 
@@ -125,31 +118,23 @@ class DeviceModelLookup : public ::testing::TestWithParam<LookupCase>
 {
 };
 
-TEST_P(DeviceModelLookup, FollowsTheTableThenTheSimulatorRuleThenFallsBack)
+TEST_P(DeviceModelLookup, FollowsTheTableOrGivesTheIdentifierAsItIs)
 {
-    const auto &c = GetParam();
-    // Only the one variable that names the simulated device is answered.
-    EnvironmentLookup environment = [&c](const char *variable) -> std::optional<std::string> {
-        if (std::string(variable) == "SIMULATOR_MODEL_IDENTIFIER")
-            return c.simulatorModel;
-        return std::string("iPhone14,5");
-    };
-    EXPECT_EQ(modelNameForIdentifier(c.identifier, environment), c.expected);
+    EXPECT_EQ(modelNameForIdentifier(GetParam().identifier), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, DeviceModelLookup,
-    ::testing::Values(LookupCase{"UnknownComesBackUnchanged", "iPhone15,4", std::nullopt, "iPhone15,4"},
-                      LookupCase{"CaseMustMatch", "iphone14,5", std::nullopt, "iphone14,5"},
-                      LookupCase{"SurroundingSpaceIsNotTrimmed", "iPhone14,5 ", std::nullopt, "iPhone14,5 "},
-                      LookupCase{"EmptyComesBackEmpty", "", std::nullopt, ""},
-                      LookupCase{"SimulatorNamesTheSimulatedModel", "x86_64", "iPhone14,7", "Simulator iPhone 14"},
-                      LookupCase{"SimulatorWithoutVariableSaysIos", "x86_64", std::nullopt, "Simulator iOS"},
-                      LookupCase{"SimulatorOfUnknownModel", "arm64", "iPhone99,1", "Simulator iPhone99,1"},
-                      LookupCase{"OldSimulator", "i386", "iPad13,18", "Simulator iPad (10th generation)"},
-                      LookupCase{"SimulatorIsNotFollowedTwice", "arm64", "x86_64", "Simulator x86_64"},
-                      LookupCase{"SimulatorWithEmptyVariable", "x86_64", "", "Simulator "},
-                      LookupCase{"SimulatorNamesAreCaseSensitive", "X86_64", "iPhone14,7", "X86_64"}),
+    ::testing::Values(LookupCase{"UnknownComesBackUnchanged", "iPhone15,4", "iPhone15,4"},
+                      LookupCase{"CaseMustMatch", "iphone14,5", "iphone14,5"},
+                      LookupCase{"SurroundingSpaceIsNotTrimmed", "iPhone14,5 ", "iPhone14,5 "},
+                      LookupCase{"EmptyComesBackEmpty", "", ""},
+                      // A desktop: its maker and product, or its processor
+                      // architecture, never a phone simulator.
+                      LookupCase{"DesktopProduct", "LENOVO 20XW", "LENOVO 20XW"},
+                      LookupCase{"ArchitectureIsNoSimulator", "x86_64", "x86_64"},
+                      LookupCase{"ArmArchitectureIsNoSimulator", "arm64", "arm64"},
+                      LookupCase{"OldArchitectureIsNoSimulator", "i386", "i386"}),
     testing::RowName{});
 
 struct MachineFieldCase
@@ -184,20 +169,6 @@ INSTANTIATE_TEST_SUITE_P(
                       MachineFieldCase{"AllZero", zeroPadded(""), ""},
                       MachineFieldCase{"FullFieldWithoutZero", std::vector<char>(256, 'a'), std::string(256, 'a')}),
     testing::RowName{});
-
-TEST(DeviceModelName, IsWorkedOutOnceAndKeptWhenTheEnvironmentChanges)
-{
-    // A copy: a name worked out again in place would change under a reference too.
-    const std::string first = deviceModelName();
-    EXPECT_FALSE(first.empty());
-    ::setenv("SIMULATOR_MODEL_IDENTIFIER", "iPhone14,7", 1);
-    const std::string afresh = modelNameForIdentifier(machineIdentifier());
-    const std::string second = deviceModelName();
-    ::unsetenv("SIMULATOR_MODEL_IDENTIFIER");
-    if (afresh == first)
-        GTEST_SKIP() << "on " << machineIdentifier() << " the environment does not change the name";
-    EXPECT_EQ(second, first);
-}
 
 } // namespace
 } // namespace corvella

@@ -1,13 +1,10 @@
 #include "platform/qt/DesktopUrlOpener.h"
 
 #include <QDesktopServices>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace corvella {
 namespace {
-
-constexpr int queryTimeoutMs = 2000;
 
 bool isWebScheme(const QString &scheme)
 {
@@ -22,37 +19,47 @@ bool hasFallbackBrowser()
         || !QStandardPaths::findExecutable(QStringLiteral("x-www-browser")).isEmpty();
 }
 
-} // namespace
-
-std::optional<bool> DesktopUrlOpener::hasSchemeHandler(const QString &scheme)
+bool canOpen(const QString &scheme, SchemeHandlers::Handler handler)
 {
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty())
-        return std::nullopt;
-    QProcess query;
-    query.start(
-        xdgMime, { QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme });
-    if (!query.waitForFinished(queryTimeoutMs))
-        return false;
-    return query.exitCode() == 0 && !query.readAllStandardOutput().trimmed().isEmpty();
+    switch (handler) {
+    case SchemeHandlers::Handler::Registered:
+    case SchemeHandlers::Handler::NoAnswer:
+        return true;
+    case SchemeHandlers::Handler::None:
+        return isWebScheme(scheme) && hasFallbackBrowser();
+    case SchemeHandlers::Handler::CannotAsk:
+        // Qt tries the usual browsers itself; mail needs a handler.
+        return isWebScheme(scheme);
+    }
+    return false;
 }
 
-bool DesktopUrlOpener::canOpenUrl(const QUrl &url) const
+} // namespace
+
+void DesktopUrlOpener::canOpenUrl(const QUrl &url, Answer answer)
 {
-    if (!url.isValid() || url.isRelative())
-        return false;
+    if (!url.isValid() || url.isRelative()) {
+        answer(false);
+        return;
+    }
+    if (url.isLocalFile()) {
+        answer(true);
+        return;
+    }
     const QString scheme = url.scheme().toLower();
-    if (url.isLocalFile())
-        return true;
-    const std::optional<bool> handled = hasSchemeHandler(scheme);
-    if (handled.value_or(false))
-        return true;
-    return isWebScheme(scheme) && (!handled || hasFallbackBrowser());
+    m_handlers.whenKnown(scheme,
+        [scheme, answer = std::move(answer)](SchemeHandlers::Handler handler) { answer(canOpen(scheme, handler)); });
 }
 
 bool DesktopUrlOpener::openUrl(const QUrl &url)
 {
     return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+void DesktopUrlOpener::prefetch()
+{
+    m_handlers.ask(QStringLiteral("https"));
+    m_handlers.ask(QStringLiteral("mailto"));
 }
 
 } // namespace corvella

@@ -7,9 +7,9 @@
 
 namespace corvella {
 
-bool MailtoComposer::canSendMail() const
+void MailtoComposer::canSendMail(std::function<void(bool)> answer)
 {
-    return m_opener.canOpenUrl(QUrl(QStringLiteral("mailto:")));
+    m_opener.canOpenUrl(QUrl(QStringLiteral("mailto:")), std::move(answer));
 }
 
 QUrl MailtoComposer::mailtoUrl(const MailDraft &draft)

@@ -17,7 +17,7 @@ public:
     { }
 
     // A mail program takes mailto: addresses.
-    [[nodiscard]] bool canSendMail() const override;
+    void canSendMail(std::function<void(bool)> answer) override;
     bool compose(const MailDraft &draft) override;
 
     [[nodiscard]] static QUrl mailtoUrl(const MailDraft &draft);

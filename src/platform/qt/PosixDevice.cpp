@@ -1,11 +1,15 @@
 #include "platform/qt/PosixDevice.h"
 
+#include "support/DeviceModel.h"
 #include "support/SystemVersion.h"
+
+#include <QFile>
+#include <QString>
 
 #include <sys/utsname.h>
 
-#include <cstdlib>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 namespace corvella {
@@ -19,28 +23,53 @@ utsname systemInfo()
     return info;
 }
 
+// One DMI string on a line of its own, white space folded; empty when the
+// firmware leaves it out. A few hundred bytes at most are read.
+QString dmiString(const std::string &directory, const char *name)
+{
+    QFile file(QString::fromStdString(directory + '/' + name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.read(256)).simplified();
+}
+
 } // namespace
 
-std::string PosixDevice::machine() const
-{
-    return systemInfo().machine;
-}
+PosixDevice::PosixDevice(bool pad)
+    : PosixDevice(pad, Sources {})
+{ }
 
-std::optional<std::string> PosixDevice::environment(const std::string &name) const
-{
-    if (const char *value = std::getenv(name.c_str()))
-        return std::string(value);
-    return std::nullopt;
-}
+PosixDevice::PosixDevice(bool pad, Sources sources)
+    : m_pad(pad)
+    , m_sources(std::move(sources))
+{ }
 
-std::string PosixDevice::systemName() const
+std::string PosixDevice::hardwareIdentifier() const
 {
-    return systemInfo().sysname;
+    std::call_once(m_identifierOnce, [this] {
+        const QString vendor = dmiString(m_sources.dmiDirectory, "sys_vendor");
+        const QString product = dmiString(m_sources.dmiDirectory, "product_name");
+        QString identifier;
+        if (product.startsWith(vendor, Qt::CaseInsensitive))
+            identifier = product; // "HP EliteBook 840 G8", not "HP HP EliteBook 840 G8"
+        else if (product.isEmpty())
+            identifier = vendor;
+        else
+            identifier = vendor + u' ' + product;
+        identifier = identifier.trimmed();
+        if (identifier.isEmpty()) {
+            const utsname info = systemInfo();
+            m_identifier = identifierFromMachineField(std::span<const char>(info.machine));
+        } else {
+            m_identifier = identifier.toStdString();
+        }
+    });
+    return m_identifier;
 }
 
 std::string PosixDevice::systemVersion() const
 {
-    for (const std::string &path : m_osReleaseFiles) {
+    for (const std::string &path : m_sources.osReleaseFiles) {
         std::ifstream file(path);
         if (!file)
             continue;

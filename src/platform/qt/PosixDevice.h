@@ -2,37 +2,41 @@
 
 #include "platform/Device.h"
 
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace corvella {
 
-// The machine as POSIX reports it; a phone unless started with `--idiom pad`.
-// The system version is the distribution's release (VERSION_ID of the first
-// os-release file there is), or the kernel release when none says.
+// The machine as Linux reports it; a phone unless started with `--idiom pad`.
+// The hardware identifier is the maker and product the firmware names in
+// DMI ("LENOVO 20XW"), or the processor architecture (uname's machine
+// field) on machines without DMI. The system version is the distribution's
+// release (VERSION_ID of the first os-release file there is), or the kernel
+// release when none says.
 class PosixDevice final : public Device
 {
 public:
-    explicit PosixDevice(bool pad, std::vector<std::string> osReleaseFiles = defaultOsReleaseFiles())
-        : m_pad(pad)
-        , m_osReleaseFiles(std::move(osReleaseFiles))
-    { }
-
-    // Where os-release(5) says to look, in order.
-    [[nodiscard]] static std::vector<std::string> defaultOsReleaseFiles()
+    struct Sources
     {
-        return { "/etc/os-release", "/usr/lib/os-release" };
-    }
+        // Where the firmware's DMI strings are (sys_vendor, product_name).
+        std::string dmiDirectory = "/sys/class/dmi/id";
+        // Where os-release(5) says to look, in order.
+        std::vector<std::string> osReleaseFiles = { "/etc/os-release", "/usr/lib/os-release" };
+    };
+
+    explicit PosixDevice(bool pad);
+    PosixDevice(bool pad, Sources sources);
 
     [[nodiscard]] bool isPad() const override { return m_pad; }
-    [[nodiscard]] std::string machine() const override;
-    [[nodiscard]] std::optional<std::string> environment(const std::string &name) const override;
-    [[nodiscard]] std::string systemName() const override;
+    [[nodiscard]] std::string hardwareIdentifier() const override;
     [[nodiscard]] std::string systemVersion() const override;
 
 private:
     bool m_pad;
-    std::vector<std::string> m_osReleaseFiles;
+    Sources m_sources;
+    mutable std::once_flag m_identifierOnce;
+    mutable std::string m_identifier;
 };
 
 } // namespace corvella

@@ -36,7 +36,7 @@ namespace {
 
 std::u16string_view utf16View(const QString &text)
 {
-    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
+    return { QStringView(text).utf16(), static_cast<std::size_t>(text.size()) };
 }
 
 QString fromEngine(const std::string &text)
@@ -63,8 +63,8 @@ HomeVC::HomeVC(const PlatformServices &services, FeedbackMail feedbackMail, QObj
     m_calculator.setView(this);
     // The strip announces the row under its middle on every preparation.
     m_flowLayout.setRowAnnouncer([this](int row) {
-        m_services.notifications.post(QString::fromLatin1(notifications::splitPerson),
-                                      {{QString::fromLatin1(splitPersonKey), row}});
+        m_services.notifications.post(
+            QString::fromLatin1(notifications::splitPerson), { { QString::fromLatin1(splitPersonKey), row } });
     });
     mirror();
 }
@@ -121,9 +121,8 @@ void HomeVC::observe(const char *name, Observer handler)
 {
     const QString key = QString::fromLatin1(name);
     m_services.notifications.removeObserver(this, key);
-    m_services.notifications.addObserver(this, key, [this, handler](const QVariantMap &userInfo) {
-        handler(*this, userInfo);
-    });
+    m_services.notifications.addObserver(
+        this, key, [this, handler](const QVariantMap &userInfo) { handler(*this, userInfo); });
 }
 
 void HomeVC::onMainQueue(std::function<void(HomeVC &)> work)
@@ -247,8 +246,7 @@ bool HomeVC::deleteAmount(int selectionStart, int selectionEnd, bool forward)
         } else {
             if (start == 0)
                 return false;
-            start -= start >= 2 && text.at(start - 1).isLowSurrogate() && text.at(start - 2).isHighSurrogate() ? 2
-                                                                                                                : 1;
+            start -= start >= 2 && text.at(start - 1).isLowSurrogate() && text.at(start - 2).isHighSurrogate() ? 2 : 1;
         }
     }
     return applyEdit(start, end, {});
@@ -260,9 +258,8 @@ bool HomeVC::applyEdit(int start, int end, const QString &replacement)
     const int size = static_cast<int>(before.size());
     start = std::clamp(start, 0, size);
     end = std::clamp(end, start, size);
-    const bool accepted =
-        m_calculator.shouldChangeAmount(utf16View(before), static_cast<std::size_t>(start),
-                                        static_cast<std::size_t>(end - start), utf16View(replacement));
+    const bool accepted = m_calculator.shouldChangeAmount(utf16View(before), static_cast<std::size_t>(start),
+        static_cast<std::size_t>(end - start), utf16View(replacement));
     mirror();
     const int after = static_cast<int>(m_texts.txtAmount.size());
     // Accepted: the caret sits just after the replacement, however the filter
@@ -358,8 +355,11 @@ void HomeVC::composeFeedbackMail()
         return;
     }
     // Until the menu's mail is wired in, the one case that needs no mail body.
-    if (!m_services.mail.canSendMail())
-        Utils(m_services).showAlert(this, QString::fromLatin1(mailAlertTitle), QString::fromLatin1(mailNotSetUpMessage));
+    m_services.mail.canSendMail([self = QPointer(this)](bool canSend) {
+        if (!canSend && self)
+            Utils(self->m_services)
+                .showAlert(self, QString::fromLatin1(mailAlertTitle), QString::fromLatin1(mailNotSetUpMessage));
+    });
 }
 
 void HomeVC::applyHomeTheme(long long themeIndex)
@@ -381,11 +381,10 @@ void HomeVC::applyHomeTheme(long long themeIndex)
 
 void HomeVC::shareReceipt(const QRectF &anchor)
 {
-    const auto text =
-        receiptText(m_calculator, localeservices::today(), currentLocale(LocaleCategory::Time));
+    const auto text = receiptText(m_calculator, localeservices::today(), currentLocale(LocaleCategory::Time));
     if (!text)
         return;
-    m_services.presenter.presentShareSheet(this, ShareContent{QString::fromStdString(*text), {}, anchor});
+    m_services.presenter.presentShareSheet(this, ShareContent { QString::fromStdString(*text), {}, anchor });
 }
 
 bool HomeVC::isAmountEmpty() const
@@ -431,9 +430,9 @@ void HomeVC::scrollToFirstPerson()
 
 void HomeVC::mirror()
 {
-    Texts texts{fromEngine(m_calculator.txtAmount()),    fromEngine(m_calculator.lblTip()),
-                fromEngine(m_calculator.lblTipAmount()), fromEngine(m_calculator.lblTotalBill()),
-                fromEngine(m_calculator.lblTipPerson()), fromEngine(m_calculator.lblTotalAmount())};
+    Texts texts { fromEngine(m_calculator.txtAmount()), fromEngine(m_calculator.lblTip()),
+        fromEngine(m_calculator.lblTipAmount()), fromEngine(m_calculator.lblTotalBill()),
+        fromEngine(m_calculator.lblTipPerson()), fromEngine(m_calculator.lblTotalAmount()) };
     const int persons = static_cast<int>(m_calculator.doublePerson());
     if (persons != m_persons) {
         m_persons = persons;
