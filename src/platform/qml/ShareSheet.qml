@@ -81,7 +81,7 @@ Popup {
         }
     }
 
-    // The file dialog and its module are loaded the first time a receipt is saved.
+    // The save dialog and its folder model are loaded the first time a text is saved.
     Loader {
         id: saveDialog
         objectName: "saveDialog"
@@ -89,13 +89,13 @@ Popup {
         source: Qt.resolvedUrl("SaveDialog.qml")
         function show() {
             if (item)
-                item.open()
+                item.show()
             else
                 active = true
         }
         onLoaded: {
             item.presenter = sheet.presenter
-            item.open()
+            item.show()
         }
     }
 }
