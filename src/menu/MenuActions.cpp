@@ -35,8 +35,8 @@ void MenuActions::shareApp(ScreenController *over, QPointF anchor) const
 {
     const QUrl store = webAddress(buildText(build::storePageURL));
     //: The name a saved recommendation is offered under, before ".txt"; %1 is the app's name.
-    const QString fileName = QCoreApplication::translate("MenuActions", "%1 recommendation")
-                                 .arg(buildText(build::appName));
+    const QString fileName
+        = QCoreApplication::translate("MenuActions", "%1 recommendation").arg(buildText(build::appName));
     m_services.presenter.presentShareSheet(over,
         ShareContent { QString::fromLatin1(menu::recommendationText), store, QRectF(anchor, QSizeF(0, 0)), fileName });
 }

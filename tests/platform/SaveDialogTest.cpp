@@ -23,6 +23,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(Corvella_UiPlugin)
 
@@ -97,7 +99,7 @@ Window {
         ASSERT_NE(save, nullptr);
         QMetaObject::invokeMethod(save, "clicked");
         ASSERT_TRUE(spinUntil([this] { return dialog() && dialog()->property("opened").toBool(); }, 5000));
-        ASSERT_TRUE(spinUntil([this] { return focused() == QStringLiteral("saveName"); }));
+        ASSERT_TRUE(spinUntil([this] { return focused() == "saveName"; }));
     }
 
     [[nodiscard]] QObject *sheet() const { return window->findChild<QObject *>(QStringLiteral("shareSheet")); }
@@ -115,17 +117,23 @@ Window {
     [[nodiscard]] QQuickItem *item(const char *name) const
     {
         for (QObject *popup : { dialog(), question() }) {
-            if (QQuickItem *found = findItem(popup->property("contentItem").value<QQuickItem *>(),
-                                             QString::fromLatin1(name)))
+            if (QQuickItem *found
+                = findItem(popup->property("contentItem").value<QQuickItem *>(), QString::fromLatin1(name)))
                 return found;
         }
         return nullptr;
     }
-    [[nodiscard]] QString text(const char *name) const { return item(name)->property("text").toString(); }
-    [[nodiscard]] QString focused() const
+    [[nodiscard]] std::string text(const char *name) const
+    {
+        return item(name)->property("text").toString().toStdString();
+    }
+    // The named control that has the keyboard, or holds what has it (the list's current row).
+    [[nodiscard]] std::string focused() const
     {
         QQuickItem *focus = window->activeFocusItem();
-        return focus ? focus->objectName() : QString();
+        while (focus && focus->objectName().isEmpty())
+            focus = focus->parentItem();
+        return focus ? focus->objectName().toStdString() : std::string();
     }
     [[nodiscard]] bool dialogOpen() const { return dialog()->property("opened").toBool(); }
 
@@ -136,7 +144,8 @@ Window {
     }
     void type(const QString &typed)
     {
-        QTest::keyClicks(window.get(), typed);
+        for (const QChar c : typed)
+            QTest::keyClick(window.get(), c.toLatin1());
         QCoreApplication::processEvents();
     }
     void click(QQuickItem *target)
@@ -184,10 +193,10 @@ Window {
 TEST_F(SaveDialogTest, ReturnSavesTheProposedNameInTheDocumentsFolder)
 {
     open();
-    EXPECT_EQ(text("saveName"), QStringLiteral("Receipt 2026-12-16.txt"));
+    EXPECT_EQ(text("saveName"), "Receipt 2026-12-16.txt");
     EXPECT_EQ(item("saveName")->property("selectedText").toString(), QStringLiteral("Receipt 2026-12-16"));
-    EXPECT_EQ(text("saveFolderPath"), QStringLiteral("~/Documents"));
-    EXPECT_EQ(text("saveConfirm"), QStringLiteral("Save"));
+    EXPECT_EQ(text("saveFolderPath"), "~/Documents");
+    EXPECT_EQ(text("saveConfirm"), "Save");
 
     key(Qt::Key_Return);
 
@@ -201,14 +210,13 @@ TEST_F(SaveDialogTest, ReturnSavesTheProposedNameInTheDocumentsFolder)
 TEST_F(SaveDialogTest, TypedNamesGetTheirSuffixAndTabReachesEveryControl)
 {
     open();
-    QStringList order;
+    std::vector<std::string> order;
     for (int i = 0; i < 5; ++i) {
         key(Qt::Key_Tab);
-        order << focused();
+        order.push_back(focused());
     }
     EXPECT_EQ(order,
-        QStringList({ QStringLiteral("saveParentFolder"), QStringLiteral("saveFolderList"), QStringLiteral("saveCancel"),
-            QStringLiteral("saveConfirm"), QStringLiteral("saveName") }));
+        std::vector<std::string>({ "saveParentFolder", "saveFolderList", "saveCancel", "saveConfirm", "saveName" }));
 
     key(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("Dinner with Ana"));
@@ -228,21 +236,21 @@ TEST_F(SaveDialogTest, AnExistingFileIsReplacedOnlyWhenThePersonSaysSo)
     }
     open();
     // The proposal is free, so Return alone never asks.
-    EXPECT_EQ(text("saveName"), QStringLiteral("Receipt 2026-12-16 (2).txt"));
+    EXPECT_EQ(text("saveName"), "Receipt 2026-12-16 (2).txt");
 
     // Choosing the file in the list takes its name; Save asks first, with the keyboard on Cancel.
     click(row(QStringLiteral("Lunch.txt")));
-    EXPECT_EQ(text("saveName"), QStringLiteral("Lunch.txt"));
+    EXPECT_EQ(text("saveName"), "Lunch.txt");
     key(Qt::Key_Return);
     ASSERT_TRUE(spinUntil([this] { return asking(); }));
-    EXPECT_EQ(question()->property("title").toString(), QStringLiteral("Replace “Lunch.txt”?"));
-    EXPECT_TRUE(spinUntil([this] { return focused() == QStringLiteral("alertButton0"); }));
+    EXPECT_EQ(question()->property("title").toString().toStdString(), "Replace “Lunch.txt”?");
+    EXPECT_TRUE(spinUntil([this] { return focused() == "alertButton0"; }));
     screenshot(QStringLiteral("save_dialog_replace_phone_light"));
     key(Qt::Key_Return);
     EXPECT_TRUE(spinUntil([this] { return !asking(); }));
     EXPECT_EQ(contentOf(lunch), QByteArray("an earlier receipt"));
     EXPECT_TRUE(dialogOpen());
-    EXPECT_TRUE(spinUntil([this] { return focused() == QStringLiteral("saveName"); }));
+    EXPECT_TRUE(spinUntil([this] { return focused() == "saveName"; }));
     EXPECT_EQ(finished, std::nullopt);
 
     // Escape on the question is Cancel too, and leaves the dialog open.
@@ -271,18 +279,18 @@ TEST_F(SaveDialogTest, AFailedWriteSaysWhyAndLosesNothing)
     ASSERT_NE(row(QStringLiteral("Papers")), nullptr);
     key(Qt::Key_Tab);
     key(Qt::Key_Tab);
-    ASSERT_EQ(focused(), QStringLiteral("saveFolderList"));
+    ASSERT_EQ(focused(), "saveFolderList");
     key(Qt::Key_Return); // the first row
-    EXPECT_EQ(text("saveFolderPath"), QStringLiteral("~/Documents/Papers"));
+    EXPECT_EQ(text("saveFolderPath"), "~/Documents/Papers");
     {
         const ReadOnlyFolder locked(papers);
         click(item("saveConfirm"));
         EXPECT_TRUE(item("saveProblem")->isVisible());
-        EXPECT_EQ(text("saveProblem"), QStringLiteral("This folder is read-only. Choose another folder to save in."));
+        EXPECT_EQ(text("saveProblem"), "This folder is read-only. Choose another one.");
         screenshot(QStringLiteral("save_dialog_problem_phone_light"));
     }
     EXPECT_TRUE(dialogOpen());
-    EXPECT_EQ(text("saveName"), QStringLiteral("Receipt 2026-12-16.txt"));
+    EXPECT_EQ(text("saveName"), "Receipt 2026-12-16.txt");
     EXPECT_EQ(presenter->share().value(QStringLiteral("text")).toString(), receipt);
     EXPECT_EQ(finished, std::nullopt);
     EXPECT_TRUE(QDir(papers).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
@@ -290,9 +298,9 @@ TEST_F(SaveDialogTest, AFailedWriteSaysWhyAndLosesNothing)
     // Back up a folder (Backspace in the list) and Save: the same text, whole.
     key(Qt::Key_Tab, Qt::ShiftModifier);
     key(Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(focused(), QStringLiteral("saveFolderList"));
+    ASSERT_EQ(focused(), "saveFolderList");
     key(Qt::Key_Backspace);
-    EXPECT_EQ(text("saveFolderPath"), QStringLiteral("~/Documents"));
+    EXPECT_EQ(text("saveFolderPath"), "~/Documents");
     EXPECT_FALSE(item("saveProblem")->isVisible());
     click(item("saveConfirm"));
     EXPECT_EQ(contentOf(QDir(documents).filePath(QStringLiteral("Receipt 2026-12-16.txt"))), receipt.toUtf8());
@@ -317,7 +325,8 @@ struct Look
 };
 
 class SaveDialogLook : public SaveDialogTest, public ::testing::WithParamInterface<Look>
-{ };
+{
+};
 
 // Pictures to look at: the plain look's light and dark palette, phone and pad.
 TEST_P(SaveDialogLook, Screenshot)

@@ -1,7 +1,7 @@
+#include "platform/qt/TextFileSaving.h"
 #include "common/ReadOnlyFolder.h"
 #include "common/RowName.h"
 #include "common/ScopedEnv.h"
-#include "platform/qt/TextFileSaving.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,8 +58,8 @@ void writeFile(const QString &path, const QByteArray &content)
     ASSERT_EQ(file.write(content), content.size());
 }
 
-const QByteArray receipt = QStringLiteral("Receipt | 16.12.2026\n\nSubtotal: 100 €\nTip - 15%: 15.0\nTotal: 115,00 €")
-                               .toUtf8();
+const QByteArray receipt
+    = QStringLiteral("Receipt | 16.12.2026\n\nSubtotal: 100 €\nTip - 15%: 15.0\nTotal: 115,00 €").toUtf8();
 const QByteArray earlier = "an earlier receipt";
 const QString existing = QStringLiteral("Lunch.txt");
 
@@ -79,7 +79,8 @@ struct Save
 };
 
 class TextFileWriteTest : public ::testing::TestWithParam<Save>
-{ };
+{
+};
 
 // Only Saved changes the folder, and then by exactly one whole file; every
 // refusal and failure leaves the folder as it found it, the earlier file
@@ -93,7 +94,8 @@ TEST_P(TextFileWriteTest, WritesTheWholeTextOrLeavesTheFolderAsItWas)
     writeFile(QDir(folder).filePath(existing), earlier);
     if (row.arrange)
         row.arrange(folder);
-    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList before
+        = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 
     TextFileSave result;
     {
@@ -112,7 +114,8 @@ TEST_P(TextFileWriteTest, WritesTheWholeTextOrLeavesTheFolderAsItWas)
         if (result == TextFileSave::Saved && !expected.contains(row.file))
             expected.append(row.file);
         expected.sort();
-        QStringList after = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QStringList after
+            = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         after.sort();
         EXPECT_EQ(after, expected);
     }
@@ -134,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Writes, TextFileWriteTest,
         Save { "ALinkToNothing", QStringLiteral("Gone"), false, TextFileSave::Exists, QStringLiteral("Gone.txt"),
             std::nullopt,
             [](const QString &folder) {
-                QFile::link(QDir(folder).filePath(QStringLiteral("nowhere")), QDir(folder).filePath(QStringLiteral("Gone.txt")));
+                QFile::link(QDir(folder).filePath(QStringLiteral("nowhere")),
+                    QDir(folder).filePath(QStringLiteral("Gone.txt")));
             } },
         Save { "AFolderOfThatName", QStringLiteral("Trips.txt"), true, TextFileSave::IsFolder,
             QStringLiteral("Trips.txt"), std::nullopt,
@@ -162,7 +166,8 @@ struct Proposal
 };
 
 class TextFileProposalTest : public ::testing::TestWithParam<Proposal>
-{ };
+{
+};
 
 // The proposed name is free, so accepting it never asks to replace anything.
 TEST_P(TextFileProposalTest, ProposesTheFirstFreeName)
@@ -202,7 +207,8 @@ struct Place
 };
 
 class TextFileFolderTest : public ::testing::TestWithParam<Place>
-{ };
+{
+};
 
 TEST_P(TextFileFolderTest, OpensInTheDocumentsFolderWhenThereIsOne)
 {

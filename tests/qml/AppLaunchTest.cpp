@@ -154,7 +154,7 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
         return loader ? loader->property("item").value<QObject *>() : nullptr;
     };
     ASSERT_TRUE(spinUntil([&] { return saveDialog() && saveDialog()->property("visible").toBool(); }, launchTimeoutMs));
-    QMetaObject::invokeMethod(saveDialog(), "reject");
+    QMetaObject::invokeMethod(saveDialog(), "close");
     ASSERT_TRUE(spinUntil([&] { return !saveDialog()->property("visible").toBool(); }, launchTimeoutMs));
     auto *copy = findInPopup(sheet, "shareCopy");
     ASSERT_NE(copy, nullptr);

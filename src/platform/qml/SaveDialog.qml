@@ -32,7 +32,13 @@ Popup {
     y: pad ? Math.round((parent.height - height) / 2) : parent.height - height
     padding: Theme.spacing
     Overlay.modal: Rectangle { color: Theme.dimming }
-    background: Rectangle { radius: 14; color: Theme.groupedBackground }
+    // On a dark desktop the dimming darkens nothing: an edge shows where the dialog ends.
+    background: Rectangle {
+        radius: 14
+        color: Theme.groupedBackground
+        border.width: Theme.dark ? 1 : 0
+        border.color: Theme.separator
+    }
 
     // Opens in the documents folder with a name that is free there.
     function show() {
@@ -68,13 +74,13 @@ Popup {
         case SaveResult.NoFolder:
             return qsTr("This folder is no longer there. Choose another one.")
         case SaveResult.FolderReadOnly:
-            return qsTr("This folder is read-only. Choose another folder to save in.")
+            return qsTr("This folder is read-only. Choose another one.")
         default:
             return qsTr("“%1” could not be saved here, and nothing was changed. Try another folder.").arg(name)
         }
     }
 
-    function enter(address) {
+    function openFolder(address) {
         folder = address
         problem = ""
         entryList.currentIndex = 0
@@ -193,8 +199,9 @@ Popup {
             ToolButton {
                 id: upButton
                 objectName: "saveParentFolder"
-                readonly property url above: entries.parentFolder
-                enabled: above.toString() !== "" && above.toString() !== dialog.folder.toString()
+                // Everywhere but at the root, from the folder itself: the model
+                // names the enclosing folder only once it has read the folder.
+                enabled: dialog.folder.toString() !== "file:///"
                 implicitWidth: Theme.buttonHeight
                 implicitHeight: Theme.buttonHeight
                 focusPolicy: Qt.StrongFocus
@@ -216,7 +223,7 @@ Popup {
                 }
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
-                onClicked: dialog.enter(above)
+                onClicked: dialog.openFolder(entries.parentFolder)
             }
             Label {
                 objectName: "saveFolderPath"
@@ -258,7 +265,7 @@ Popup {
                     if (index < 0 || index >= entries.count)
                         return
                     if (entries.isFolder(index)) {
-                        dialog.enter(entries.get(index, "fileUrl"))
+                        dialog.openFolder(entries.get(index, "fileUrl"))
                     } else {
                         nameField.text = entries.get(index, "fileName")
                         dialog.problem = ""
@@ -270,7 +277,7 @@ Popup {
                 Keys.onSpacePressed: activate(currentIndex)
                 Keys.onPressed: event => {
                     if (event.key === Qt.Key_Backspace && upButton.enabled) {
-                        dialog.enter(upButton.above)
+                        dialog.openFolder(entries.parentFolder)
                         event.accepted = true
                     }
                 }

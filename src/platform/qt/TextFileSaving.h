@@ -9,13 +9,13 @@ namespace corvella {
 // anything; every other outcome left the folder as it was.
 enum class TextFileSave {
     Saved,
-    Exists,         // a file of that name is there and replacing it was not asked for
-    IsFolder,       // a folder has that name
-    InvalidName,    // empty, or holds "/" or a NUL
-    NameTooLong,    // more than a file name can hold
-    NoFolder,       // the folder is gone (or is no folder)
+    Exists, // a file of that name is there and replacing it was not asked for
+    IsFolder, // a folder has that name
+    InvalidName, // empty, or holds "/" or a NUL
+    NameTooLong, // more than a file name can hold
+    NoFolder, // the folder is gone (or is no folder)
     FolderReadOnly, // the folder takes no new files
-    Failed,         // anything else: a full disk, a read-only file, an I/O error
+    Failed, // anything else: a full disk, a read-only file, an I/O error
 };
 
 // The share sheet's "Save as text file": where its dialog opens, the name it
@@ -46,8 +46,8 @@ inline constexpr int maxNameBytes = 240;
 // Writes `content` to the file `typedName` stands for in `folder`. An
 // existing file is replaced only when `replace` holds, and then whole or not
 // at all: a write that fails midway leaves the old content in place.
-[[nodiscard]] TextFileSave write(const QString &folder, const QString &typedName, const QByteArray &content,
-                                 bool replace);
+[[nodiscard]] TextFileSave write(
+    const QString &folder, const QString &typedName, const QByteArray &content, bool replace);
 
 } // namespace textfile
 } // namespace corvella
