@@ -306,6 +306,9 @@ TEST_F(SaveDialogTest, AFailedWriteSaysWhyAndLosesNothing)
     EXPECT_EQ(contentOf(QDir(documents).filePath(QStringLiteral("Receipt 2026-12-16.txt"))), receipt.toUtf8());
 }
 
+// Escape leaves the dialog for the sheet, with the keyboard on the button
+// that opened it (not on the calculator under the sheet); a second Escape
+// closes the sheet.
 TEST_F(SaveDialogTest, EscapeGoesBackToTheShareSheet)
 {
     open();
@@ -314,6 +317,11 @@ TEST_F(SaveDialogTest, EscapeGoesBackToTheShareSheet)
     EXPECT_TRUE(sheet()->property("opened").toBool());
     EXPECT_EQ(finished, std::nullopt);
     EXPECT_TRUE(QDir(documents).isEmpty());
+    EXPECT_TRUE(spinUntil([this] { return focused() == "shareSave"; })) << focused();
+
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(spinUntil([this] { return !sheet()->property("visible").toBool(); }));
+    EXPECT_EQ(finished, std::optional<bool>(false));
 }
 
 struct Look

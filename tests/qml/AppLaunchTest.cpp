@@ -141,7 +141,7 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
 
     bool completed = false;
     app.services().presenter.presentShareSheet(
-        nullptr, ShareContent { QStringLiteral("Tip: $3.00"), {}, {} }, [&](bool done) { completed = done; });
+        nullptr, ShareContent { QStringLiteral("Tip: $3.00"), {}, {}, {} }, [&](bool done) { completed = done; });
     ASSERT_TRUE(spinUntil([&] { return shown("shareSheet"); }, launchTimeoutMs));
     grab("share");
     // The save dialog is loaded on the first save and opens at once.
