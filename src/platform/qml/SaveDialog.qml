@@ -66,6 +66,7 @@ Popup {
         const name = presenter.textFileName(nameField.text)
         switch (result) {
         case SaveResult.IsFolder:
+            //: %1 is the file name typed, as "Lunch.txt".
             return qsTr("A folder here is already called “%1”. Choose another name.").arg(name)
         case SaveResult.InvalidName:
             return qsTr("A file name can't contain “/”. Choose another name.")
@@ -76,6 +77,7 @@ Popup {
         case SaveResult.FolderReadOnly:
             return qsTr("This folder is read-only. Choose another one.")
         default:
+            //: Any other failure to write, a full disk for one; %1 is the file name, as "Lunch.txt".
             return qsTr("“%1” could not be saved here, and nothing was changed. Try another folder.").arg(name)
         }
     }
@@ -206,6 +208,7 @@ Popup {
                 implicitHeight: Theme.buttonHeight
                 focusPolicy: Qt.StrongFocus
                 text: dialog.rightToLeft ? "›" : "‹"
+                //: The button that goes up to the folder that holds the one shown.
                 Accessible.name: qsTr("Enclosing folder")
                 contentItem: Text {
                     text: upButton.text
@@ -234,6 +237,7 @@ Popup {
                 color: Theme.label
                 elide: Text.ElideMiddle
                 Accessible.role: Accessible.StaticText
+                //: What a screen reader says of the folder shown; %1 is its path, as "~/Documents".
                 Accessible.name: qsTr("Saving in %1").arg(text)
             }
         }
@@ -394,6 +398,7 @@ Popup {
         objectName: "saveReplaceQuestion"
         property string fileName
         parent: dialog.Overlay.overlay
+        //: %1 is the name of the file that is already there, as "Lunch.txt".
         title: qsTr("Replace “%1”?").arg(fileName)
         message: qsTr("A file with this name is already in this folder. Replacing it overwrites what it holds.")
         buttons: [{ title: qsTr("Cancel"), style: "cancel" }, { title: qsTr("Replace"), style: "destructive" }]
