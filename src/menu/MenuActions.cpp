@@ -8,6 +8,8 @@
 #include "platform/Presenter.h"
 #include "platform/UrlOpener.h"
 
+#include <QCoreApplication>
+
 namespace corvella {
 
 QUrl MenuActions::webAddress(const QString &text)
@@ -34,8 +36,11 @@ void MenuActions::openStoreAddress(const QString &address) const
 void MenuActions::shareApp(ScreenController *over, QPointF anchor) const
 {
     const QUrl store = webAddress(buildText(build::storePageURL));
-    m_services.presenter.presentShareSheet(
-        over, ShareContent { QString::fromLatin1(menu::recommendationText), store, QRectF(anchor, QSizeF(0, 0)) });
+    //: The name a saved recommendation is offered under, before ".txt"; %1 is the app's name.
+    const QString fileName
+        = QCoreApplication::translate("MenuActions", "%1 recommendation").arg(buildText(build::appName));
+    m_services.presenter.presentShareSheet(over,
+        ShareContent { QString::fromLatin1(menu::recommendationText), store, QRectF(anchor, QSizeF(0, 0)), fileName });
 }
 
 bool MenuActions::showDocument(const QString &address) const

@@ -21,6 +21,9 @@ struct ShareContent
     // coordinates: a pad's popover hangs below it. The null rectangle at the
     // origin: the popover stands in the middle of the window.
     QRectF anchor;
+    // The name a saved copy is offered under, without its ".txt"
+    // ("Receipt 2026-12-16"); empty: a name of the presenter's own.
+    QString fileName;
 };
 
 // Shows things over a screen: alerts, modal screens and the share sheet.

@@ -255,6 +255,7 @@ TEST_F(MenuFixture, ShareSendsTheRecommendationAndTheStorePageAsAnAddress)
         EXPECT_EQ(content.url, QUrl(buildText(build::storePageURL)));
         // A point 100, 100 into the menu: where a pad's popover stands.
         EXPECT_EQ(content.anchor, QRectF(112, 130, 0, 0));
+        EXPECT_EQ(content.fileName, QStringLiteral("Corvella recommendation"));
     }
 }
 

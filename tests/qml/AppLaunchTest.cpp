@@ -141,7 +141,7 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
 
     bool completed = false;
     app.services().presenter.presentShareSheet(
-        nullptr, ShareContent { QStringLiteral("Tip: $3.00"), {}, {} }, [&](bool done) { completed = done; });
+        nullptr, ShareContent { QStringLiteral("Tip: $3.00"), {}, {}, {} }, [&](bool done) { completed = done; });
     ASSERT_TRUE(spinUntil([&] { return shown("shareSheet"); }, launchTimeoutMs));
     grab("share");
     // The save dialog is loaded on the first save and opens at once.
@@ -154,7 +154,7 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
         return loader ? loader->property("item").value<QObject *>() : nullptr;
     };
     ASSERT_TRUE(spinUntil([&] { return saveDialog() && saveDialog()->property("visible").toBool(); }, launchTimeoutMs));
-    QMetaObject::invokeMethod(saveDialog(), "reject");
+    QMetaObject::invokeMethod(saveDialog(), "close");
     ASSERT_TRUE(spinUntil([&] { return !saveDialog()->property("visible").toBool(); }, launchTimeoutMs));
     auto *copy = findInPopup(sheet, "shareCopy");
     ASSERT_NE(copy, nullptr);

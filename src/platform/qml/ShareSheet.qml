@@ -13,6 +13,9 @@ Popup {
     readonly property bool pad: presenter.pad
 
     modal: true
+    // The sheet holds the keyboard while it is open: Tab walks its buttons,
+    // Escape closes it, and nothing reaches the screen under it.
+    focus: true
     width: pad ? 500 : parent.width
     height: pad ? 600 : Math.min(parent.height * 0.7, implicitHeight)
     readonly property rect anchor: presenter.share.anchor || Qt.rect(0, 0, 0, 0)
@@ -29,7 +32,12 @@ Popup {
     padding: Theme.spacing
     Overlay.modal: Rectangle { color: Theme.dimming }
     background: Rectangle { radius: 14; color: Theme.groupedBackground }
-    onClosed: presenter.closeShare()
+    onClosed: {
+        presenter.closeShare()
+        // Nothing is left to save once the share is over.
+        if (saveDialog.item)
+            saveDialog.item.close()
+    }
 
     contentItem: ColumnLayout {
         spacing: 12
@@ -62,6 +70,7 @@ Popup {
             onClicked: sheet.presenter.copyShare()
         }
         SheetButton {
+            id: saveButton
             objectName: "shareSave"
             Layout.fillWidth: true
             text: qsTr("Save as text file…")
@@ -81,7 +90,7 @@ Popup {
         }
     }
 
-    // The file dialog and its module are loaded the first time a receipt is saved.
+    // The save dialog and its folder model are loaded the first time a text is saved.
     Loader {
         id: saveDialog
         objectName: "saveDialog"
@@ -89,13 +98,21 @@ Popup {
         source: Qt.resolvedUrl("SaveDialog.qml")
         function show() {
             if (item)
-                item.open()
+                item.show()
             else
                 active = true
         }
         onLoaded: {
             item.presenter = sheet.presenter
-            item.open()
+            item.show()
+        }
+    }
+    Connections {
+        target: saveDialog.item
+        // Back from the save dialog, the keyboard is on the button that opened it.
+        function onClosed() {
+            if (sheet.opened)
+                saveButton.forceActiveFocus(Qt.OtherFocusReason)
         }
     }
 }

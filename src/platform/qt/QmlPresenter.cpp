@@ -4,10 +4,10 @@
 #include "platform/MainQueue.h"
 #include "platform/ScreenController.h"
 #include "platform/Window.h"
+#include "platform/qt/TextFileSaving.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 namespace corvella {
 namespace {
@@ -144,16 +144,36 @@ void QmlPresenter::copyShare()
     finishShare(true);
 }
 
-bool QmlPresenter::saveShare(const QUrl &file)
+QUrl QmlPresenter::saveFolder() const
 {
-    if (!m_share || !file.isLocalFile())
-        return false;
-    QSaveFile out(file.toLocalFile());
-    const QByteArray bytes = shareText().toUtf8();
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        return false;
-    finishShare(true);
-    return true;
+    return QUrl::fromLocalFile(textfile::defaultFolder());
+}
+
+QString QmlPresenter::proposedFileName(const QUrl &folder) const
+{
+    //: The name a saved share is offered under when it brings none, before ".txt".
+    const QString base = m_share && !m_share->fileName.isEmpty() ? m_share->fileName : tr("Shared text");
+    return textfile::freeName(folder.toLocalFile(), base);
+}
+
+QString QmlPresenter::textFileName(const QString &typed) const
+{
+    return textfile::fileName(typed);
+}
+
+QString QmlPresenter::folderPath(const QUrl &folder) const
+{
+    return textfile::displayPath(folder.toLocalFile());
+}
+
+int QmlPresenter::saveShare(const QUrl &folder, const QString &name, bool replace)
+{
+    if (!m_share)
+        return static_cast<int>(TextFileSave::Failed);
+    const auto saved = textfile::write(folder.toLocalFile(), name, shareText().toUtf8(), replace);
+    if (saved == TextFileSave::Saved)
+        finishShare(true);
+    return static_cast<int>(saved);
 }
 
 void QmlPresenter::mailShare()

@@ -46,7 +46,15 @@ public:
 
     Q_INVOKABLE void answerAlert(int index);
     Q_INVOKABLE void copyShare();
-    Q_INVOKABLE bool saveShare(const QUrl &file);
+    // The save dialog's questions: where it opens, the free name it proposes
+    // there, the file a typed name stands for, a folder as a person reads it.
+    Q_INVOKABLE [[nodiscard]] QUrl saveFolder() const;
+    Q_INVOKABLE [[nodiscard]] QString proposedFileName(const QUrl &folder) const;
+    Q_INVOKABLE [[nodiscard]] QString textFileName(const QString &typed) const;
+    Q_INVOKABLE [[nodiscard]] QString folderPath(const QUrl &folder) const;
+    // Writes the shared text as `name` in `folder` and finishes the share when
+    // it is saved; a TextFileSave, of which only Saved changed anything.
+    Q_INVOKABLE int saveShare(const QUrl &folder, const QString &name, bool replace);
     Q_INVOKABLE void mailShare();
     Q_INVOKABLE void closeShare();
     Q_INVOKABLE void dismissModalScreen();

@@ -23,6 +23,7 @@
 #include "themes/ThemeCatalogue.h"
 
 #include <QClipboard>
+#include <QDate>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QStringView>
@@ -381,10 +382,16 @@ void HomeVC::applyHomeTheme(long long themeIndex)
 
 void HomeVC::shareReceipt(const QRectF &anchor)
 {
-    const auto text = receiptText(m_calculator, localeservices::today(), currentLocale(LocaleCategory::Time));
+    const auto date = localeservices::today();
+    const auto text = receiptText(m_calculator, date, currentLocale(LocaleCategory::Time));
     if (!text)
         return;
-    m_services.presenter.presentShareSheet(this, ShareContent { QString::fromStdString(*text), {}, anchor });
+    // The date as YYYY-MM-DD, so that saved receipts sort by date.
+    const QDate day(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                    static_cast<int>(static_cast<unsigned>(date.day())));
+    //: The name a saved receipt is offered under, before ".txt"; %1 is the receipt's date as 2026-12-16.
+    const QString fileName = tr("Receipt %1").arg(day.toString(Qt::ISODate));
+    m_services.presenter.presentShareSheet(this, ShareContent{QString::fromStdString(*text), {}, anchor, fileName});
 }
 
 bool HomeVC::isAmountEmpty() const

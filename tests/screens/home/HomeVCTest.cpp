@@ -8,6 +8,8 @@
 #include "screens/home/HomeVC.h"
 #include "screens/home/ScrollPosition.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -617,6 +619,13 @@ TEST_F(HomeVCTest, ShareHandsTheReceiptToTheShareSheetOnceSomethingIsTyped)
     EXPECT_TRUE(text.contains(QStringLiteral("\n\nSubtotal: $100\nTip - 15%: 15.0\nTotal: $115.00\nPeople: 3.0\n"
                                              "You Pay: $38.33\n\n")))
         << text.toStdString();
+    // A saved copy is offered under the receipt's own date, written so that the files sort by it.
+    const QString fileName = p.presenter.shares[0].content.fileName;
+    ASSERT_TRUE(fileName.startsWith(QStringLiteral("Receipt "))) << fileName.toStdString();
+    const QDate day = QDate::fromString(fileName.mid(8), Qt::ISODate);
+    ASSERT_TRUE(day.isValid()) << fileName.toStdString();
+    EXPECT_EQ(fileName.mid(8).size(), 10);
+    EXPECT_EQ(text.section(u'\n', 0, 0), QStringLiteral("Receipt | ") + QLocale(QLocale::English, QLocale::UnitedStates).toString(day, QStringLiteral("MMM d, yyyy")));
 }
 
 } // namespace
