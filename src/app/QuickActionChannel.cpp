@@ -2,8 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QLocalSocket>
-
-#include <unistd.h>
+#include <QStandardPaths>
 
 namespace corvella {
 namespace {
@@ -27,12 +26,20 @@ QuickActionChannel::QuickActionChannel(QString serverName, QObject *parent)
 
 QString QuickActionChannel::serverName(const QString &settingsFile)
 {
+    // The user's private runtime folder ($XDG_RUNTIME_DIR, or a folder of
+    // mode 0700 Qt makes and checks when that is unset): no other user can
+    // take the name first, or even reach the socket.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        return {};
     const QByteArray hash = QCryptographicHash::hash(settingsFile.toUtf8(), QCryptographicHash::Sha1).toHex();
-    return QStringLiteral("corvella-%1-%2").arg(getuid()).arg(QString::fromLatin1(hash.left(12)));
+    return runtime + QStringLiteral("/corvella-") + QString::fromLatin1(hash.left(12));
 }
 
 bool QuickActionChannel::sendToRunning(const QString &serverName, const QString &type, int timeoutMs)
 {
+    if (serverName.isEmpty())
+        return false;
     QLocalSocket socket;
     socket.connectToServer(serverName);
     if (!socket.waitForConnected(timeoutMs))
@@ -45,6 +52,8 @@ bool QuickActionChannel::sendToRunning(const QString &serverName, const QString 
 
 bool QuickActionChannel::listen()
 {
+    if (m_name.isEmpty())
+        return false;
     if (m_server.listen(m_name))
         return true;
     // A name left behind by an instance that crashed: nobody answers on it.

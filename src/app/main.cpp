@@ -2,6 +2,7 @@
 #include "app/DesktopApp.h"
 #include "app/LaunchOptions.h"
 #include "app/QuickActionChannel.h"
+#include "app/QuitOnSignals.h"
 #include "corvella/BuildConfig.h"
 #include "platform/qt/JsonSettingsBackend.h"
 
@@ -41,6 +42,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(build::appName.data()));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(build::appId));
 
+    // A terminated app ends as on Ctrl+Q: settings written, socket removed.
+    QuitOnSignals quitOnSignals;
     DesktopApp app(options);
     if (!app.start())
         return 1;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <grp.h>
 #include <ostream>
 #include <sys/stat.h>
@@ -141,6 +142,48 @@ TEST_F(RealBinaryTest, TheLaunchFetchesFromTheAddressTheEnvironmentNames)
     app->kill();
     app->waitForFinished();
 }
+
+// The socket a second launch hands its quick action over lies in the user's
+// private runtime folder, not in the shared /tmp, and goes with the app
+// however it is told to end.
+class EndingSignal : public RealBinaryTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(EndingSignal, RemovesTheQuickActionSocketFromThePrivateRuntimeFolder)
+{
+    const QString runtime = home.filePath(QStringLiteral("runtime"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ASSERT_TRUE(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    const auto sockets
+        = [&runtime] { return QDir(runtime).entryList({ QStringLiteral("corvella-*") }, QDir::System | QDir::Files); };
+
+    QProcess *app = start(QStringLiteral(CORVELLA_BINARY), {}, true);
+    QByteArray log;
+    ASSERT_TRUE(waitForLog(*app, log, "answering quick actions")) << log.toStdString();
+    ASSERT_EQ(sockets().size(), 1) << "the socket is in the runtime folder";
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(app->processId()), GetParam()), 0);
+    ASSERT_TRUE(app->waitForFinished(20000));
+    EXPECT_EQ(app->exitStatus(), QProcess::NormalExit) << "ended in order, not by the signal";
+    EXPECT_EQ(app->exitCode(), 0);
+    EXPECT_TRUE(sockets().isEmpty()) << "left behind: " << sockets().join(u' ').toStdString();
+}
+
+std::string signalName(const ::testing::TestParamInfo<int> &info)
+{
+    switch (info.param) {
+    case SIGTERM:
+        return "Terminate";
+    case SIGINT:
+        return "Interrupt";
+    default:
+        return "HangUp";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP), signalName);
 
 TEST_F(RealBinaryTest, RendersEveryScreenToPngOffscreen)
 {
