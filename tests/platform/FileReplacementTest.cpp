@@ -1,7 +1,9 @@
-#include "common/RowName.h"
 #include "platform/qt/FileReplacement.h"
+#include "common/FileSizeLimit.h"
+#include "common/RowName.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -22,7 +24,8 @@ struct Replacement
 };
 
 class FileReplacementTest : public ::testing::TestWithParam<Replacement>
-{ };
+{
+};
 
 // The file ends with the new content either way; it is written only when it
 // held something else, which a modification time from the past shows.
@@ -55,6 +58,24 @@ INSTANTIATE_TEST_SUITE_P(Contents, FileReplacementTest,
         Replacement { "ShorterWithTheSameStart", QByteArray("[Desktop"), "[Desktop Entry]\n", true },
         Replacement { "EmptyToEmpty", QByteArray(), QByteArray(), false }),
     RowName {});
+
+// A disk that fills up during the write: the file keeps what it held, and
+// the failure is told, not taken for success.
+TEST(FileReplacement, AWriteCutShortFailsAndLeavesTheOldContent)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("corvella.desktop"));
+    ASSERT_TRUE(replaceFileContent(path, "[Desktop Entry]\n"));
+    {
+        const FileSizeLimit full(10);
+        EXPECT_FALSE(replaceFileContent(path, QByteArray("[Desktop Entry]\nName=Corvella\n")));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "[Desktop Entry]\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("corvella.desktop") })
+        << "no unfinished copy left beside it";
+}
 
 } // namespace
 } // namespace corvella::testing

@@ -1,4 +1,5 @@
 #include "platform/qt/TextFileSaving.h"
+#include "common/FileSizeLimit.h"
 #include "common/ReadOnlyFolder.h"
 #include "common/RowName.h"
 #include "common/ScopedEnv.h"
@@ -10,40 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 #include <optional>
 
 namespace corvella::testing {
 namespace {
-
-// Files larger than `bytes` cannot be written while it lives: a disk that
-// fills up in the middle of a write, as far as the writer can tell.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old {};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 QByteArray contentOf(const QString &path)
 {

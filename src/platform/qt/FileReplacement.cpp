@@ -17,7 +17,9 @@ bool replaceFileContent(const QString &path, const QByteArray &content)
     current.close();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+    // What is still buffered must reach the disk before the commit: a write
+    // cut short there would otherwise be renamed into place as a success.
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() && file.commit();
 }
 
 } // namespace corvella
