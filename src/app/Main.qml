@@ -109,14 +109,26 @@ ApplicationWindow {
         focus: true
         visible: window.presenter.modalScreen !== null
         // A modal screen draws its own backdrop over what lies below it, and
-        // fades in over it.
+        // cross-dissolves in and out over it.
         background: null
         Overlay.modal: null
         enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 } }
+        exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 200 } }
+        // The screen on show: it stays while the popup fades out after a
+        // dismissal (the presenter keeps it a little longer than that).
+        property QtObject shown: null
+        onClosed: shown = null
+        Connections {
+            target: window.presenter
+            function onModalScreenChanged() {
+                if (window.presenter.modalScreen !== null)
+                    modal.shown = window.presenter.modalScreen
+            }
+        }
         contentItem: Loader {
-            active: window.presenter.modalScreen !== null
+            active: modal.shown !== null
             focus: true
-            sourceComponent: ScreenView { focus: true; screen: window.presenter.modalScreen }
+            sourceComponent: ScreenView { focus: true; screen: modal.shown }
         }
     }
 

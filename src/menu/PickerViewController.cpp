@@ -33,6 +33,9 @@ bool PickerViewController::isPad() const
 
 void PickerViewController::selectButtonTapped()
 {
+    // A second Select, or Return, while the picker fades out stores nothing again.
+    if (m_dismissed)
+        return;
     // The chosen text goes out before the picker closes: closing releases it.
     if (m_completionHandler && m_selectedRow >= 0 && m_selectedRow < m_data.size())
         m_completionHandler(m_data.at(m_selectedRow));
@@ -46,6 +49,9 @@ void PickerViewController::cancelButtonTapped()
 
 void PickerViewController::dismiss()
 {
+    if (m_dismissed)
+        return;
+    m_dismissed = true;
     forgetTyping();
     m_services.presenter.dismissModal(this);
 }

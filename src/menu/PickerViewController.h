@@ -82,6 +82,8 @@ private:
     CompletionHandler m_completionHandler;
     QString m_typed;
     std::shared_ptr<WorkItem> m_typingReset;
+    // Set by Select or Cancel: the picker fades out and takes no more answers.
+    bool m_dismissed = false;
 };
 
 } // namespace corvella

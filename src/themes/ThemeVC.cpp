@@ -46,8 +46,11 @@ void ThemeVC::viewDidLoad()
         std::clamp<std::int64_t>(stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     applyTheme(m_gradientIndex);
 
-    m_itemSide = itemSideFor(screenWidth(), m_services.device.isPad());
-    Q_EMIT itemSideChanged();
+    updateItemSide();
+    // The swatches follow the window as the user resizes it: three or four a
+    // row, never two with a gap or seven small ones.
+    if (const Window *shown = shownWindow())
+        connect(shown, &Window::sizeChanged, this, &ThemeVC::updateItemSide);
     QStringList names { QString::fromLatin1(plainLookName) };
     for (const GradientPattern &pattern : *m_gradients)
         names.append(QString::fromStdString(pattern.name()));
@@ -58,7 +61,7 @@ void ThemeVC::viewDidLoad()
 void ThemeVC::viewWillAppear()
 {
     if (NavigationController *navigation = navigationController())
-        navigation->setNavigationBarHidden(false);
+        navigation->setNavigationBarHidden(false, true);
 }
 
 int ThemeVC::numberOfItems() const
@@ -145,7 +148,7 @@ void ThemeVC::setGradientIndex(int index)
     Q_EMIT gradientIndexChanged();
 }
 
-double ThemeVC::screenWidth() const
+const Window *ThemeVC::shownWindow() const
 {
     // The window this screen is in, else the one the app shows.
     const Window *shown = window();
@@ -153,7 +156,17 @@ double ThemeVC::screenWidth() const
         shown = m_services.windows.keyWindow();
     if (!shown && !m_services.windows.windows().isEmpty())
         shown = m_services.windows.windows().first();
-    return shown ? shown->width() : 0.0;
+    return shown;
+}
+
+void ThemeVC::updateItemSide()
+{
+    const Window *shown = shownWindow();
+    const double side = itemSideFor(shown ? shown->width() : 0.0, m_services.device.isPad());
+    if (qFuzzyCompare(side + 1.0, m_itemSide + 1.0))
+        return;
+    m_itemSide = side;
+    Q_EMIT itemSideChanged();
 }
 
 } // namespace corvella

@@ -14,6 +14,7 @@
 namespace corvella {
 
 struct PlatformServices;
+class Window;
 
 // The swatch grid: it scrolls vertically, its items are square, with gaps of
 // 10 between them and room below the last row.
@@ -50,7 +51,7 @@ class ThemeVC final : public ScreenController
     Q_PROPERTY(corvella::SwatchGrid *swatches READ swatches CONSTANT)
     // The selected cell, equal to the stored theme index.
     Q_PROPERTY(int gradientIndex READ gradientIndex NOTIFY gradientIndexChanged)
-    // The side of every swatch, fixed when the screen loads.
+    // The side of every swatch, from the window's width as it is now.
     Q_PROPERTY(double itemSide READ itemSide NOTIFY itemSideChanged)
     Q_PROPERTY(double minimumLineSpacing READ minimumLineSpacing CONSTANT)
     Q_PROPERTY(double minimumInteritemSpacing READ minimumInteritemSpacing CONSTANT)
@@ -111,7 +112,9 @@ private:
     void paintCell(int row);
     // The gradient of catalogue entry `row` (1 to 23) as the view paints it.
     [[nodiscard]] ThemeGradient gradientFill(int row) const;
-    [[nodiscard]] double screenWidth() const;
+    // The window whose width sizes the swatches.
+    [[nodiscard]] const Window *shownWindow() const;
+    void updateItemSide();
 
     const PlatformServices &m_services;
     // The catalogue, absent until the screen has loaded.

@@ -117,6 +117,31 @@ TEST_F(MenuFixture, CancelStoresNothingAndSaysNothing)
     EXPECT_EQ(menu->tableModel().cells()[1].lblLimit, QStringLiteral("30%"));
 }
 
+// The picker fades out after Select or Cancel; a second click or key press
+// during the fade must not store again, nor store after a Cancel.
+TEST_F(MenuFixture, APickerOnItsWayOutTakesNoMoreAnswers)
+{
+    show();
+    menu->didSelectRow(0, 2);
+    PickerViewController *selected = picker();
+    ASSERT_NE(selected, nullptr);
+    selected->pickerViewDidSelectRow(9);
+    selected->selectButtonTapped();
+    const int postsAfterSelect = hideKeyboardPosts;
+    selected->pickerViewDidSelectRow(19);
+    selected->selectButtonTapped();
+    EXPECT_EQ(p.settings.integerForKey(keys::maxPerson), 10);
+    EXPECT_EQ(hideKeyboardPosts, postsAfterSelect);
+
+    menu->didSelectRow(0, 1);
+    PickerViewController *cancelled = picker();
+    ASSERT_NE(cancelled, nullptr);
+    cancelled->pickerViewDidSelectRow(4);
+    cancelled->cancelButtonTapped();
+    cancelled->selectButtonTapped();
+    EXPECT_EQ(p.settings.integerForKey(keys::maxTip), 30);
+}
+
 TEST_F(MenuFixture, AChoiceMadeAfterItsMenuWentStillCounts)
 {
     show();

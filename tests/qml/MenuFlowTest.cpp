@@ -23,7 +23,6 @@
 namespace corvella::testing {
 namespace {
 
-
 // Takes the mailto: addresses the app hands to the desktop.
 class MailCatcher : public QObject
 {
@@ -199,6 +198,34 @@ TEST_F(MenuFlowTest, NewLimitsChosenInTheMenuReachTheStripAndTheSlider)
     ASSERT_TRUE(spinUntil([this] { return item("pickerView") == nullptr; }));
     EXPECT_EQ(limitShown("menuRow0-1"), QStringLiteral("50%"));
     EXPECT_TRUE(panelOpen()) << "Escape closed the picker, not the menu";
+}
+
+// The picker leaves as it came, cross-dissolving: still drawn, fading, after
+// Select, Cancel, Return or Escape, then gone.
+TEST_F(MenuFlowTest, APickerFadesOutWhicheverWayItIsLeft)
+{
+    start();
+    openMenu();
+    auto *modal = window->findChild<QObject *>(QStringLiteral("modal"));
+    ASSERT_NE(modal, nullptr);
+    const std::function<void()> leave[] = {
+        [this] { click("selectButton"); },
+        [this] { click("cancelButton"); },
+        [this] { QTest::keyClick(window, Qt::Key_Return); },
+        [this] { QTest::keyClick(window, Qt::Key_Escape); },
+    };
+    for (const auto &way : leave) {
+        openPicker("menuRow0-1");
+        way();
+        bool fading = false;
+        ASSERT_TRUE(spinUntil([&] {
+            const double opacity = modal->property("opacity").toDouble();
+            fading = fading || (item("pickerView") != nullptr && opacity > 0.0 && opacity < 1.0);
+            return item("pickerView") == nullptr;
+        }));
+        EXPECT_TRUE(fading) << "the picker vanished at once";
+        EXPECT_TRUE(panelOpen());
+    }
 }
 
 // The menu's view is built after the window's first frame; asked for before

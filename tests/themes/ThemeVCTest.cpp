@@ -40,6 +40,7 @@ protected:
     ThemeVC &show()
     {
         nav = new NavigationController(new RecordingScreen(QStringLiteral("HomeVC"), log));
+        nav->setNavigationBarHidden(true); // as the calculator keeps it
         p.window.setRootViewController(nav);
         p.window.makeKeyAndVisible();
         p.mainQueue.drain();
@@ -81,6 +82,7 @@ TEST_F(ThemeVCTest, OpensOnTheStoredThemeUnderATransparentBar)
     EXPECT_EQ(screen.look()->gradient(), ThemeGradient::from(gradientPatterns()[6].gradient()));
 
     EXPECT_FALSE(nav->isNavigationBarHidden());
+    EXPECT_TRUE(nav->isNavigationBarAnimated()) << "the bar slides in";
     EXPECT_TRUE(nav->isNavigationBarTransparent());
     EXPECT_EQ(nav->navigationBarTitleColor(), whitePaint);
     EXPECT_EQ(nav->navigationBarTint(), whitePaint);
@@ -174,30 +176,36 @@ TEST_F(ThemeVCTest, AfterTheFirstChoiceSwatchesArePaintedAtOnce)
 struct SideRow
 {
     const char *name;
-    double width;
     bool pad;
+    double width;
     double side;
+    // The window resized to this width while the screen shows.
+    double resizedWidth;
+    double resizedSide;
 };
 
 class ThemeVCSide : public ThemeVCTest, public ::testing::WithParamInterface<SideRow>
 {
 };
 
-// The side comes from the window's width when the screen loads and keeps it.
-TEST_P(ThemeVCSide, IsAShareOfTheWidthAtLoad)
+// Three swatches a row on a phone, four on a pad, at any window width.
+TEST_P(ThemeVCSide, IsAShareOfTheWindowsWidthAsItIsNow)
 {
     const SideRow &row = GetParam();
     p.device.pad = row.pad;
     p.window.resize(row.width, 800);
     ThemeVC &screen = show();
     EXPECT_DOUBLE_EQ(screen.itemSide(), row.side);
-    p.window.resize(row.width / 2, 800);
-    EXPECT_DOUBLE_EQ(screen.itemSide(), row.side);
+    p.window.resize(row.resizedWidth, 800);
+    EXPECT_DOUBLE_EQ(screen.itemSide(), row.resizedSide);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ThemeVCSide,
-    ::testing::Values(SideRow { "phone390", 390, false, 115 }, SideRow { "pad1024", 1024, true, 241 },
-        SideRow { "narrowPhone320", 320, false, 320.0 / 3 - 15 }),
+    ::testing::Values(SideRow { "phone390", false, 390, 115, 780, 245 },
+        SideRow { "pad1024", true, 1024, 241, 768, 177 },
+        SideRow { "narrowPhone320", false, 320, 320.0 / 3 - 15, 390, 115 },
+        // Narrower than three allowances: nothing negative.
+        SideRow { "phoneSqueezed", false, 390, 115, 30, 0 }),
     RowName {});
 
 TEST_F(ThemeVCTest, WithoutANavigationStackOnlyTheBackgroundIsPainted)

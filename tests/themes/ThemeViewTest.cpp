@@ -1,5 +1,5 @@
-#include "common/QuickTestSupport.h"
 #include "common/QtTestSupport.h"
+#include "common/QuickTestSupport.h"
 #include "common/RowName.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
@@ -70,10 +70,7 @@ protected:
         ASSERT_TRUE(spinUntil([this] { return grid->hasActiveFocus(); })) << "the grid takes the keyboard";
     }
 
-    [[nodiscard]] QQuickItem *item(const QString &name) const
-    {
-        return findItem(view->rootObject(), name);
-    }
+    [[nodiscard]] QQuickItem *item(const QString &name) const { return findItem(view->rootObject(), name); }
 
     [[nodiscard]] QQuickItem *swatch(int row) const { return item(QStringLiteral("swatch%1").arg(row)); }
 
@@ -162,6 +159,45 @@ TEST_F(ThemeView, AClickChoosesAndMovesTheMarkAndTheNamesSayWhichIsChosen)
     EXPECT_EQ(
         QAccessible::queryAccessibleInterface(swatch(12))->text(QAccessible::Name), QStringLiteral("Reflex Silver"));
     QAccessible::setActive(false);
+}
+
+// A window resized while the theme screen shows keeps three swatches a row on
+// a phone, each a third of the new width: no gap of a missing column, no
+// crowd of small ones.
+TEST_F(ThemeView, AResizedWindowKeepsThreeSwatchesARowOfTheNewSize)
+{
+    open(false, { 390, 844 });
+    for (const int width : { 780, 320, 390 }) {
+        p.window.resize(width, 844);
+        view->resize(width, 844);
+        turn();
+        EXPECT_EQ(grid->property("columns").toInt(), 3) << width;
+        QQuickItem *first = swatch(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_NEAR(first->width(), width / 3.0 - 15, 0.5) << width;
+    }
+}
+
+// The bar slides in as the theme screen comes, as it slides away on the way back.
+TEST_F(ThemeView, TheBarSlidesInAsTheScreenIsPushed)
+{
+    open(false, { 390, 844 });
+    key(Qt::Key_Escape);
+    ASSERT_EQ(nav->depth(), 1);
+    nav->setNavigationBarHidden(true); // as the calculator does when it shows again
+    QQuickItem *bar = item(QStringLiteral("navigationBar"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(spinUntil([bar] { return bar->property("reveal").toDouble() == 0.0; }));
+
+    nav->pushViewController(new ThemeVC(p.services), true);
+    bool sliding = false;
+    ASSERT_TRUE(spinUntil([&] {
+        turn();
+        const double reveal = bar->property("reveal").toDouble();
+        sliding = sliding || (reveal > 0.0 && reveal < 1.0);
+        return reveal == 1.0;
+    }));
+    EXPECT_TRUE(sliding) << "the bar jumped in";
 }
 
 struct Shot

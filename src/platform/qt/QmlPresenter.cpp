@@ -94,13 +94,22 @@ void QmlPresenter::dismissModal(ScreenController *screen)
 {
     if (!screen || screen != m_modal)
         return;
+    Window *window = screen->window();
     screen->beginAppearance(false);
     if (auto *presenting = screen->presentingController())
         presenting->setPresentedController(nullptr);
     m_modal = nullptr;
     Q_EMIT modalScreenChanged();
     screen->endAppearance(false);
-    screen->deleteLater();
+    // The view fades the screen out: it goes once the fade is over.
+    if (!window) {
+        screen->deleteLater();
+        return;
+    }
+    window->mainQueue().asyncAfter(MainQueue::Seconds { dismissedReleaseSeconds }, [released = QPointer(screen)] {
+        if (released)
+            released->deleteLater();
+    });
 }
 
 void QmlPresenter::dismissModalScreen()

@@ -28,6 +28,8 @@ public:
     // The popover a pad anchors the share sheet in.
     static constexpr double popoverWidth = 500;
     static constexpr double popoverHeight = 600;
+    // A dismissed modal screen outlives the view's cross-dissolve by this much.
+    static constexpr double dismissedReleaseSeconds = 0.5;
 
     QmlPresenter(MailComposer &mail, bool pad, QObject *parent = nullptr);
 
