@@ -310,11 +310,14 @@ protected:
         return image;
     }
 
-    // The menu's first row: its card (the plain look's own colour, or the
+    // A row of the menu: its card (the plain look's own colour, or the
     // accent at 30 % over the gradient seen beside it), its title and height.
-    void expectFirstRow(const QImage &image, const Shot &s)
+    // A row low in the menu lies far enough from where a gradient starts
+    // (the accent itself) for the card's tint to show.
+    void expectRow(const QImage &image, const Shot &s, const char *name)
     {
-        QQuickItem *row = item("menuRow0-0");
+        SCOPED_TRACE(name);
+        QQuickItem *row = item(name);
         ASSERT_NE(row, nullptr);
         const auto *card = row->findChild<QQuickItem *>(QStringLiteral("rowCard"));
         const auto *title = row->findChild<QQuickItem *>(QStringLiteral("lblName"));
@@ -375,7 +378,8 @@ TEST_P(MenuShots, ShowsTheLookAndTheSizes)
         expectPicker(image, s);
     } else {
         expectGround(image, *s.look);
-        expectFirstRow(image, s);
+        expectRow(image, s, "menuRow0-0");
+        expectRow(image, s, "menuRow2-0");
     }
 }
 
