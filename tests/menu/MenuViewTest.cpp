@@ -311,9 +311,9 @@ protected:
     }
 
     // A row of the menu: its card (the plain look's own colour, or the
-    // accent at 30 % over the gradient seen beside it), its title and height.
-    // A row low in the menu lies far enough from where a gradient starts
-    // (the accent itself) for the card's tint to show.
+    // accent at 30 % over the gradient seen in the gap straight above it),
+    // its title and height. A row low in the menu lies far enough from where
+    // a gradient starts (the accent itself) for the card's tint to show.
     void expectRow(const QImage &image, const Shot &s, const char *name)
     {
         SCOPED_TRACE(name);
@@ -324,14 +324,14 @@ protected:
         ASSERT_TRUE(card && title);
         const QRectF box = sceneRect(card);
         EXPECT_EQ(box.height(), s.pad ? 80 : 50);
-        const int y = qRound(box.center().y());
-        const QColor inside = image.pixelColor(qRound(box.left()) + 4, y);
+        const int x = qRound(box.left()) + 6;
+        const QColor inside = image.pixelColor(x, qRound(box.top()) + 8);
         if (s.look->card.isValid()) {
             EXPECT_TRUE(colourNear(inside, s.look->card, 3)) << s.look->name << ": the row's card";
         } else {
-            const QColor beside = image.pixelColor(qRound(box.left()) - 8, y);
-            EXPECT_TRUE(colourNear(inside, over(s.look->accent, 0.3, beside), 6))
-                << s.look->name << ": the row's card beside " << beside.name().toStdString();
+            const QColor gap = image.pixelColor(x, qRound(box.top()) - 5);
+            EXPECT_TRUE(colourNear(inside, over(s.look->accent, 0.3, gap), 5))
+                << s.look->name << ": the row's card under " << gap.name().toStdString();
         }
         expectText(image, sceneRect(title), *s.look, "the row's title");
     }

@@ -591,21 +591,23 @@ protected:
 
     // A result card: the plain look's own colour, or on a theme the accent
     // at 30 % over the gradient (and the card's 30 % dark gray shadow, which
-    // lies under the whole card), seen just beside the card.
-    void expectCard(const QImage &image, const char *name, const ExpectedLook &look)
+    // lies under the whole card), seen in the gap between the two cards,
+    // straight above or below, where the gradient has hardly changed.
+    void expectCard(const QImage &image, const char *name, const ExpectedLook &look, bool gapBelow)
     {
         const QRectF card = sceneRect(name);
         ASSERT_FALSE(card.isEmpty()) << name;
-        const int y = qRound(card.center().y());
-        const QColor inside = image.pixelColor(qRound(card.left()) + 6, y);
+        const int x = qRound(card.left()) + 6;
+        const int edge = qRound(gapBelow ? card.bottom() : card.top());
+        const QColor inside = image.pixelColor(x, gapBelow ? edge - 8 : edge + 8);
         if (look.card.isValid()) {
             EXPECT_TRUE(colourNear(inside, look.card, 3)) << look.name << ": " << name;
             return;
         }
-        const QColor beside = image.pixelColor(qRound(card.left()) - 8, y);
-        const QColor shadowed = over(QColor::fromRgbF(1.0f / 3, 1.0f / 3, 1.0f / 3), 0.3, beside);
-        EXPECT_TRUE(colourNear(inside, over(look.accent, 0.3, shadowed), 8))
-            << look.name << ": " << name << " beside " << beside.name().toStdString();
+        const QColor gap = image.pixelColor(x, gapBelow ? edge + 8 : edge - 8);
+        const QColor shadowed = over(QColor::fromRgbF(1.0f / 3, 1.0f / 3, 1.0f / 3), 0.3, gap);
+        EXPECT_TRUE(colourNear(inside, over(look.accent, 0.3, shadowed), 6))
+            << look.name << ": " << name << " by " << gap.name().toStdString();
     }
 };
 
@@ -631,8 +633,8 @@ TEST_P(HomeViewShots, ShowsTheLookAndTheLayout)
 
     const ExpectedLook &look = *s.look;
     expectGround(image, look);
-    expectCard(image, "firstView", look);
-    expectCard(image, "secondView", look);
+    expectCard(image, "firstView", look, true);
+    expectCard(image, "secondView", look, false);
     expectText(image, sceneRect("lblTotalBill"), look, "the total");
 
     const QRectF field = sceneRect("amountField");
