@@ -207,31 +207,55 @@ class App:
     def gone(self, role_name, pattern, timeout=DEFAULT_TIMEOUT):
         self.wait_until(lambda: not self.all(role_name, pattern), f"{role_name} {pattern!r} to go", timeout)
 
+    def wait_still(self, timeout=DEFAULT_TIMEOUT):
+        """Waits until the screen has come to rest: two grabs in a row alike,
+        so no slide, fade or scroll is under way."""
+        deadline = time.monotonic() + timeout
+        previous = ImageGrab.grab().tobytes()
+        while True:
+            time.sleep(POLL)
+            current = ImageGrab.grab().tobytes()
+            if current == previous:
+                return
+            if time.monotonic() > deadline:
+                self.screenshot("restless")
+                raise Failure("the window never came to rest")
+            previous = current
+
     # ---- acting ----------------------------------------------------------
     def click(self, accessible, button=1):
+        """Clicks a control once the screen is at rest, as a person aims at
+        what stands still; the caller waits for what the click does."""
+        self.wait_still()
         x, y = centre(accessible, self.scale)
         xdotool("mousemove", x, y, "click", button)
-        time.sleep(0.15)
 
     def press(self, role_name, pattern):
         self.click(self.find(role_name, pattern))
 
     def key(self, *keys):
-        for key in keys:
-            xdotool("key", key)
-            time.sleep(0.05)
+        """Presses keys in order; the X server delivers them in that order,
+        and the caller waits for what they do."""
+        xdotool("key", *keys)
+
+    def tab(self):
+        """Presses Tab and waits until the keyboard has moved on from the
+        control that had it."""
+        before = self.focused()
+        key = (role(before), name(before)) if before is not None else None
+        self.key("Tab")
+        self.wait_until(lambda: self.focused() is not None and (role(self.focused()), name(self.focused())) != key,
+                        f"Tab to move the keyboard on from {key}")
 
     def type(self, text):
+        # At a typist's pace.
         xdotool("type", "--delay", 40, text)
-        time.sleep(0.1)
 
     def wheel(self, accessible, notches):
-        """Turns the mouse wheel over a control: positive notches go down/right."""
+        """Turns the mouse wheel over a control, notch by notch at a hand's
+        pace: positive notches go down/right."""
         x, y = centre(accessible, self.scale)
-        xdotool("mousemove", x, y)
-        for _ in range(abs(notches)):
-            xdotool("click", 5 if notches > 0 else 4)
-            time.sleep(0.12)
+        xdotool("mousemove", x, y, "click", "--repeat", abs(notches), "--delay", 120, 5 if notches > 0 else 4)
 
     def focused(self):
         """The control with the keyboard. A control under an open popup can
@@ -307,6 +331,7 @@ def options(description):
     parser.add_argument("--app", required=True)
     parser.add_argument("--cli", required=True)
     parser.add_argument("--artifacts", required=True)
+    parser.add_argument("--store-page", required=True, help="the store address the receipt ends with")
     parsed = parser.parse_args()
     os.makedirs(parsed.artifacts, exist_ok=True)
     return parsed

@@ -10,12 +10,12 @@ page to a theme chosen on the theme screen must work without the mouse.
 import re
 import sys
 import tempfile
-import time
 
 import pyatspi
 from PIL import ImageChops, ImageGrab
 
 import driver
+import expected
 from driver import App, Failure, Profile
 
 SCALE = 2
@@ -84,7 +84,7 @@ class KeyboardFlow:
             focused = self.app.focused()
             if focused is not None and driver.name(focused) == name:
                 return focused
-            self.app.key("Tab")
+            self.app.tab()
         raise Failure(f"Tab never reached {name!r}")
 
     # ---- the way through -------------------------------------------------
@@ -120,16 +120,16 @@ class KeyboardFlow:
             name = driver.name(focused) if focused is not None else "(nothing)"
             visited.append(name)
             if focused is not None:
-                time.sleep(0.2)  # the focus ring fades in; a scroll settles
+                app.wait_still()  # the focus ring fades in; a scroll settles
                 if not self.inside_window(focused):
                     self.problems.append(f"calculator: {name!r} has the focus outside the window")
                 look = self.crop(focused)
-                app.key("Tab")
-                time.sleep(0.2)
+                app.tab()
+                app.wait_still()
                 if name != "Bill amount" and not self.focus_is_shown(focused, look):
                     self.problems.append(f"calculator: the focus on {name!r} is not drawn")
             else:
-                app.key("Tab")
+                app.tab()
         if visited != CALCULATOR_ORDER:
             self.problems.append(f"calculator: Tab visits {visited}, not {CALCULATOR_ORDER}")
 
@@ -141,11 +141,16 @@ class KeyboardFlow:
         app.key("Right", "Right")
         self.tab_to("Round total up")
         app.key("space")
-        expected = driver.cli_results(self.options.cli, "47.30", "--slider", "0.185", "--persons", "3",
-                                      "--round-bill", "up")
-        want = f"Total per person: {expected['totalPerson']}"
-        # The result may lie below the window's edge: a screen reader reads it all the same.
-        app.wait_until(lambda: app.all("label", want, showing=False), f"{want!r} from the keys alone")
+        # The results may lie below the window's edge: a screen reader reads
+        # them all the same. A wrong one is noted and the way goes on.
+        wanted = [f"{caption}: {value}" for caption, value in expected.results("round-total-up").items()]
+        wanted.append(expected.tip_label("round-total-up"))
+        try:
+            app.wait_until(lambda: all(app.all("label", want, showing=False) for want in wanted),
+                           f"{wanted} from the keys alone")
+        except Failure as failure:
+            shown = [driver.name(label) for label in app.all("label", re.compile(r"^(Tip|Total)"), showing=False)]
+            self.problems.append(f"calculator: {failure} (shown: {shown})")
         self.tab_to("Clear")
         app.key("Return")
         app.wait_until(lambda: app.all("label", "Total per person: $0.00", showing=False), "Clear from the keys")

@@ -2,25 +2,22 @@
 
 Everything is found by accessible role and name and done with real mouse and
 key events; the results are read from the accessibility tree, as a screen
-reader reads them, and compared with what corvella-cli answers for the same
-inputs. A screenshot of every step is kept in the artifacts folder.
+reader reads them, and compared with the results worked out by hand in
+expected.py (corvella-cli, given the same inputs, must agree with them too).
+A screenshot of every step is kept in the artifacts folder.
 """
 
 import datetime
 import re
 import sys
 import tempfile
-import time
 
 import driver
+import expected
 from driver import App, Failure, Profile
 
-RESULT_CAPTIONS = {
-    "tipAmount": "Tip",
-    "totalBill": "Total",
-    "tipPerson": "Tip per person",
-    "totalPerson": "Total per person",
-}
+# corvella-cli's names for the four results.
+CLI_KEYS = dict(zip(expected.CAPTIONS, ("tipAmount", "totalBill", "tipPerson", "totalPerson")))
 ONBOARDING_TITLES = [
     "No more stressful bill-splitting",
     "Round off to the nearest dollar",
@@ -36,6 +33,8 @@ class Flow:
         self.app = None
         # The events the user has given so far, as corvella-cli arguments.
         self.events = []
+        # Results that differed from the hand-worked ones.
+        self.problems = []
 
     def launch(self):
         self.app = App(self.options.app, self.profile, self.options.artifacts)
@@ -45,9 +44,9 @@ class Flow:
     def results(self):
         """The four results as a screen reader announces them: "Caption: value"."""
         found = {}
-        for key, caption in RESULT_CAPTIONS.items():
+        for caption in expected.CAPTIONS:
             label = self.app.find("label", re.compile("^" + re.escape(caption) + ": "))
-            found[key] = driver.name(label).split(": ", 1)[1]
+            found[caption] = driver.name(label).split(": ", 1)[1]
         return found
 
     def tip_label(self):
@@ -56,14 +55,23 @@ class Flow:
     def amount(self):
         return self.app.text_of(self.app.find("text", "Bill amount"))
 
-    def expect_engine_agrees(self, step):
-        expected = driver.cli_results(self.options.cli, *self.events)
-        want = {key: expected[key] for key in RESULT_CAPTIONS}
-        self.app.wait_until(lambda: self.results() == want,
-                            f"{step}: results {want} (shown: {self.results()})")
-        if self.tip_label() != expected["tipLabel"]:
-            raise Failure(f"{step}: tip label {self.tip_label()!r}, engine says {expected['tipLabel']!r}")
+    def expect(self, step):
+        """Checks that the window shows the hand-worked results of `step` and
+        that corvella-cli, given the same inputs, answers the same. A wrong
+        result is noted and the flow goes on: the steps after it still tell."""
+        want, label = expected.results(step), expected.tip_label(step)
+        try:
+            self.app.wait_until(lambda: self.results() == want and self.tip_label() == label,
+                                f"{step}: {label!r}, {want}")
+        except Failure as failure:
+            self.problems.append(f"{failure} (shown: {self.tip_label()!r}, {self.results()})")
         self.app.screenshot(step)
+        if self.events:
+            cli = driver.cli_results(self.options.cli, *self.events)
+            answered = {caption: cli[key] for caption, key in CLI_KEYS.items()}
+            if answered != want or cli["tipLabel"] != label:
+                self.problems.append(f"{step}: corvella-cli {' '.join(self.events)} answers {cli['tipLabel']!r}, "
+                                     f"{answered}")
 
     # ---- steps -----------------------------------------------------------
     def onboarding(self):
@@ -84,7 +92,7 @@ class Flow:
         app.type("47.30")
         app.wait_until(lambda: self.amount() == "$47.30", f"the bill to read $47.30 (shows {self.amount()!r})")
         self.events.append("47.30")
-        self.expect_engine_agrees("typed-bill")
+        self.expect("typed-bill")
 
     def tip_by_keyboard(self):
         app = self.app
@@ -93,20 +101,20 @@ class Flow:
         for _ in range(6):
             if app.focused() is not None and driver.name(app.focused()) == "Tip percentage":
                 break
-            app.key("Tab")
+            app.tab()
         if driver.name(app.focused()) != "Tip percentage":
             raise Failure(f"Tab never reached the tip slider (focus on {driver.name(app.focused())!r})")
         app.key("Right", "Right", "Right")
         app.wait_until(lambda: self.tip_label() == "Tip - 18%", f"18 % after three steps (shows {self.tip_label()})")
         self.events += ["--slider", "0.185"]
-        self.expect_engine_agrees("tip-18")
+        self.expect("tip-18")
 
     def persons_by_strip(self):
         app = self.app
         strip = app.find("slider", "Persons")
         app.wheel(strip, 2)
         self.events += ["--persons", "3"]
-        self.expect_engine_agrees("three-persons")
+        self.expect("three-persons")
 
     def rounding(self):
         for button, event in (("Round total up", ["--round-bill", "up"]),
@@ -115,31 +123,25 @@ class Flow:
                               ("Round share down", ["--round-share", "down"])):
             self.app.press("push button", button)
             self.events += event
-            self.expect_engine_agrees(button.lower().replace(" ", "-"))
+            self.expect(button.lower().replace(" ", "-"))
 
     def clear(self):
         app = self.app
         app.press("push button", "Clear")
         app.wait_until(lambda: self.amount() == "$", "Clear to empty the bill")
-        want = {key: "$0.00" for key in RESULT_CAPTIONS}
-        app.wait_until(lambda: self.results() == want, f"Clear to zero the results (shown: {self.results()})")
-        if self.tip_label() != "Tip - 15%":
-            raise Failure(f"Clear left the tip at {self.tip_label()!r}")
         self.events = []
-        app.screenshot("cleared")
+        self.expect("cleared")
 
     def receipt_to_clipboard(self):
         app = self.app
         app.type("86.4")
         self.events = ["86.4"]
-        self.expect_engine_agrees("bill-for-receipt")
+        self.expect("bill-for-receipt")
         app.press("push button", "Share receipt")
         app.press("push button", "Copy")
-        expected = driver.subprocess.run(
-            [self.options.cli, "--locale", "en_US", "--receipt", "--date", datetime.date.today().isoformat(),
-             *self.events], capture_output=True, text=True, check=True).stdout.rstrip("\n")
-        app.wait_until(lambda: driver.clipboard() == expected,
-                       f"the receipt on the clipboard (holds {driver.clipboard()!r})")
+        want = expected.receipt(datetime.date.today(), self.options.store_page)
+        app.wait_until(lambda: driver.clipboard() == want,
+                       f"the receipt {want!r} on the clipboard (holds {driver.clipboard()!r})")
         app.screenshot("receipt-copied")
 
     # ---- the theme and the menu --------------------------------------------
@@ -151,7 +153,7 @@ class Flow:
         self.app.key("Escape")
         self.app.gone("push button", "Close menu")
         # As a person would, let the panel finish sliding away before the next click.
-        time.sleep(0.5)
+        self.app.wait_still()
 
     def background_is_themed(self, x, y):
         """Whether the screen at (x, y) shows the Ocean Blue gradient, not the plain grey."""
@@ -169,6 +171,7 @@ class Flow:
         app.wait_until(lambda: self.background_is_themed(380, 600), "the theme screen to take the theme")
         app.screenshot("ocean-blue-chosen")
         app.press("push button", "Back")
+        app.gone("list item", "Ocean Blue")
         app.find("text", "Bill amount")
         app.wait_until(lambda: self.background_is_themed(380, 600), "the calculator to take the theme")
         app.screenshot("home-ocean-blue")
@@ -193,7 +196,7 @@ class Flow:
         app.wait_until(lambda: app.value_of(app.find("slider", "Persons"))[:3:2] == (10, 10),
                        f"the strip to end at 10 persons (reads {app.value_of(app.find('slider', 'Persons'))})")
         self.events = ["86.4", "--persons", "10"]
-        self.expect_engine_agrees("ten-persons")
+        self.expect("ten-persons")
 
     def relaunch(self):
         code = self.app.quit()
@@ -207,13 +210,17 @@ class Flow:
         app.wait_until(lambda: self.tip_label() == "Tip - 18%", f"the kept tip (shows {self.tip_label()})")
         app.wait_until(lambda: self.background_is_themed(380, 600), "the kept theme")
         app.wait_until(lambda: app.value_of(app.find("slider", "Persons"))[2] == 10, "the kept maximum split")
-        app.screenshot("relaunched")
+        self.events = []
+        self.expect("relaunched")
 
     def run(self):
         steps = [self.onboarding, self.type_bill, self.tip_by_keyboard, self.persons_by_strip, self.rounding,
                  self.clear, self.receipt_to_clipboard, self.theme, self.maximum_split, self.relaunch]
         self.launch()
-        return driver.run_steps(steps, lambda: self.app)
+        status = driver.run_steps(steps, lambda: self.app)
+        for problem in self.problems:
+            print("FAIL", problem)
+        return 1 if self.problems else status
 
 
 if __name__ == "__main__":

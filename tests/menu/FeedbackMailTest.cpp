@@ -64,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(SystemVersions, FeedbackMailBody,
         BodyCase { "MissingOsReleaseKernelRelease", "6.1.0-18-amd64", "6.1" }),
     RowName {});
 
-TEST_F(FeedbackMailTest, WithoutAMailProgramTheAlertSaysSoAndOkOnlyClosesIt)
+// OK answers the alert and starts nothing: no second try at the mail, no
+// address opened, no other screen, nothing put off for later. (That the
+// alert then closes is the presenter's part, seen with the real window.)
+TEST_F(FeedbackMailTest, WithoutAMailProgramTheAlertSaysSoAndOkStartsNothing)
 {
     p.mail.canSend = false;
     FeedbackMail(p.services).compose(&presenting);
@@ -78,8 +81,12 @@ TEST_F(FeedbackMailTest, WithoutAMailProgramTheAlertSaysSoAndOkOnlyClosesIt)
     ASSERT_EQ(alert.actions.size(), 1u);
     EXPECT_EQ(alert.actions[0].title, QStringLiteral("OK"));
     p.presenter.tap(0);
-    EXPECT_TRUE(p.presenter.alerts.empty());
-    EXPECT_TRUE(p.mail.drafts.empty());
+    p.mainQueue.drain();
+    EXPECT_TRUE(p.presenter.alerts.empty()) << "OK asked again";
+    EXPECT_TRUE(p.mail.drafts.empty()) << "OK tried the mail again";
+    EXPECT_TRUE(p.urlOpener.opened.isEmpty());
+    EXPECT_TRUE(p.presenter.modals.empty());
+    EXPECT_TRUE(p.presenter.shares.empty());
     EXPECT_EQ(p.settings.stringForKey(keys::feedbackUserId), std::nullopt) << "no identifier made for no mail";
 }
 

@@ -234,7 +234,9 @@ TEST_F(MenuFixture, ThemeWithoutAThemeScreenStillClosesThePanel)
     EXPECT_FALSE(container->isLeftPanelShown());
 }
 
-TEST_F(MenuFixture, TheMenuButtonAndEscapeCloseThePanel)
+// The menu button and Escape both end here; the keys are the view's
+// (MenuViewTest).
+TEST_F(MenuFixture, ClosingTheMenuHidesThePanelAndLeavesTheKeyboardAlone)
 {
     show();
     menu->closeMenu();

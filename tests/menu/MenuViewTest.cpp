@@ -1,3 +1,4 @@
+#include "common/LookProbe.h"
 #include "common/QtTestSupport.h"
 #include "common/QuickTestSupport.h"
 #include "core/SettingsKeys.h"
@@ -116,16 +117,6 @@ Window {
 
     [[nodiscard]] int wheelRow() const { return item("pickerView")->property("currentIndex").toInt(); }
 
-    void screenshot(const QString &name)
-    {
-        turn();
-        QTest::qWait(350);
-        QDir().mkpath(QStringLiteral(CORVELLA_SCREENSHOT_DIR));
-        const QImage image = window->grabWindow();
-        ASSERT_FALSE(image.isNull());
-        EXPECT_TRUE(image.save(QStringLiteral(CORVELLA_SCREENSHOT_DIR "/%1.png").arg(name)));
-    }
-
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
 };
@@ -181,6 +172,27 @@ TEST_F(MenuView, TabReachesTheMenuButtonAndComesBackToTheRows)
     key(Qt::Key_Space);
     EXPECT_FALSE(container->isLeftPanelShown());
     EXPECT_EQ(hideKeyboardPosts, 0);
+}
+
+// Escape closes the panel wherever the keyboard is in the menu, and puts
+// nothing else away.
+TEST_F(MenuView, EscapeClosesThePanelFromTheRowsAndFromTheMenuButton)
+{
+    open(false, { 350, 844 });
+    for (const char *name : { "menuTable", "menuCloseButton" }) {
+        SCOPED_TRACE(name);
+        container->showLeftView(true);
+        QQuickItem *focused = item(name);
+        ASSERT_NE(focused, nullptr);
+        focused->forceActiveFocus(Qt::TabFocusReason);
+        turn();
+        ASSERT_TRUE(focused->hasActiveFocus());
+        ASSERT_TRUE(container->isLeftPanelShown());
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(container->isLeftPanelShown());
+        EXPECT_EQ(hideKeyboardPosts, 0);
+        EXPECT_TRUE(p.presenter.modals.empty());
+    }
 }
 
 TEST_F(MenuView, EveryRowTellsAScreenReaderWhatItIsAndShows)
@@ -264,6 +276,8 @@ TEST_F(MenuView, EnterSelectsTheWheelsRow)
     EXPECT_TRUE(p.presenter.modals.empty());
 }
 
+// ---- What each look and layout shows --------------------------------------
+
 struct Shot
 {
     const char *name;
@@ -272,41 +286,118 @@ struct Shot
     std::int64_t theme;
     const char *accent;
     int pickerRow; // 0: the menu alone
+    const ExpectedLook *look;
 };
 
+// Each row is kept as a picture for a person to look at, and checks what the
+// picture must show: the menu's background and rows in the look, or the
+// picker in the palette's colours over the dimmed menu, at a phone's or a
+// pad's sizes.
 class MenuShots : public MenuView, public ::testing::WithParamInterface<Shot>
 {
+protected:
+    [[nodiscard]] QRectF sceneRect(const QQuickItem *found) const
+    {
+        return found ? found->mapRectToScene(found->boundingRect()) : QRectF();
+    }
+
+    QImage picture(const QString &name)
+    {
+        turn();
+        const QImage image = window->grabWindow();
+        QDir().mkpath(QStringLiteral(CORVELLA_SCREENSHOT_DIR));
+        EXPECT_TRUE(image.save(QStringLiteral(CORVELLA_SCREENSHOT_DIR "/%1.png").arg(name)));
+        return image;
+    }
+
+    // A row of the menu: its card (the plain look's own colour, or the
+    // accent at 30 % over the gradient seen in the gap straight above it),
+    // its title and height. A row low in the menu lies far enough from where
+    // a gradient starts (the accent itself) for the card's tint to show.
+    void expectRow(const QImage &image, const Shot &s, const char *name)
+    {
+        SCOPED_TRACE(name);
+        QQuickItem *row = item(name);
+        ASSERT_NE(row, nullptr);
+        const auto *card = row->findChild<QQuickItem *>(QStringLiteral("rowCard"));
+        const auto *title = row->findChild<QQuickItem *>(QStringLiteral("lblName"));
+        ASSERT_TRUE(card && title);
+        const QRectF box = sceneRect(card);
+        EXPECT_EQ(box.height(), s.pad ? 80 : 50);
+        const int x = qRound(box.left()) + 6;
+        const QColor inside = image.pixelColor(x, qRound(box.top()) + 8);
+        if (s.look->card.isValid()) {
+            EXPECT_TRUE(colourNear(inside, s.look->card, 3)) << s.look->name << ": the row's card";
+        } else {
+            const QColor gap = image.pixelColor(x, qRound(box.top()) - 5);
+            EXPECT_TRUE(colourNear(inside, over(s.look->accent, 0.3, gap), 5))
+                << s.look->name << ": the row's card under " << gap.name().toStdString();
+        }
+        expectText(image, sceneRect(title), *s.look, "the row's title");
+    }
+
+    // The picker: the palette's panels and text whatever the theme, on a
+    // 30 % black veil over the menu, centred, at the phone's or pad's sizes.
+    void expectPicker(const QImage &image, const Shot &s)
+    {
+        const ExpectedLook &palette = s.dark ? plainDark : plainLight;
+        ExpectedLook veiled = *s.look;
+        veiled.groundFrom = over(Qt::black, 0.3, s.look->groundFrom);
+        veiled.groundTo = over(Qt::black, 0.3, s.look->groundTo);
+        expectGround(image, veiled);
+
+        const QRectF wheel = sceneRect(item("pickerView"));
+        const QRectF title = sceneRect(item("titleLabel"));
+        EXPECT_EQ(wheel.height(), s.pad ? 300 : 200);
+        EXPECT_EQ(title.height(), s.pad ? 66 : 44);
+        EXPECT_EQ(title.bottom(), wheel.top()) << "the title sits on the wheel";
+        EXPECT_NEAR(wheel.center().x(), image.width() / 2.0, 1);
+        EXPECT_NEAR(wheel.center().y(), image.height() / 2.0, 1);
+        EXPECT_TRUE(colourNear(image.pixelColor(qRound(wheel.left()) + 3, qRound(wheel.top()) + 6), palette.card, 3))
+            << "the wheel's panel";
+        expectText(image, title, palette, "the picker's title");
+    }
 };
 
-TEST_P(MenuShots, Screenshot)
+TEST_P(MenuShots, ShowsTheLookAndTheSizes)
 {
     const Shot &s = GetParam();
     QGuiApplication::setPalette(s.dark ? darkPalette() : QPalette());
     p.settings.setInteger(s.theme, keys::bgColor);
     p.settings.setValue(s.accent, keys::btnColor);
     p.settings.setInteger(12, keys::maxTip);
-    open(s.pad, s.pad ? QSize(512, 768) : QSize(350, 844));
+    const QSize size = s.pad ? QSize(512, 768) : QSize(350, 844);
+    open(s.pad, size);
     if (s.pickerRow > 0) {
         menu->didSelectRow(0, s.pickerRow);
         showPicker();
     }
-    screenshot(QString::fromLatin1(s.name));
+    const QImage image = picture(QString::fromLatin1(s.name));
+    ASSERT_EQ(image.size(), size);
+    if (s.pickerRow > 0) {
+        expectPicker(image, s);
+    } else {
+        expectGround(image, *s.look);
+        expectRow(image, s, "menuRow0-0");
+        expectRow(image, s, "menuRow2-0");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, MenuShots,
-    ::testing::Values(Shot { "menu_phone_light", false, false, 0, "white", 0 },
-        Shot { "menu_phone_dark", false, true, 0, "white", 0 },
-        Shot { "menu_phone_ocean_blue", false, false, 1, "2E3192", 0 },
-        Shot { "menu_phone_reflex_silver", false, false, 12, "808080", 0 },
-        Shot { "menu_phone_argon", false, false, 23, "03001e", 0 },
-        Shot { "menu_pad_light", true, false, 0, "white", 0 }, Shot { "menu_pad_dark", true, true, 0, "white", 0 },
-        Shot { "menu_pad_ocean_blue", true, false, 1, "2E3192", 0 },
-        Shot { "menu_pad_argon", true, false, 23, "03001e", 0 },
-        Shot { "picker_tip_phone_light", false, false, 0, "white", 1 },
-        Shot { "picker_split_phone_dark", false, true, 0, "white", 2 },
-        Shot { "picker_split_phone_ocean_blue", false, false, 1, "2E3192", 2 },
-        Shot { "picker_tip_pad_light", true, false, 0, "white", 1 },
-        Shot { "picker_split_pad_dark", true, true, 0, "white", 2 }),
+    ::testing::Values(Shot { "menu_phone_light", false, false, 0, "white", 0, &plainLight },
+        Shot { "menu_phone_dark", false, true, 0, "white", 0, &plainDark },
+        Shot { "menu_phone_ocean_blue", false, false, 1, "2E3192", 0, &oceanBlue },
+        Shot { "menu_phone_reflex_silver", false, false, 12, "808080", 0, &reflexSilver },
+        Shot { "menu_phone_argon", false, false, 23, "03001e", 0, &argon },
+        Shot { "menu_pad_light", true, false, 0, "white", 0, &plainLight },
+        Shot { "menu_pad_dark", true, true, 0, "white", 0, &plainDark },
+        Shot { "menu_pad_ocean_blue", true, false, 1, "2E3192", 0, &oceanBlue },
+        Shot { "menu_pad_argon", true, false, 23, "03001e", 0, &argon },
+        Shot { "picker_tip_phone_light", false, false, 0, "white", 1, &plainLight },
+        Shot { "picker_split_phone_dark", false, true, 0, "white", 2, &plainDark },
+        Shot { "picker_split_phone_ocean_blue", false, false, 1, "2E3192", 2, &oceanBlue },
+        Shot { "picker_tip_pad_light", true, false, 0, "white", 1, &plainLight },
+        Shot { "picker_split_pad_dark", true, true, 0, "white", 2, &plainDark }),
     [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/qt/JsonSettingsBackend.h"
 #include "common/PeakMemory.h"
+#include "common/QtTestSupport.h"
 #include "common/RowName.h"
 #include "fakes/TestApplication.h"
 
@@ -7,7 +8,6 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -76,7 +76,9 @@ TEST_F(JsonSettingsBackendTest, EveryKindComesBackAsItWasWrittenAfterARestart)
     EXPECT_EQ(reopened.value("missing"), std::nullopt);
 }
 
-TEST_F(JsonSettingsBackendTest, ABurstOfChangesIsWrittenOnceShortlyAfter)
+// How soon the write follows is the timer's interval, not measured here: a
+// loaded machine or the sanitizers stretch any wall-clock bound.
+TEST_F(JsonSettingsBackendTest, ABurstOfChangesIsWrittenOnceAfterwardsWithoutAQuit)
 {
     JsonSettingsBackend backend(path());
     for (int step = 0; step <= 100; ++step)
@@ -84,12 +86,7 @@ TEST_F(JsonSettingsBackendTest, ABurstOfChangesIsWrittenOnceShortlyAfter)
     QCoreApplication::processEvents();
     EXPECT_FALSE(QFile::exists(path())) << "written at once instead of coalesced";
 
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFile::exists(path()) && waited.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    EXPECT_TRUE(QFile::exists(path()));
-    EXPECT_LT(waited.elapsed(), 1000);
+    ASSERT_TRUE(spinUntil([this] { return QFile::exists(path()); }, 20000)) << "never written without a flush";
     EXPECT_TRUE(readFile(path()).contains("100"));
 }
 

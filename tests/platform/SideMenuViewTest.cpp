@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -62,6 +63,23 @@ protected:
     {
         return !drawer->property("visible").toBool() && drawer->property("position").toReal() == 0.0;
     }
+    // Neither the slide in nor the slide out is under way.
+    [[nodiscard]] bool panelAtRest() const
+    {
+        for (const char *transition : { "enter", "exit" }) {
+            const auto *slide = drawer->property(transition).value<QObject *>();
+            if (slide && slide->property("running").toBool())
+                return false;
+        }
+        return true;
+    }
+    // Lets the window draw a frame, so whatever the view would do on its own has had its turn.
+    void drawAFrame()
+    {
+        QSignalSpy frames(view.get(), &QQuickWindow::frameSwapped);
+        view->update();
+        ASSERT_TRUE(spinUntil([&frames] { return frames.count() > 0; }));
+    }
 
     void openPanel()
     {
@@ -83,7 +101,8 @@ TEST_F(SideMenuViewTest, AHideRequestWhileThePanelSlidesOpenClosesIt)
 
     container->hideLeftView(true);
     ASSERT_TRUE(spinUntil([this] { return panelGone(); }));
-    spinFor(400); // longer than the slide would have taken
+    // The slide in must not carry on and bring the panel back.
+    ASSERT_TRUE(spinUntil([this] { return panelAtRest(); }));
     EXPECT_TRUE(panelGone());
     EXPECT_FALSE(container->isLeftPanelShown());
 }
@@ -111,7 +130,7 @@ TEST_F(SideMenuViewTest, AClickOnTheDimmedCentreClosesThePanel)
 {
     openPanel();
     QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 350));
-    spinFor(100);
+    drawAFrame();
     EXPECT_TRUE(panelOpen()) << "a click on the panel itself leaves it open";
 
     QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(360, 350));
@@ -123,7 +142,7 @@ TEST_F(SideMenuViewTest, AClickOnTheDimmedCentreClosesThePanel)
 // panel stays closed once it does.
 TEST_F(SideMenuViewTest, ThePanelIsBuiltWhenPreparedWithoutOpening)
 {
-    spinFor(100);
+    drawAFrame();
     EXPECT_EQ(panelContent(), nullptr);
     container->prepareLeftView();
     ASSERT_TRUE(spinUntil([this] { return panelContent() != nullptr; }));

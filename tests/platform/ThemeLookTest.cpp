@@ -173,7 +173,9 @@ TEST_F(ThemeLookTest, RendersInAWindowAndRepaintsOnResize)
     EXPECT_TRUE(near(upperRight, QColor(0xFD, 0xEF, 0xF9)));
 
     window->resize(600, 300);
-    spinFor(50);
+    ASSERT_TRUE(spinUntil([window] {
+        return window->contentItem()->width() == 600 && window->contentItem()->height() == 300;
+    })) << "the window never took its new size";
     std::tie(lowerLeft, upperRight) = corners();
     EXPECT_TRUE(near(lowerLeft, QColor(0x03, 0x00, 0x1E)));
     EXPECT_TRUE(near(upperRight, QColor(0xFD, 0xEF, 0xF9)));

@@ -58,7 +58,25 @@ protected:
         ASSERT_TRUE(spinUntil(
             [this] { return qobject_cast<SideMenuContainer *>(app->window().rootViewController()); }, launchTimeoutMs));
         ASSERT_TRUE(spinUntil([this] { return item("personCarousel") != nullptr; }, launchTimeoutMs));
-        spinFor(400); // the launch cross-dissolve
+        // As a person sees it: the launch has faded over to the calculator
+        // and its first frame is drawn (the menu's view is built after it).
+        ASSERT_TRUE(spinUntil([this] { return launchFaded() && container()->isLeftViewWanted(); }, launchTimeoutMs));
+    }
+
+    // The launch cross-dissolve is over: no earlier root lies over the calculator.
+    [[nodiscard]] bool launchFaded() const
+    {
+        const QQuickItem *host = findItem(window->contentItem(), u"rootHost");
+        return host && host->property("leaving").value<QQuickItem *>() == nullptr;
+    }
+
+    // Lets everything the main queue holds so far run: work queued later
+    // (a focus decision, a repaint) has had its turn once the marker has.
+    void runQueuedWork()
+    {
+        bool ran = false;
+        app->services().mainQueue.async([&ran] { ran = true; });
+        ASSERT_TRUE(spinUntil([&ran] { return ran; }));
     }
 
     // The visible item named `name` anywhere in the window, popups included.
@@ -96,17 +114,35 @@ protected:
         ASSERT_TRUE(spinUntil([this] { return panelOpen(); }));
     }
 
+    // Opens a limit picker and waits until it has faded in and has the keyboard.
     void openPicker(const char *row)
     {
         click(row);
-        ASSERT_TRUE(spinUntil([this] { return item("pickerView") != nullptr; }));
-        spinFor(250); // the cross-dissolve
+        ASSERT_TRUE(spinUntil([this] {
+            auto *modal = window->findChild<QObject *>(QStringLiteral("modal"));
+            auto *content = modal ? modal->property("contentItem").value<QQuickItem *>() : nullptr;
+            QQuickItem *focused = window->activeFocusItem();
+            return item("pickerView") && content && modal->property("opened").toBool() && focused
+                && content->isAncestorOf(focused);
+        }));
+    }
+
+    [[nodiscard]] int pickerRow() const { return item("pickerView")->property("currentIndex").toInt(); }
+
+    // The row in the wheel's middle band, where the wheel shows the choice.
+    [[nodiscard]] int centredRow() const
+    {
+        QQuickItem *wheel = item("pickerView");
+        int row = -1;
+        QMetaObject::invokeMethod(wheel, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, wheel->width() / 2),
+            Q_ARG(qreal, wheel->property("contentY").toReal() + wheel->height() / 2));
+        return row;
     }
 
     void key(Qt::Key k)
     {
         QTest::keyClick(window, k);
-        spinFor(50);
+        QCoreApplication::processEvents();
     }
 
     [[nodiscard]] QString limitShown(const char *row) const
@@ -158,7 +194,7 @@ TEST_F(MenuFlowTest, NewLimitsChosenInTheMenuReachTheStripAndTheSlider)
     openPicker("menuRow0-2");
     key(Qt::Key_1);
     key(Qt::Key_0);
-    EXPECT_EQ(item("pickerView")->property("currentIndex").toInt(), 9);
+    EXPECT_TRUE(spinUntil([this] { return pickerRow() == 9; })) << pickerRow();
     key(Qt::Key_Return);
     ASSERT_TRUE(spinUntil([this] { return item("pickerView") == nullptr; }));
     EXPECT_EQ(limitShown("menuRow0-2"), QStringLiteral("10"));
@@ -167,21 +203,22 @@ TEST_F(MenuFlowTest, NewLimitsChosenInTheMenuReachTheStripAndTheSlider)
     click("menuCloseButton");
     ASSERT_TRUE(spinUntil([this] { return panelClosed(); }));
     EXPECT_EQ(item("personCarousel")->property("count").toInt(), 10);
-    spinFor(100);
+    runQueuedWork();
     EXPECT_FALSE(field->hasActiveFocus()) << "a row was used: the keyboard stays down";
 
     // Maximum tip 50, moved to with the keys and chosen with the mouse.
     openMenu();
     openPicker("menuRow0-1");
-    EXPECT_EQ(item("pickerView")->property("currentIndex").toInt(), 29);
+    EXPECT_EQ(pickerRow(), 29);
     key(Qt::Key_PageDown);
     key(Qt::Key_PageDown);
     key(Qt::Key_PageDown);
     key(Qt::Key_PageDown);
     key(Qt::Key_Down);
     key(Qt::Key_Up);
-    EXPECT_EQ(item("pickerView")->property("currentIndex").toInt(), 49);
-    spinFor(250); // the wheel comes to rest
+    EXPECT_TRUE(spinUntil([this] { return pickerRow() == 49; })) << pickerRow();
+    // Select once the wheel has come to rest on the row, as a person sees it.
+    ASSERT_TRUE(spinUntil([this] { return centredRow() == 49; })) << centredRow();
     click("selectButton");
     ASSERT_TRUE(spinUntil([this] { return item("pickerView") == nullptr; }));
     EXPECT_EQ(limitShown("menuRow0-1"), QStringLiteral("50%"));
@@ -238,7 +275,7 @@ TEST_F(MenuFlowTest, TheMenuOpensRightAtStart)
     ASSERT_NE(container(), nullptr);
     container()->showLeftView(true);
     ASSERT_TRUE(spinUntil([this] { return panelOpen(); }, launchTimeoutMs));
-    spinFor(400); // the launch cross-dissolve
+    ASSERT_TRUE(spinUntil([this] { return launchFaded(); }, launchTimeoutMs));
     ASSERT_NE(item("menuRow0-2"), nullptr);
     openPicker("menuRow0-2");
     key(Qt::Key_Escape);

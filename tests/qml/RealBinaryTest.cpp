@@ -39,6 +39,48 @@ int drawnPixels(const QImage &image)
     return drawn;
 }
 
+// An X server of the test's own. It picks a free display itself and names
+// it (-displayfd), so it never meets another server starting at the same
+// moment, as the end-to-end tests' is when ctest runs jobs side by side.
+class XServer
+{
+public:
+    XServer()
+    {
+        m_process.start(QStringLiteral("Xvfb"),
+            { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                QStringLiteral("-noreset") });
+        QByteArray said;
+        const QDeadlineTimer deadline(20000);
+        while (!said.contains('\n') && !deadline.hasExpired() && m_process.state() != QProcess::NotRunning) {
+            m_process.waitForReadyRead(100);
+            said += m_process.readAllStandardOutput();
+        }
+        if (said.contains('\n'))
+            m_display = QStringLiteral(":") + QString::fromLatin1(said.trimmed());
+    }
+
+    ~XServer()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    XServer(const XServer &) = delete;
+    XServer &operator=(const XServer &) = delete;
+
+    // ":N", or empty when the server did not start.
+    [[nodiscard]] QString display() const { return m_display; }
+    [[nodiscard]] QString errors() { return QString::fromLocal8Bit(m_process.readAllStandardError()); }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
+
 // The installed program as a user starts it, on a profile of its own.
 class RealBinaryTest : public ::testing::Test
 {
@@ -81,18 +123,19 @@ protected:
 
 TEST_F(RealBinaryTest, AScreenshotInARealWindowUnderXvfbIsNotBlank)
 {
-    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    if (xvfbRun.isEmpty())
-        GTEST_SKIP() << "xvfb-run is not installed";
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed";
+    XServer server;
+    ASSERT_FALSE(server.display().isEmpty()) << "the X server did not start: " << server.errors().toStdString();
     const QString shot = home.filePath(QStringLiteral("window.png"));
     // Under the sanitizers, the desktop's D-Bus library and the software GL
     // driver keep allocations at exit that the leak checker cannot even name;
     // the offscreen runs below check the app's own memory at exit.
     environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    QProcess *run = start(xvfbRun,
-        { QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
-            QStringLiteral(CORVELLA_BINARY), QStringLiteral("--screenshot"), shot },
-        false);
+    environment.insert(QStringLiteral("DISPLAY"), server.display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess *run = start(QStringLiteral(CORVELLA_BINARY), { QStringLiteral("--screenshot"), shot }, false);
     ASSERT_TRUE(run->waitForFinished(60000));
     EXPECT_EQ(run->exitCode(), 0) << run->readAllStandardError().toStdString();
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +33,12 @@ protected:
     void SetUp() override
     {
         seedLaunchDefaults(p.settings);
-        p.notifications.addObserver(this, QStringLiteral("changeBG"), [this](const QVariantMap &) { ++changes; });
+        // What an observer finds when "changeBG" arrives: the side menu
+        // repaints from the store, so the choice must be stored by then.
+        p.notifications.addObserver(this, QStringLiteral("changeBG"), [this](const QVariantMap &) {
+            announcements.push_back({ p.settings.integerForKey(keys::bgColor), p.settings.stringForKey(keys::btnColor),
+                theme && theme->look()->isThemed() });
+        });
     }
 
     void TearDown() override { p.notifications.removeObserver(this); }
@@ -65,7 +71,14 @@ protected:
     std::vector<std::string> log;
     NavigationController *nav = nullptr;
     ThemeVC *theme = nullptr;
-    int changes = 0;
+
+    struct Announcement
+    {
+        std::int64_t storedIndex;
+        std::optional<std::string> storedAccent;
+        bool screenThemed;
+    };
+    std::vector<Announcement> announcements;
 };
 
 TEST_F(ThemeVCTest, OpensOnTheStoredThemeUnderATransparentBar)
@@ -116,7 +129,11 @@ TEST_P(ThemeVCChoice, StoresRepaintsAnnouncesAndStaysOpen)
         screen.didSelectItem(choice.row);
         EXPECT_EQ(p.settings.stringForKey(keys::btnColor), std::optional<std::string>(choice.storedAccent));
         EXPECT_EQ(p.settings.integerForKey(keys::bgColor), choice.row);
-        EXPECT_EQ(changes, time);
+        ASSERT_EQ(announcements.size(), static_cast<std::size_t>(time));
+        EXPECT_EQ(announcements.back().storedIndex, choice.row) << "announced before it was stored";
+        EXPECT_EQ(announcements.back().storedAccent, std::optional<std::string>(choice.storedAccent))
+            << "announced before the accent was stored";
+        EXPECT_EQ(announcements.back().screenThemed, choice.themed) << "announced before the screen repainted";
         EXPECT_EQ(screen.gradientIndex(), choice.row);
         EXPECT_EQ(markedRows(), std::vector<int> { choice.row });
         EXPECT_EQ(screen.look()->isThemed(), choice.themed);
@@ -139,7 +156,7 @@ TEST_F(ThemeVCTest, ARowOutsideTheGridChoosesNothing)
     ThemeVC &screen = show();
     screen.didSelectItem(24);
     screen.didSelectItem(-1);
-    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(announcements.empty());
     EXPECT_EQ(p.settings.integerForKey(keys::bgColor), 0);
     EXPECT_TRUE(screen.isFirst());
 }

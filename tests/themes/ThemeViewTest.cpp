@@ -1,3 +1,4 @@
+#include "common/LookProbe.h"
 #include "common/QtTestSupport.h"
 #include "common/QuickTestSupport.h"
 #include "common/RowName.h"
@@ -20,8 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(Corvella_UiPlugin)
@@ -88,16 +91,6 @@ protected:
     }
 
     [[nodiscard]] int current() const { return grid->property("currentIndex").toInt(); }
-
-    void screenshot(const QString &name)
-    {
-        turn();
-        QTest::qWait(300);
-        QDir().mkpath(QStringLiteral(CORVELLA_SCREENSHOT_DIR));
-        const QImage image = view->grabWindow();
-        ASSERT_FALSE(image.isNull());
-        EXPECT_TRUE(image.save(QStringLiteral(CORVELLA_SCREENSHOT_DIR "/%1.png").arg(name)));
-    }
 
     FakePlatform p;
     std::vector<std::string> log;
@@ -200,35 +193,111 @@ TEST_F(ThemeView, TheBarSlidesInAsTheScreenIsPushed)
     EXPECT_TRUE(sliding) << "the bar jumped in";
 }
 
+// ---- What each look and layout shows --------------------------------------
+
 struct Shot
 {
     const char *name;
     bool pad;
     bool dark;
     int theme;
+    const ExpectedLook *look;
 };
 
+// Each row is kept as a picture for a person to look at, and checks what the
+// picture must show: the look's background and bar title, swatches painted
+// with their themes' colours, and three swatches a row on a phone, four on
+// a pad.
 class ThemeViewShots : public ThemeView, public ::testing::WithParamInterface<Shot>
 {
+protected:
+    [[nodiscard]] QRectF sceneRect(QQuickItem *found) const
+    {
+        return found ? found->mapRectToScene(found->boundingRect()) : QRectF();
+    }
+
+    // The picture once the bar has slid in.
+    QImage picture(const QString &name)
+    {
+        turn();
+        QQuickItem *bar = item(QStringLiteral("navigationBar"));
+        EXPECT_NE(bar, nullptr);
+        EXPECT_TRUE(spinUntil([bar] { return bar && bar->property("reveal").toReal() == 1.0; }));
+        const QImage image = view->grabWindow();
+        QDir().mkpath(QStringLiteral(CORVELLA_SCREENSHOT_DIR));
+        EXPECT_TRUE(image.save(QStringLiteral(CORVELLA_SCREENSHOT_DIR "/%1.png").arg(name)));
+        return image;
+    }
+
+    // A swatch's colour `inset` pixels in from one of its corners.
+    [[nodiscard]] QColor swatchCorner(const QImage &image, int row, Qt::Corner corner, int inset) const
+    {
+        const QRect box = sceneRect(swatch(row)).toAlignedRect();
+        const QPoint at = cornerPoint(box.size(), corner, inset);
+        return image.pixelColor(box.topLeft() + at);
+    }
 };
 
-TEST_P(ThemeViewShots, Screenshot)
+TEST_P(ThemeViewShots, ShowsTheLookAndTheGrid)
 {
     const Shot &shot = GetParam();
     QGuiApplication::setPalette(shot.dark ? darkPalette() : QPalette());
     storeThemeChoice(p.settings, shot.theme);
-    open(shot.pad, shot.pad ? QSize(1024, 768) : QSize(390, 844));
-    screenshot(QString::fromLatin1(shot.name));
+    const QSize size = shot.pad ? QSize(1024, 768) : QSize(390, 844);
+    open(shot.pad, size);
+    const QImage image = picture(QString::fromLatin1(shot.name));
     QGuiApplication::setPalette(QPalette());
+    ASSERT_EQ(image.size(), size);
+
+    const ExpectedLook &look = *shot.look;
+    expectGround(image, look);
+    expectText(image, sceneRect(item(QStringLiteral("navigationTitle"))), look, "the bar's title");
+
+    // The plain swatch shows the palette's ground, a two-colour theme's
+    // swatch its gradient corner to corner (inside the chosen swatch's
+    // frame), where they are in sight below the bar: the grid opens on the
+    // chosen theme.
+    const QRectF below
+        = QRectF(image.rect()).adjusted(0, sceneRect(item(QStringLiteral("navigationBar"))).bottom(), 0, 0);
+    const auto inSight = [&below, this](int row) { return below.contains(sceneRect(swatch(row))); };
+    if (inSight(0)) {
+        const QColor plainGround = shot.dark ? plainDark.groundFrom : plainLight.groundFrom;
+        EXPECT_TRUE(colourNear(swatchCorner(image, 0, Qt::TopLeftCorner, 6), plainGround, 3)) << "the plain swatch";
+    }
+    for (const auto &[row, gradient] : { std::pair { 1, &oceanBlue }, std::pair { 12, &reflexSilver } }) {
+        if (!inSight(row))
+            continue;
+        const Qt::Corner from = gradient->fromCorner;
+        EXPECT_TRUE(colourNear(swatchCorner(image, row, from, 6), gradient->groundFrom, 20)) << gradient->name;
+        EXPECT_TRUE(colourNear(swatchCorner(image, row, oppositeCorner(from), 6), gradient->groundTo, 20))
+            << gradient->name;
+    }
+    EXPECT_TRUE(below.intersects(sceneRect(swatch(shot.theme)))) << "the chosen swatch is in sight";
+
+    // Three swatches a row on a phone of 390 points, four on a pad of 1024:
+    // the row before the chosen one's (or the first) is full, the next
+    // swatch starts a row of its own.
+    const int perRow = shot.pad ? 4 : 3;
+    const int start = std::max(0, (shot.theme / perRow - 1) * perRow);
+    const QRectF first = sceneRect(swatch(start));
+    EXPECT_NEAR(first.width(), shot.pad ? 241 : 115, 0.5);
+    EXPECT_EQ(first.width(), first.height()) << "swatches are square";
+    EXPECT_EQ(sceneRect(swatch(start + perRow - 1)).top(), first.top());
+    EXPECT_GT(sceneRect(swatch(start + perRow)).top(), first.top());
+    EXPECT_EQ(sceneRect(swatch(start + perRow)).left(), first.left());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ThemeViewShots,
-    ::testing::Values(Shot { "theme_phone_plain_light", false, false, 0 },
-        Shot { "theme_phone_plain_dark", false, true, 0 }, Shot { "theme_phone_ocean_blue", false, false, 1 },
-        Shot { "theme_phone_reflex_silver", false, false, 12 }, Shot { "theme_phone_argon", false, false, 23 },
-        Shot { "theme_pad_plain_light", true, false, 0 }, Shot { "theme_pad_plain_dark", true, true, 0 },
-        Shot { "theme_pad_ocean_blue", true, false, 1 }, Shot { "theme_pad_reflex_silver", true, false, 12 },
-        Shot { "theme_pad_argon", true, false, 23 }),
+    ::testing::Values(Shot { "theme_phone_plain_light", false, false, 0, &plainLight },
+        Shot { "theme_phone_plain_dark", false, true, 0, &plainDark },
+        Shot { "theme_phone_ocean_blue", false, false, 1, &oceanBlue },
+        Shot { "theme_phone_reflex_silver", false, false, 12, &reflexSilver },
+        Shot { "theme_phone_argon", false, false, 23, &argon },
+        Shot { "theme_pad_plain_light", true, false, 0, &plainLight },
+        Shot { "theme_pad_plain_dark", true, true, 0, &plainDark },
+        Shot { "theme_pad_ocean_blue", true, false, 1, &oceanBlue },
+        Shot { "theme_pad_reflex_silver", true, false, 12, &reflexSilver },
+        Shot { "theme_pad_argon", true, false, 23, &argon }),
     RowName {});
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -77,6 +79,50 @@ private:
 
 constexpr auto demandsUpdate = R"({"force_update": "Yes", "ios_version": "2.0"})";
 
+// A plain-HTTP server on 127.0.0.1 that answers every request with `body`:
+// where a redirect to plain HTTP would lead, were it followed.
+class PlainHttpServer final : public QTcpServer
+{
+public:
+    explicit PlainHttpServer(QByteArray body)
+        : m_body(std::move(body))
+    {
+        listen(QHostAddress::LocalHost);
+    }
+
+    [[nodiscard]] QByteArray address() const
+    {
+        return "http://127.0.0.1:" + QByteArray::number(serverPort()) + "/config.json";
+    }
+    [[nodiscard]] int requestCount() const { return m_requests; }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        auto request = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, request] {
+            request->append(socket->readAll());
+            if (!request->contains("\r\n\r\n"))
+                return;
+            request->clear();
+            ++m_requests;
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
+                + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body);
+            socket->disconnectFromHost();
+        });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+
+private:
+    QByteArray m_body;
+    int m_requests = 0;
+};
+
 // Whitespace in front keeps the body valid JSON: only the size limit stops it.
 QByteArray hugeDemand()
 {
@@ -93,6 +139,8 @@ struct ServerRow
     bool guardBeforeAnswer = false;
     bool prompts = false;
     bool documentInTime = false;
+    // The reply's redirect points at a live plain-HTTP server that demands an update.
+    bool redirectsToPlainHttp = false;
 };
 
 void PrintTo(const ServerRow &row, std::ostream *out)
@@ -142,7 +190,14 @@ TEST_P(RemoteConfigHttpsTest, PromptsOnlyForATimelyTrustedAnswerAndNeverHangs)
 {
     const ServerRow &row = GetParam();
     const Identity &served = row.trustedCertificate ? *s_trusted : *s_untrusted;
-    TestHttpsServer server(served.certificate, served.key, row.reply);
+    TestHttpsServer::Reply reply = row.reply;
+    std::unique_ptr<PlainHttpServer> plain;
+    if (row.redirectsToPlainHttp) {
+        plain = std::make_unique<PlainHttpServer>(demandsUpdate);
+        ASSERT_TRUE(plain->isListening());
+        reply.extraHeaders += "Location: " + plain->address() + "\r\n";
+    }
+    TestHttpsServer server(served.certificate, served.key, reply);
     ASSERT_TRUE(server.isListening());
 
     QSslConfiguration tls = NetworkManager::systemTlsConfiguration();
@@ -158,7 +213,8 @@ TEST_P(RemoteConfigHttpsTest, PromptsOnlyForATimelyTrustedAnswerAndNeverHangs)
     const PeakMemory peak;
     remote.fetchRemoteConfig();
     if (row.guardBeforeAnswer) {
-        spinFor(300);
+        // The request is in and its answer held back: the guard strikes first.
+        ASSERT_TRUE(spinUntil([&] { return server.requestCount() >= 1; }, 8000));
         ASSERT_FALSE(source.ended);
         queue.advance(5.0);
         EXPECT_EQ(host.homeRootInstalls, 1);
@@ -177,6 +233,9 @@ TEST_P(RemoteConfigHttpsTest, PromptsOnlyForATimelyTrustedAnswerAndNeverHangs)
     EXPECT_EQ(host.homeRootInstalls, row.documentInTime ? 0 : 1);
     EXPECT_GE(server.connectionCount(), 1);
     EXPECT_GE(server.requestCount(), row.trustedCertificate && row.reply.behaviour != Behaviour::Mute ? 1 : 0);
+    if (plain) {
+        EXPECT_EQ(plain->requestCount(), 0) << "the redirect to plain HTTP was followed";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, RemoteConfigHttpsTest,
@@ -195,8 +254,9 @@ INSTANTIATE_TEST_SUITE_P(Server, RemoteConfigHttpsTest,
         ServerRow { "NotJson", { Behaviour::Answer, "200 OK", {}, "<html>maintenance</html>" } },
         ServerRow { "HugeBodyAnnounced", { Behaviour::Answer, "200 OK", {}, hugeDemand() } },
         ServerRow { "HugeBodyUnannounced", { Behaviour::AnswerWithoutLength, "200 OK", {}, hugeDemand() } },
-        ServerRow { "RedirectToPlainHttp",
-            { Behaviour::Answer, "302 Found", "Location: http://127.0.0.1:9/config.json\r\n", {} } },
+        ServerRow { .name = "RedirectToPlainHttp",
+            .reply = { Behaviour::Answer, "302 Found", {}, {} },
+            .redirectsToPlainHttp = true },
         ServerRow { "UntrustedCertificate", { Behaviour::Answer, "200 OK", {}, demandsUpdate }, false }),
     RowName {});
 

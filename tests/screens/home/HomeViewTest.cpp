@@ -1,4 +1,5 @@
 #include "common/AccessibleTree.h"
+#include "common/LookProbe.h"
 #include "common/QtTestSupport.h"
 #include "common/QuickTestSupport.h"
 #include "common/RowName.h"
@@ -120,16 +121,6 @@ protected:
     {
         const auto match = QRegularExpression(QStringLiteral("Tip - (-?\\d+)%")).match(text("lblTip"));
         return match.hasMatch() ? match.captured(1).toInt() : -1000;
-    }
-
-    void screenshot(const QString &name)
-    {
-        turn();
-        QTest::qWait(400);
-        QDir().mkpath(QStringLiteral(CORVELLA_SCREENSHOT_DIR));
-        const QImage image = view->grabWindow();
-        ASSERT_FALSE(image.isNull());
-        EXPECT_TRUE(image.save(QStringLiteral(CORVELLA_SCREENSHOT_DIR "/%1.png").arg(name)));
     }
 
     FakePlatform p;
@@ -557,22 +548,70 @@ TEST_F(HomeView, EveryElementIsNamedAndOnlyWhatIsShownIsInTheTree)
     EXPECT_TRUE(names().contains(QStringLiteral("Clear amount")));
 }
 
+// ---- What each look and layout shows --------------------------------------
+
 struct Shot
 {
     const char *name;
     bool pad;
     QSize size;
     bool dark;
-    bool filled = true;
+    bool filled;
     // The stored theme: 0 the plain look.
-    int theme = 0;
+    int theme;
+    const ExpectedLook *look;
 };
 
+// Each row is kept as a picture for a person to look at, and checks what the
+// picture must show: the look's background, cards and text, and the layout
+// of a phone (one column), a pad (the results beside the inputs) and a
+// window too short for the screen (it scrolls; nothing overlaps).
 class HomeViewShots : public HomeView, public ::testing::WithParamInterface<Shot>
 {
+protected:
+    [[nodiscard]] QRectF sceneRect(const char *name) const
+    {
+        const QQuickItem *found = item(name);
+        return found ? found->mapRectToScene(found->boundingRect()) : QRectF();
+    }
+
+    // The picture once the strip and the field's clear button have come to rest.
+    QImage picture(const QString &name)
+    {
+        turn();
+        EXPECT_TRUE(spinUntil([this] {
+            const double fade = item("clearFieldButton")->opacity();
+            return !carousel->isMoving() && (fade == 0.0 || fade == 1.0);
+        }));
+        const QImage image = view->grabWindow();
+        QDir().mkpath(QStringLiteral(CORVELLA_SCREENSHOT_DIR));
+        EXPECT_TRUE(image.save(QStringLiteral(CORVELLA_SCREENSHOT_DIR "/%1.png").arg(name)));
+        return image;
+    }
+
+    // A result card: the plain look's own colour, or on a theme the accent
+    // at 30 % over the gradient (and the card's 30 % dark gray shadow, which
+    // lies under the whole card), seen in the gap between the two cards,
+    // straight above or below, where the gradient has hardly changed.
+    void expectCard(const QImage &image, const char *name, const ExpectedLook &look, bool gapBelow)
+    {
+        const QRectF card = sceneRect(name);
+        ASSERT_FALSE(card.isEmpty()) << name;
+        const int x = qRound(card.left()) + 6;
+        const int edge = qRound(gapBelow ? card.bottom() : card.top());
+        const QColor inside = image.pixelColor(x, gapBelow ? edge - 8 : edge + 8);
+        if (look.card.isValid()) {
+            EXPECT_TRUE(colourNear(inside, look.card, 3)) << look.name << ": " << name;
+            return;
+        }
+        const QColor gap = image.pixelColor(x, gapBelow ? edge + 8 : edge - 8);
+        const QColor shadowed = over(QColor::fromRgbF(1.0f / 3, 1.0f / 3, 1.0f / 3), 0.3, gap);
+        EXPECT_TRUE(colourNear(inside, over(look.accent, 0.3, shadowed), 6))
+            << look.name << ": " << name << " by " << gap.name().toStdString();
+    }
 };
 
-TEST_P(HomeViewShots, Screenshot)
+TEST_P(HomeViewShots, ShowsTheLookAndTheLayout)
 {
     const auto &s = GetParam();
     QGuiApplication::setPalette(s.dark ? darkPalette() : QPalette());
@@ -584,24 +623,61 @@ TEST_P(HomeViewShots, Screenshot)
         carousel->scrollToItem(3, 1, false);
         turn();
         ASSERT_EQ(text("lblTotalAmount"), QStringLiteral("$25.49"));
+    } else {
+        EXPECT_EQ(item("amountField")->property("text").toString(), QStringLiteral("$"));
+        EXPECT_EQ(text("lblTotalAmount"), QStringLiteral("$0.00"));
     }
-    screenshot(QString::fromLatin1(s.name));
+    const QImage image = picture(QString::fromLatin1(s.name));
     QGuiApplication::setPalette(QPalette());
+    ASSERT_EQ(image.size(), s.size);
+
+    const ExpectedLook &look = *s.look;
+    expectGround(image, look);
+    expectCard(image, "firstView", look, true);
+    expectCard(image, "secondView", look, false);
+    expectText(image, sceneRect("lblTotalBill"), look, "the total");
+
+    const QRectF field = sceneRect("amountField");
+    const QRectF strip = sceneRect("personCarousel");
+    const QRectF first = sceneRect("firstView");
+    const QRectF second = sceneRect("secondView");
+    const QRectF clear = sceneRect("clearButton");
+    if (s.pad) {
+        EXPECT_GE(first.left(), field.right()) << "a pad shows the results beside the inputs";
+        EXPECT_LT(first.top(), strip.bottom()) << "a pad shows the results beside the inputs";
+    } else {
+        EXPECT_GE(first.top(), strip.bottom()) << "a phone shows the results under the inputs";
+        EXPECT_NEAR(first.left(), 20, 1);
+        EXPECT_NEAR(first.right(), s.size.width() - 20, 1);
+    }
+    EXPECT_GE(second.top(), first.bottom());
+    EXPECT_GE(clear.top(), second.bottom()) << "Clear covers the results";
+    // Only a window too short for the screen scrolls.
+    QQuickItem *scroller = item("amountField");
+    while (scroller && !scroller->inherits("QQuickFlickable"))
+        scroller = scroller->parentItem();
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_EQ(scroller->property("contentHeight").toReal() > scroller->height(), s.size.height() < 700);
+    if (s.size.height() >= 700) {
+        EXPECT_LE(clear.bottom(), s.size.height()) << "the whole screen fits the window";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, HomeViewShots,
-    ::testing::Values(Shot { "home-phone-light", false, { 390, 844 }, false },
-        Shot { "home-phone-dark", false, { 390, 844 }, true }, Shot { "home-pad-light", true, { 1024, 768 }, false },
-        Shot { "home-pad-dark", true, { 1024, 768 }, true },
-        Shot { "home-phone-empty", false, { 390, 844 }, false, false },
-        Shot { "home-phone-short", false, { 390, 620 }, false },
-        Shot { "home-phone-ocean-blue", false, { 390, 844 }, false, true, 1 },
-        Shot { "home-phone-reflex-silver", false, { 390, 844 }, false, true, 12 },
-        Shot { "home-phone-argon", false, { 390, 844 }, false, true, 23 },
-        Shot { "home-phone-argon-empty", false, { 390, 844 }, false, false, 23 },
-        Shot { "home-pad-ocean-blue", true, { 1024, 768 }, false, true, 1 },
-        Shot { "home-pad-reflex-silver", true, { 1024, 768 }, false, true, 12 },
-        Shot { "home-pad-argon", true, { 1024, 768 }, true, true, 23 }),
+    ::testing::Values(Shot { "home-phone-light", false, { 390, 844 }, false, true, 0, &plainLight },
+        Shot { "home-phone-dark", false, { 390, 844 }, true, true, 0, &plainDark },
+        Shot { "home-pad-light", true, { 1024, 768 }, false, true, 0, &plainLight },
+        Shot { "home-pad-dark", true, { 1024, 768 }, true, true, 0, &plainDark },
+        Shot { "home-phone-empty", false, { 390, 844 }, false, false, 0, &plainLight },
+        Shot { "home-phone-short", false, { 390, 620 }, false, true, 0, &plainLight },
+        Shot { "home-phone-ocean-blue", false, { 390, 844 }, false, true, 1, &oceanBlue },
+        Shot { "home-phone-reflex-silver", false, { 390, 844 }, false, true, 12, &reflexSilver },
+        Shot { "home-phone-argon", false, { 390, 844 }, false, true, 23, &argon },
+        Shot { "home-phone-argon-empty", false, { 390, 844 }, false, false, 23, &argon },
+        Shot { "home-pad-ocean-blue", true, { 1024, 768 }, false, true, 1, &oceanBlue },
+        Shot { "home-pad-reflex-silver", true, { 1024, 768 }, false, true, 12, &reflexSilver },
+        // The dark palette under a theme: the theme's colours win.
+        Shot { "home-pad-argon", true, { 1024, 768 }, true, true, 23, &argon }),
     [](const auto &row) {
         std::string name = row.param.name;
         std::replace(name.begin(), name.end(), '-', '_');
