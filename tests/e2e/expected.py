@@ -15,9 +15,10 @@ persons. The rounding buttons work on the texts shown before the press, read
 back as numbers:
 
 - "Round total" up/down: a total with cents goes to the next/previous whole
-  unit, a whole total moves by one; the tip amount moves by exactly one unit;
-  the tip becomes round(new total / bill x 100) - 100 %; the shares are the
-  new tip and the new total divided by the persons.
+  unit, a whole total moves by one; the tip amount is new total - bill, so
+  the tip shown always makes up the total shown; the tip becomes
+  round(new total / bill x 100) - 100 %; the shares are the new tip and the
+  new total divided by the persons.
 - "Round share" up/down: the share goes to the next/previous whole unit (or
   by one when whole); the total is share x persons; the tip amount is total
   - bill; the tip per person is that divided by the persons; the tip is
@@ -37,14 +38,14 @@ RESULTS = {
     "tip-18": ("Tip - 18%", "$8.51", "$55.81", "$8.51", "$55.81"),
     # Three persons: 8.514 / 3 = 2.838 -> $2.84; 55.814 / 3 = 18.6047 -> $18.60.
     "three-persons": ("Tip - 18%", "$8.51", "$55.81", "$2.84", "$18.60"),
-    # Round total up from $55.81 (cents): 56; tip 8.51 + 1 = 9.51;
-    # 56 / 47.3 x 100 = 118.39 -> 118 - 100 = 18 %; 9.51 / 3 = 3.17;
+    # Round total up from $55.81 (cents): 56; tip 56 - 47.3 = 8.70;
+    # 56 / 47.3 x 100 = 118.39 -> 118 - 100 = 18 %; 8.70 / 3 = 2.90;
     # 56 / 3 = 18.666... -> $18.67.
-    "round-total-up": ("Tip - 18%", "$9.51", "$56.00", "$3.17", "$18.67"),
-    # Round total down from $56.00 (whole): 55; tip 9.51 - 1 = 8.51;
-    # 55 / 47.3 x 100 = 116.28 -> 16 %; 8.51 / 3 = 2.8367 -> $2.84;
+    "round-total-up": ("Tip - 18%", "$8.70", "$56.00", "$2.90", "$18.67"),
+    # Round total down from $56.00 (whole): 55; tip 55 - 47.3 = 7.70;
+    # 55 / 47.3 x 100 = 116.28 -> 16 %; 7.70 / 3 = 2.5667 -> $2.57;
     # 55 / 3 = 18.333... -> $18.33.
-    "round-total-down": ("Tip - 16%", "$8.51", "$55.00", "$2.84", "$18.33"),
+    "round-total-down": ("Tip - 16%", "$7.70", "$55.00", "$2.57", "$18.33"),
     # Round share up from $18.33: 19; total 19 x 3 = 57; tip 57 - 47.3 = 9.70;
     # 9.70 / 3 = 3.2333 -> $3.23; 57 / 47.3 x 100 = 120.51 -> 21 %.
     "round-share-up": ("Tip - 21%", "$9.70", "$57.00", "$3.23", "$19.00"),
