@@ -1,11 +1,22 @@
 #include "app/AppScreens.h"
 
-#include "app/PlaceholderScreen.h"
-#include "app/onboarding/ViewController.h"
 #include "platform/HostedScreen.h"
 #include "platform/PlatformServices.h"
 #include "platform/ScreenCatalogue.h"
 #include "platform/Utils.h"
+#include "screens/home/HomeVC.h"
+#include "screens/menu/LeftmenuVC.h"
+#include "screens/onboarding/ViewController.h"
+#include "screens/theme/ThemeVC.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Corvella_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Corvella_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Corvella_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Corvella_ThemesPlugin)
+Q_IMPORT_QML_PLUGIN(Corvella_MenuPlugin)
+Q_IMPORT_QML_PLUGIN(Corvella_OnboardingPlugin)
 
 namespace corvella {
 namespace {
@@ -16,14 +27,14 @@ constexpr auto onboardingView = "qrc:/Corvella/Onboarding/OnboardingView.qml";
 
 void registerAppScreens(ScreenCatalogue &catalogue)
 {
-    catalogue.registerScreen(QString::fromLatin1(screens::home), [](const PlatformServices &) {
-        return new PlaceholderScreen(QString::fromLatin1(screens::home), QStringLiteral("Corvella"),
-            QStringLiteral("The calculator is on its way."), PlaceholderScreen::Action::OpenMenu);
+    catalogue.registerScreen(QString::fromLatin1(screens::home), [](const PlatformServices &services) {
+        // The "bugs" quick action sends the menu's own feedback mail.
+        return new HomeVC(services, services.composeFeedbackMail);
     });
-    catalogue.registerScreen(QString::fromLatin1(screens::leftMenu), [](const PlatformServices &) {
-        return new PlaceholderScreen(QString::fromLatin1(screens::leftMenu), QStringLiteral("Menu"),
-            QStringLiteral("Themes, limits and more will be here."), PlaceholderScreen::Action::CloseMenu);
-    });
+    catalogue.registerScreen(QString::fromLatin1(screens::leftMenu),
+        [](const PlatformServices &services) { return new LeftmenuVC(services); });
+    catalogue.registerScreen(
+        QString::fromLatin1(screens::theme), [](const PlatformServices &services) { return new ThemeVC(services); });
     catalogue.registerScreen(QString::fromLatin1(screens::onboarding), [](const PlatformServices &services) {
         const PlatformServices *s = &services;
         auto *pages = new ViewController(ViewController::Services { services.mainQueue, services.settings,

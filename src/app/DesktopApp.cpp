@@ -6,8 +6,8 @@
 #include "app/remoteconfig/LaunchRemoteConfig.h"
 #include "core/MemorySettingsBackend.h"
 #include "corvella/BuildConfig.h"
-#include "menu/FeedbackMail.h"
-#include "menu/LeftmenuVC.h"
+#include "screens/menu/FeedbackMail.h"
+#include "screens/menu/LeftmenuVC.h"
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/FileReplacement.h"
@@ -103,7 +103,6 @@ bool DesktopApp::start()
     if (m_options.theme)
         storeThemeChoice(m_settings, *m_options.theme);
     registerAppScreens(m_catalogue);
-    registerLibraryScreens(m_catalogue);
 
     const QSize size = m_options.pad ? QSize(app::padWidth, app::padHeight) : QSize(app::phoneWidth, app::phoneHeight);
     m_window.resize(size.width(), size.height());

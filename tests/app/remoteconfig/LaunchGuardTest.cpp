@@ -4,7 +4,7 @@
 #include "app/AppScreens.h"
 #include "app/HomeRoot.h"
 #include "app/SceneDelegate.h"
-#include "app/onboarding/ViewController.h"
+#include "screens/onboarding/ViewController.h"
 #include "core/SettingsKeys.h"
 #include "corvella/BuildConfig.h"
 #include "fakes/FakePlatform.h"

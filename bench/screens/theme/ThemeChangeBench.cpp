@@ -1,0 +1,114 @@
+// One theme change in the offscreen app: from choosing a swatch on the theme
+// screen to the next frame the window draws, with the screen repainted in the
+// new theme. Alternates Ocean Blue and Argon; the first choice is made before
+// measuring, so every measured one paints the swatches at once. A second
+// benchmark measures the choice alone, without drawing.
+#include "EventWaits.h"
+#include "QuickBenchMain.h"
+#include "app/DesktopApp.h"
+#include "core/SettingsKeys.h"
+#include "platform/NavigationController.h"
+#include "platform/SideMenuContainer.h"
+#include "platform/qt/JsonSettingsBackend.h"
+#include "screens/theme/ThemeVC.h"
+
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace corvella {
+namespace {
+
+// The app on a profile of its own, showing the theme screen it opened from
+// the "theme" quick action.
+class ThemeScreenApp
+{
+public:
+    ThemeScreenApp()
+    {
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_RUNTIME_DIR", m_home.path().toUtf8());
+        JsonSettingsBackend(JsonSettingsBackend::defaultFilePath()).setValue(keys::isWelcom, true);
+        LaunchOptions options;
+        options.quickAction = QStringLiteral("theme");
+        m_app = std::make_unique<DesktopApp>(options);
+        if (!m_app->start())
+            return;
+        bench::processEventsUntil([this] { return theme() != nullptr; }, 10000);
+        bench::processEventsFor(1000); // past the push transition
+    }
+
+    // The theme screen with a first choice made, so that every later one
+    // paints the swatches at once; none when the screen did not open.
+    [[nodiscard]] ThemeVC *chosenOnce(benchmark::State &state) const
+    {
+        ThemeVC *screen = theme();
+        if (!screen) {
+            state.SkipWithError("the theme screen did not open");
+            return nullptr;
+        }
+        screen->didSelectItem(1);
+        return screen;
+    }
+
+    [[nodiscard]] QQuickWindow *window() const { return m_app->quickWindow(); }
+
+private:
+    [[nodiscard]] ThemeVC *theme() const
+    {
+        auto *container = qobject_cast<SideMenuContainer *>(m_app->window().rootViewController());
+        NavigationController *nav = container ? container->centerController() : nullptr;
+        return nav ? qobject_cast<ThemeVC *>(nav->topViewController()) : nullptr;
+    }
+
+    QTemporaryDir m_home;
+    std::unique_ptr<DesktopApp> m_app;
+};
+
+void themeChangeToFrame(benchmark::State &state)
+{
+    ThemeScreenApp app;
+    ThemeVC *theme = app.chosenOnce(state);
+    if (!theme)
+        return;
+    QQuickWindow *window = app.window();
+    bool drawn = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&drawn] { drawn = true; });
+    int row = 23;
+    for (auto _ : state) {
+        drawn = false;
+        theme->didSelectItem(row);
+        if (!bench::processEventsUntil([&drawn] { return drawn; }, 5000)) {
+            state.SkipWithError("no frame after the choice");
+            return;
+        }
+        row = row == 23 ? 1 : 23;
+    }
+}
+BENCHMARK(themeChangeToFrame)->Unit(benchmark::kMillisecond);
+
+void themeChoiceAlone(benchmark::State &state)
+{
+    ThemeScreenApp app;
+    ThemeVC *theme = app.chosenOnce(state);
+    if (!theme)
+        return;
+    int row = 23;
+    for (auto _ : state) {
+        theme->didSelectItem(row);
+        row = row == 23 ? 1 : 23;
+    }
+}
+BENCHMARK(themeChoiceAlone)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace corvella
+
+int main(int argc, char **argv)
+{
+    return corvella::bench::runQuickBenchmarks(argc, argv);
+}

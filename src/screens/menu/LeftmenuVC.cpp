@@ -1,0 +1,264 @@
+#include "screens/menu/LeftmenuVC.h"
+
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+#include "corvella/BuildConfig.h"
+#include "screens/menu/BuildText.h"
+#include "screens/menu/FeedbackMail.h"
+#include "screens/menu/MenuActions.h"
+#include "screens/menu/MenuConstants.h"
+#include "screens/menu/MenuLog.h"
+#include "screens/menu/PickerViewController.h"
+#include "platform/Device.h"
+#include "platform/MainQueue.h"
+#include "platform/NavigationController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/PlatformServices.h"
+#include "platform/Presenter.h"
+#include "platform/ScreenCatalogue.h"
+#include "platform/SideMenuContainer.h"
+#include "themes/ThemeAppearance.h"
+
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(lcMenu, "corvella.menu")
+
+namespace corvella {
+namespace {
+
+enum Section { ThemeAndLimits = 0, StoreAndSupport = 1, Documents = 2 };
+
+template <std::size_t N> QStringList titles(const char *const (&list)[N])
+{
+    QStringList result;
+    for (const char *title : list)
+        result.append(QString::fromLatin1(title));
+    return result;
+}
+
+ThemeAppearance storedAppearance(const SettingsStore &settings)
+{
+    return themeAppearance(settings.integerForKey(keys::bgColor), settings.stringForKey(keys::btnColor));
+}
+
+} // namespace
+
+LeftmenuVC::LeftmenuVC(const PlatformServices &services, QObject *parent)
+    : ScreenController(QString::fromLatin1(identifierText), QUrl(QString::fromLatin1(viewSourceText)), parent)
+    , m_services(services)
+    , m_array { titles(menu::section0Titles), titles(menu::section1Titles), titles(menu::section2Titles) }
+{ }
+
+LeftmenuVC::~LeftmenuVC()
+{
+    m_services.notifications.removeObserver(this);
+}
+
+void LeftmenuVC::viewDidLoad()
+{
+    setGradient();
+    reloadData();
+    const QString changeBG = QString::fromLatin1(notifications::changeBG);
+    m_services.notifications.removeObserver(this, changeBG);
+    m_services.notifications.addObserver(this, changeBG, [this](const QVariantMap &) { setGradient(); });
+}
+
+int LeftmenuVC::numberOfRows(int section) const
+{
+    return section >= 0 && section < numberOfSections()
+        ? static_cast<int>(m_array[static_cast<std::size_t>(section)].size())
+        : 0;
+}
+
+double LeftmenuVC::rowHeight() const
+{
+    return isPad() ? menu::padRowHeight : menu::phoneRowHeight;
+}
+
+double LeftmenuVC::heightForHeader(int section) const
+{
+    return section == 0 ? 0.0 : menu::sectionGap;
+}
+
+SideCell LeftmenuVC::cellForRow(int section, int row) const
+{
+    SideCell cell;
+    const int rows = numberOfRows(section);
+    if (row < 0 || row >= rows)
+        return cell;
+    cell.section = section;
+    cell.row = row;
+    cell.lblName = m_array[static_cast<std::size_t>(section)][row];
+    if (section == ThemeAndLimits && row == 1) {
+        cell.lblLimit
+            = QString::number(m_services.settings.integerForKey(keys::maxTip)) + QLatin1String(menu::percentSuffix);
+        cell.limitHidden = false;
+    } else if (section == ThemeAndLimits && row == 2) {
+        cell.lblLimit = QString::number(m_services.settings.integerForKey(keys::maxPerson));
+        cell.limitHidden = false;
+    }
+    cell.imgMenu = QStringLiteral("%1-%2").arg(section).arg(row);
+
+    // Each group reads as one card: rounded ends, separators between its rows.
+    cell.corners = sidecell::Corners::None;
+    cell.separatorHidden = false;
+    if (row == 0)
+        cell.corners = rows == 1 ? sidecell::Corners::All : sidecell::Corners::Top;
+    if (row == rows - 1 && row > 0) {
+        cell.corners = sidecell::Corners::Bottom;
+        cell.separatorHidden = true;
+    }
+    return cell;
+}
+
+void LeftmenuVC::reloadData()
+{
+    // The row colours follow the accent text as it is at this reload.
+    m_look.applyRows(storedAppearance(m_services.settings));
+    std::vector<SideCell> cells;
+    for (int section = 0; section < numberOfSections(); ++section)
+        for (int row = 0; row < numberOfRows(section); ++row)
+            cells.push_back(cellForRow(section, row));
+    m_table.setCells(std::move(cells));
+}
+
+void LeftmenuVC::setGradient()
+{
+    const std::int64_t index = m_services.settings.integerForKey(keys::bgColor);
+    const ThemeAppearance appearance = storedAppearance(m_services.settings);
+    if (!appearance.isThemed()) {
+        m_look.applySurfaces(appearance);
+        reloadData();
+        return;
+    }
+    // A theme is painted over the menu's final frame: after the current event.
+    QPointer<LeftmenuVC> self(this);
+    m_services.mainQueue.async([self, index] {
+        if (!self)
+            return;
+        self->m_look.applySurfaces(themeAppearance(index, self->m_services.settings.stringForKey(keys::btnColor)));
+        self->reloadData();
+    });
+}
+
+void LeftmenuVC::didSelectRow(int section, int row, QPointF menuOrigin)
+{
+    // The panel is on its way out (a row's action, the menu button, Escape):
+    // a second click of a quick double click must not act again.
+    if (const SideMenuContainer *container = SideMenuContainer::find(this);
+        container && !container->isLeftPanelShown()) {
+        qCDebug(lcMenu) << "row" << section << row << "tapped while the panel closes";
+        return;
+    }
+    m_services.notifications.post(QString::fromLatin1(notifications::hideKeyboard));
+    const MenuActions actions(m_services);
+    switch (section) {
+    case ThemeAndLimits:
+        if (row == 0)
+            openThemeScreen();
+        else if (row == 1)
+            openLimitPicker(maxTipLimit);
+        else if (row == 2)
+            openLimitPicker(maxSplitLimit);
+        break;
+    case StoreAndSupport:
+        if (row == 0)
+            actions.openStoreAddress(buildText(build::reviewPageURL()));
+        else if (row == 1)
+            actions.shareApp(this, menuOrigin + QPointF(menu::sharePopoverX, menu::sharePopoverY));
+        else if (row == 2)
+            FeedbackMail(m_services).compose(this);
+        else if (row == 3)
+            actions.openStoreAddress(buildText(build::developerPageURL));
+        break;
+    case Documents:
+        if (row == 0 || row == 1) {
+            actions.showDocument(buildText(row == 0 ? build::privacyPolicyURL : build::termsOfUseURL));
+            hideLeftPanel();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void LeftmenuVC::closeMenu()
+{
+    hideLeftPanel();
+}
+
+void LeftmenuVC::hideLeftPanel()
+{
+    if (SideMenuContainer *container = SideMenuContainer::find(this))
+        container->hideLeftView(true);
+}
+
+void LeftmenuVC::openThemeScreen()
+{
+    SideMenuContainer *container = SideMenuContainer::find(this);
+    NavigationController *centre = container ? container->centerController() : nullptr;
+    if (!centre)
+        return;
+    // Dragged open over the theme screen, the menu only steps aside.
+    if (centre->isTopScreen(QString::fromLatin1(screens::theme))) {
+        container->hideLeftView(true);
+        return;
+    }
+    if (ScreenController *theme = m_services.catalogue.instantiate(QString::fromLatin1(screens::theme), m_services))
+        centre->pushViewController(theme, true);
+    else
+        qCWarning(lcMenu) << "no theme screen to open";
+    container->hideLeftView(true);
+}
+
+void LeftmenuVC::openLimitPicker(const LimitPicker &limit)
+{
+    const QStringList rows = limit.rowTexts();
+    auto *picker = new PickerViewController(m_services, QString::fromLatin1(limit.title), rows,
+        limit.openingRow(m_services.settings.integerForKey(limit.key)));
+    QPointer<LeftmenuVC> self(this);
+    const PlatformServices &services = m_services;
+    picker->setCompletionHandler([self, limit, &services](const QString &chosen) {
+        if (self) {
+            self->storeLimit(limit, chosen);
+            return;
+        }
+        // The menu went while the picker was open (a new main structure was
+        // installed): the choice still counts.
+        if (limit.store(services.settings, chosen))
+            services.notifications.post(QString::fromLatin1(notifications::hideKeyboard));
+    });
+    m_services.presenter.presentModal(this, picker);
+}
+
+void LeftmenuVC::storeLimit(const LimitPicker &limit, const QString &chosen)
+{
+    if (!limit.store(m_services.settings, chosen)) {
+        qCWarning(lcMenu) << "not a limit:" << chosen;
+        return;
+    }
+    reloadData();
+    m_services.notifications.post(QString::fromLatin1(notifications::hideKeyboard));
+}
+
+bool LeftmenuVC::isPad() const
+{
+    return m_services.device.isPad();
+}
+
+double LeftmenuVC::sectionGap()
+{
+    return menu::sectionGap;
+}
+
+double LeftmenuVC::contentInsetTop()
+{
+    return menu::contentInsetTop;
+}
+
+double LeftmenuVC::cornerRadius()
+{
+    return menu::groupCornerRadius;
+}
+
+} // namespace corvella

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "screens/menu/LimitPicker.h"
+#include "screens/menu/MenuTableModel.h"
+#include "screens/menu/SideCell.h"
+#include "platform/ScreenController.h"
+#include "platform/ThemeLook.h"
+
+#include <QPointF>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace corvella {
+
+class PickerViewController;
+struct PlatformServices;
+
+// The side menu: nine rows in three groups (theme and limits, store and
+// support, the legal documents), painted with the current theme, showing the
+// two limits, and starting one action per row. Every row tap first tells
+// the home screen to put its keyboard away ("hideKeyboard"). The menu lives
+// as long as its container and repaints on "changeBG".
+class LeftmenuVC final : public ScreenController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The side menu comes from the screen catalogue")
+    Q_PROPERTY(QAbstractItemModel *table READ table CONSTANT)
+    Q_PROPERTY(corvella::ThemeLook *look READ look CONSTANT)
+    Q_PROPERTY(bool isPad READ isPad CONSTANT)
+    Q_PROPERTY(double rowHeight READ rowHeight CONSTANT)
+    Q_PROPERTY(double sectionGap READ sectionGap CONSTANT)
+    Q_PROPERTY(double contentInsetTop READ contentInsetTop CONSTANT)
+    Q_PROPERTY(double cornerRadius READ cornerRadius CONSTANT)
+
+public:
+    static constexpr auto identifierText = "LeftmenuVC";
+    static constexpr auto viewSourceText = "qrc:/Corvella/Menu/LeftmenuView.qml";
+
+    explicit LeftmenuVC(const PlatformServices &services, QObject *parent = nullptr);
+    ~LeftmenuVC() override;
+
+    void viewDidLoad() override;
+
+    // The table: sections, rows, heights and each row's content.
+    [[nodiscard]] int numberOfSections() const { return static_cast<int>(m_array.size()); }
+    [[nodiscard]] int numberOfRows(int section) const;
+    [[nodiscard]] double rowHeight() const;
+    [[nodiscard]] double heightForHeader(int section) const;
+    [[nodiscard]] SideCell cellForRow(int section, int row) const;
+    // Asks for every row again: the limits and the row colours as they are now.
+    void reloadData();
+
+    // A row tapped, or activated from the keyboard. `menuOrigin` is the
+    // menu's top-left corner in window coordinates (the pad's share popover
+    // stands 100, 100 from it).
+    Q_INVOKABLE void didSelectRow(int section, int row, QPointF menuOrigin = {});
+    // The menu button or Escape: the panel closes.
+    Q_INVOKABLE void closeMenu();
+
+    // Paints the menu for the stored theme: the plain look at once, a
+    // theme's gradient a turn of the main queue later; both reload the table.
+    void setGradient();
+
+    // Opens the picker for one of the limits over the menu.
+    void openLimitPicker(const LimitPicker &limit);
+    // What "Select" on a limit picker does: store the number, reload, and
+    // tell the home screen.
+    void storeLimit(const LimitPicker &limit, const QString &chosen);
+
+    [[nodiscard]] QAbstractItemModel *table() { return &m_table; }
+    [[nodiscard]] const MenuTableModel &tableModel() const { return m_table; }
+    [[nodiscard]] ThemeLook *look() { return &m_look; }
+    [[nodiscard]] bool isPad() const;
+    [[nodiscard]] static double sectionGap();
+    [[nodiscard]] static double contentInsetTop();
+    [[nodiscard]] static double cornerRadius();
+
+private:
+    void hideLeftPanel();
+    void openThemeScreen();
+
+    const PlatformServices &m_services;
+    // Row titles by section, fixed when the menu is made.
+    std::vector<QStringList> m_array;
+    MenuTableModel m_table;
+    ThemeLook m_look;
+};
+
+} // namespace corvella

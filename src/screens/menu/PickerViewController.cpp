@@ -1,0 +1,138 @@
+#include "screens/menu/PickerViewController.h"
+
+#include "platform/Device.h"
+#include "platform/MainQueue.h"
+#include "platform/PlatformServices.h"
+#include "platform/Presenter.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace corvella {
+
+PickerViewController::PickerViewController(
+    const PlatformServices &services, QString titleString, QStringList data, int selectedRow, QObject *parent)
+    : ScreenController(QString::fromLatin1(identifierText), QUrl(QString::fromLatin1(viewSourceText)), parent)
+    , m_services(services)
+    , m_titleString(std::move(titleString))
+    , m_data(std::move(data))
+    , m_selectedRow(clampedRow(selectedRow))
+{ }
+
+PickerViewController::~PickerViewController()
+{
+    if (m_typingReset)
+        m_typingReset->cancel();
+}
+
+bool PickerViewController::isPad() const
+{
+    return m_services.device.isPad();
+}
+
+void PickerViewController::selectButtonTapped()
+{
+    // A second Select, or Return, while the picker fades out stores nothing again.
+    if (m_dismissed)
+        return;
+    // The chosen text goes out before the picker closes: closing releases it.
+    if (m_completionHandler && m_selectedRow >= 0 && m_selectedRow < m_data.size())
+        m_completionHandler(m_data.at(m_selectedRow));
+    dismiss();
+}
+
+void PickerViewController::cancelButtonTapped()
+{
+    dismiss();
+}
+
+void PickerViewController::dismiss()
+{
+    if (m_dismissed)
+        return;
+    m_dismissed = true;
+    forgetTyping();
+    m_services.presenter.dismissModal(this);
+}
+
+void PickerViewController::pickerViewDidSelectRow(int row)
+{
+    forgetTyping();
+    setSelectedRow(clampedRow(row));
+}
+
+void PickerViewController::moveSelection(int rows)
+{
+    forgetTyping();
+    setSelectedRow(clampedRow(static_cast<long long>(m_selectedRow) + rows));
+}
+
+void PickerViewController::moveToFirstRow()
+{
+    forgetTyping();
+    setSelectedRow(0);
+}
+
+void PickerViewController::moveToLastRow()
+{
+    forgetTyping();
+    setSelectedRow(clampedRow(m_data.size() - 1));
+}
+
+void PickerViewController::typeDigit(int digit)
+{
+    if (digit < 0 || digit > 9)
+        return;
+    const QString typed = QString::number(digit);
+    // Digits that no row begins with start a new number with this one.
+    int row = firstRowStartingWith(m_typed + typed);
+    if (row >= 0) {
+        m_typed += typed;
+    } else {
+        row = firstRowStartingWith(typed);
+        m_typed = row >= 0 ? typed : QString();
+    }
+    if (m_typingReset)
+        m_typingReset->cancel();
+    QPointer<PickerViewController> self(this);
+    m_typingReset = m_services.mainQueue.asyncAfter(MainQueue::Seconds { typingPauseSeconds }, [self] {
+        if (PickerViewController *picker = self.data())
+            picker->forgetTyping();
+    });
+    if (row >= 0)
+        setSelectedRow(row);
+}
+
+void PickerViewController::forgetTyping()
+{
+    m_typed.clear();
+    if (m_typingReset) {
+        m_typingReset->cancel();
+        m_typingReset.reset();
+    }
+}
+
+void PickerViewController::setSelectedRow(int row)
+{
+    if (row == m_selectedRow)
+        return;
+    m_selectedRow = row;
+    Q_EMIT selectedRowChanged();
+}
+
+int PickerViewController::clampedRow(long long row) const
+{
+    if (m_data.isEmpty())
+        return 0;
+    return static_cast<int>(std::clamp<long long>(row, 0, m_data.size() - 1));
+}
+
+int PickerViewController::firstRowStartingWith(const QString &prefix) const
+{
+    const auto it = std::find_if(
+        m_data.cbegin(), m_data.cend(), [&prefix](const QString &text) { return text.startsWith(prefix); });
+    return it == m_data.cend() ? -1 : static_cast<int>(it - m_data.cbegin());
+}
+
+} // namespace corvella

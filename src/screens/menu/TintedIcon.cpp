@@ -1,0 +1,73 @@
+#include "screens/menu/TintedIcon.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace corvella {
+namespace {
+
+QString localPath(const QUrl &url)
+{
+    if (url.scheme() == QLatin1String("qrc"))
+        return QLatin1Char(':') + url.path();
+    return url.isLocalFile() ? url.toLocalFile() : url.toString();
+}
+
+} // namespace
+
+TintedIcon::TintedIcon(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+TintedIcon::~TintedIcon() = default;
+
+void TintedIcon::setSource(const QUrl &source)
+{
+    if (source == m_source)
+        return;
+    m_source = source;
+    QFile file(localPath(source));
+    m_svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    reload();
+    Q_EMIT sourceChanged();
+}
+
+void TintedIcon::setColor(const QColor &color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    reload();
+    Q_EMIT colorChanged();
+}
+
+bool TintedIcon::isValid() const
+{
+    return m_renderer && m_renderer->isValid();
+}
+
+void TintedIcon::reload()
+{
+    m_renderer.reset();
+    if (!m_svg.isEmpty()) {
+        // The colour goes in opaque; its alpha is the painter's opacity.
+        QByteArray tinted = m_svg;
+        tinted.replace("currentColor", m_color.name(QColor::HexRgb).toLatin1());
+        m_renderer = std::make_unique<QSvgRenderer>(tinted);
+    }
+    update();
+}
+
+void TintedIcon::paint(QPainter *painter)
+{
+    if (!isValid())
+        return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setOpacity(m_color.alphaF());
+    m_renderer->render(painter, QRectF(0, 0, width(), height()));
+}
+
+} // namespace corvella

@@ -1,0 +1,210 @@
+#include "screens/onboarding/ViewController.h"
+
+#include "screens/onboarding/OnboardingConstants.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+#include "platform/ConsentService.h"
+#include "platform/ScreenController.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <cmath>
+
+namespace corvella {
+
+Q_LOGGING_CATEGORY(lcOnboarding, "corvella.onboarding")
+
+ViewController::ViewController(Services services, QObject *parent)
+    : QObject(parent)
+    , m_services(std::move(services))
+{ }
+
+int ViewController::pageCount() const
+{
+    return static_cast<int>(onboarding::titles.size());
+}
+
+QStringList ViewController::images() const
+{
+    QStringList names;
+    for (int page = 1; page <= pageCount(); ++page)
+        names.append(QString::number(page));
+    return names;
+}
+
+QString ViewController::buttonTitle() const
+{
+    if (m_finishing)
+        return {};
+    return QString::fromUtf8(m_scrollIndex < pageCount() - 1 ? onboarding::nextTitle : onboarding::lastPageTitle);
+}
+
+double ViewController::buttonAlpha() const
+{
+    return m_finishing ? onboarding::finishingButtonAlpha : 1.0;
+}
+
+void ViewController::viewDidLoad()
+{
+    showPage(0);
+    m_services.mainQueue.async([self = QPointer(this)] {
+        if (self)
+            self->setupLayout();
+    });
+}
+
+void ViewController::setupLayout()
+{
+    if (m_layoutReady)
+        return;
+    m_layoutReady = true;
+    Q_EMIT layoutReadyChanged();
+}
+
+void ViewController::viewDidAppear()
+{
+    m_services.mainQueue.asyncAfter(onboarding::consentDelay, [self = QPointer(this)] {
+        if (self)
+            self->requestConsent();
+    });
+}
+
+void ViewController::setViewportSize(double width, double height)
+{
+    m_viewportWidth = width;
+    m_viewportHeight = height;
+}
+
+std::optional<int> ViewController::itemAt(double x, double y) const
+{
+    if (!m_layoutReady || !(m_viewportWidth > 0) || !(m_viewportHeight > 0))
+        return std::nullopt;
+    if (!(x >= 0) || !(y >= 0) || y >= m_viewportHeight)
+        return std::nullopt;
+    const double item = std::floor(x / m_viewportWidth);
+    if (item >= pageCount())
+        return std::nullopt;
+    return static_cast<int>(item);
+}
+
+void ViewController::scrollViewDidScroll(double contentX, double contentY)
+{
+    const std::optional<int> item = itemAt(contentX + m_viewportWidth / 2, contentY + m_viewportHeight / 2);
+    if (!item)
+        return;
+    if (m_swipeTarget == item)
+        m_swipeTarget.reset();
+    if (m_scrollIndex != *item) {
+        m_scrollIndex = *item;
+        Q_EMIT scrollIndexChanged();
+        Q_EMIT buttonChanged();
+    }
+    showPage(*item);
+}
+
+void ViewController::showPage(int page)
+{
+    if (m_currentPage != page) {
+        m_currentPage = page;
+        Q_EMIT currentPageChanged();
+    }
+    const auto index = static_cast<std::size_t>(page);
+    const QString title = QString::fromUtf8(onboarding::titles.at(index));
+    const QString description = QString::fromUtf8(onboarding::descriptions.at(index));
+    if (m_lblTitle != title) {
+        m_lblTitle = title;
+        Q_EMIT lblTitleChanged();
+    }
+    if (m_lblDesc != description) {
+        m_lblDesc = description;
+        Q_EMIT lblDescChanged();
+    }
+}
+
+void ViewController::buttonTapped(int tag)
+{
+    // A disabled button delivers no taps.
+    if (m_finishing)
+        return;
+    if (tag == onboarding::nextButtonTag && m_scrollIndex < pageCount() - 1) {
+        ++m_scrollIndex;
+        Q_EMIT scrollIndexChanged();
+        Q_EMIT buttonChanged();
+        m_services.mainQueue.async([self = QPointer(this)] {
+            if (ViewController *controller = self.data())
+                controller->scrollToPage(controller->m_scrollIndex);
+        });
+        return;
+    }
+    finish();
+}
+
+void ViewController::swipe(int step)
+{
+    const int target = m_swipeTarget.value_or(m_scrollIndex) + step;
+    if (step == 0 || target < 0 || target >= pageCount())
+        return;
+    m_swipeTarget = target;
+    scrollToPage(target);
+}
+
+void ViewController::scrollToPage(int page)
+{
+    // Without a laid-out pager there is nowhere to scroll to; the index stays advanced.
+    if (!m_layoutReady || !(m_viewportWidth > 0) || page < 0 || page >= pageCount())
+        return;
+    Q_EMIT scrollToPageRequested(page, true);
+}
+
+void ViewController::finish()
+{
+    m_finishing = true;
+    Q_EMIT buttonChanged();
+    Q_EMIT indicatorAnimatingChanged();
+    if (m_services.askForReview)
+        m_services.askForReview();
+    m_services.mainQueue.asyncAfter(onboarding::finishDelay, [self = QPointer(this)] {
+        if (self)
+            self->finishIntro();
+    });
+}
+
+void ViewController::finishIntro()
+{
+    m_services.settings.setBool(true, keys::isIntro);
+    if (m_services.setHomeRoot)
+        m_services.setHomeRoot();
+}
+
+void ViewController::requestConsent()
+{
+    m_services.consent.requestConsentInfoUpdate(
+        onboarding::debugGeographyEEA, [self = QPointer(this)](const std::optional<QString> &error) {
+            // A screen already replaced ends the sequence here.
+            if (self)
+                self->consentInfoUpdated(error);
+        });
+}
+
+void ViewController::consentInfoUpdated(const std::optional<QString> &error)
+{
+    if (error) {
+        qCWarning(lcOnboarding).noquote() << QString::fromUtf8(onboarding::errorLogPrefix) + *error;
+        return;
+    }
+    ConsentService &consent = m_services.consent;
+    MainQueue &mainQueue = m_services.mainQueue;
+    // The pages are not a screen of their own: the form goes over the screen hosting them.
+    auto *screen = qobject_cast<ScreenController *>(parent());
+    consent.loadAndPresentIfRequired(screen, [&consent, &mainQueue](const std::optional<QString> &formError) {
+        if (formError) {
+            qCWarning(lcOnboarding).noquote() << QString::fromUtf8(onboarding::errorLogPrefix) + *formError;
+            return;
+        }
+        if (consent.canRequestAds())
+            mainQueue.async([&consent] { consent.requestTrackingAuthorization(); });
+    });
+}
+
+} // namespace corvella

@@ -1,0 +1,172 @@
+#include "screens/theme/ThemeVC.h"
+
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
+#include "platform/Device.h"
+#include "platform/MainQueue.h"
+#include "platform/NavigationController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/PlatformServices.h"
+#include "platform/Window.h"
+#include "platform/WindowList.h"
+#include "themes/ThemeAppearance.h"
+#include "themes/ThemeCatalogue.h"
+#include "themes/ThemeChoice.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <limits>
+
+namespace corvella {
+
+ThemeVC::ThemeVC(const PlatformServices &services, QObject *parent)
+    : ScreenController(QString::fromLatin1(identifierText), QUrl(QString::fromLatin1(viewSourceText)), parent)
+    , m_services(services)
+{
+    setTitle(QString::fromLatin1(titleText));
+}
+
+ThemeVC::~ThemeVC() = default;
+
+double ThemeVC::itemSideFor(double screenWidth, bool pad)
+{
+    const double share = pad ? screenWidth * themeGrid::padShare : screenWidth / themeGrid::phoneColumns;
+    return std::max(0.0, share - themeGrid::sideAllowance);
+}
+
+void ThemeVC::viewDidLoad()
+{
+    m_gradients = gradientPatterns();
+    // The screen's own background runs under a transparent bar.
+    if (NavigationController *navigation = navigationController())
+        navigation->setNavigationBarTransparent(true);
+    const std::int64_t stored = m_services.settings.integerForKey(keys::bgColor);
+    setGradientIndex(static_cast<int>(
+        std::clamp<std::int64_t>(stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    applyTheme(m_gradientIndex);
+
+    updateItemSide();
+    // The swatches follow the window as the user resizes it: three or four a
+    // row, never two with a gap or seven small ones.
+    if (const Window *shown = shownWindow())
+        connect(shown, &Window::sizeChanged, this, &ThemeVC::updateItemSide);
+    QStringList names { QString::fromLatin1(plainLookName) };
+    for (const GradientPattern &pattern : *m_gradients)
+        names.append(QString::fromStdString(pattern.name()));
+    m_grid.reset(names);
+    reloadData();
+}
+
+void ThemeVC::viewWillAppear()
+{
+    if (NavigationController *navigation = navigationController())
+        navigation->setNavigationBarHidden(false, true);
+}
+
+int ThemeVC::numberOfItems() const
+{
+    return m_gradients ? static_cast<int>(m_gradients->size()) + 1 : 0;
+}
+
+void ThemeVC::configureCell(int row)
+{
+    if (row < 0 || row >= m_grid.rowCount())
+        return;
+    SwatchGrid::Cell cell = m_grid.cell(row);
+    if (row == 0) {
+        cell.plain = true;
+        cell.painted = true;
+    } else if (m_isFirst) {
+        // Painted after the current event, when the cell has its final size.
+        QPointer<ThemeVC> self(this);
+        m_services.mainQueue.async([self, row] {
+            if (self)
+                self->paintCell(row);
+        });
+    } else {
+        cell.fill = gradientFill(row);
+        cell.painted = true;
+    }
+    cell.selected = row == m_gradientIndex;
+    m_grid.setCell(row, cell);
+}
+
+void ThemeVC::paintCell(int row)
+{
+    SwatchGrid::Cell cell = m_grid.cell(row);
+    cell.fill = gradientFill(row);
+    cell.painted = true;
+    m_grid.setCell(row, cell);
+}
+
+ThemeGradient ThemeVC::gradientFill(int row) const
+{
+    return ThemeGradient::from((*m_gradients)[static_cast<std::size_t>(row - 1)].gradient());
+}
+
+void ThemeVC::reloadData()
+{
+    for (int row = 0; row < m_grid.rowCount(); ++row)
+        configureCell(row);
+}
+
+void ThemeVC::didSelectItem(int row)
+{
+    if (row < 0 || row >= numberOfItems())
+        return;
+    m_isFirst = false;
+    setGradientIndex(row);
+    storeThemeChoice(m_services.settings, row);
+    applyTheme(row);
+    m_services.notifications.post(QString::fromLatin1(notifications::changeBG));
+    reloadData();
+}
+
+void ThemeVC::applyTheme(std::int64_t themeIndex)
+{
+    const ThemeAppearance appearance = themeAppearance(themeIndex, m_services.settings.stringForKey(keys::btnColor));
+    m_look.applySurfaces(appearance);
+    m_look.applyControls(appearance);
+    if (NavigationController *navigation = navigationController()) {
+        navigation->setNavigationBarTitleColor(ThemePaint::from(appearance.barTitle));
+        navigation->setNavigationBarTint(ThemePaint::from(appearance.barTint));
+    }
+}
+
+void ThemeVC::goBack()
+{
+    if (NavigationController *navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void ThemeVC::setGradientIndex(int index)
+{
+    if (index == m_gradientIndex)
+        return;
+    m_gradientIndex = index;
+    Q_EMIT gradientIndexChanged();
+}
+
+const Window *ThemeVC::shownWindow() const
+{
+    // The window this screen is in, else the one the app shows.
+    const Window *shown = window();
+    if (!shown)
+        shown = m_services.windows.keyWindow();
+    if (!shown && !m_services.windows.windows().isEmpty())
+        shown = m_services.windows.windows().first();
+    return shown;
+}
+
+void ThemeVC::updateItemSide()
+{
+    const Window *shown = shownWindow();
+    const double side = itemSideFor(shown ? shown->width() : 0.0, m_services.device.isPad());
+    if (qFuzzyCompare(side + 1.0, m_itemSide + 1.0))
+        return;
+    m_itemSide = side;
+    Q_EMIT itemSideChanged();
+}
+
+} // namespace corvella

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "platform/ScreenController.h"
+#include "platform/ThemeLook.h"
+#include "themes/GradientPattern.h"
+#include "screens/theme/SwatchGrid.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace corvella {
+
+struct PlatformServices;
+class Window;
+
+// The swatch grid: it scrolls vertically, its items are square, with gaps of
+// 10 between them and room below the last row.
+namespace themeGrid {
+inline constexpr double minimumLineSpacing = 10.0;
+inline constexpr double minimumInteritemSpacing = 10.0;
+inline constexpr double insetTop = 10.0;
+inline constexpr double insetLeft = 10.0;
+inline constexpr double insetBottom = 70.0;
+inline constexpr double insetRight = 10.0;
+// The side is a share of the screen's width less this much: a third on a
+// phone, a quarter on a pad.
+inline constexpr double phoneColumns = 3.0;
+inline constexpr double padShare = 0.25;
+inline constexpr double sideAllowance = 15.0;
+} // namespace themeGrid
+
+// The theme screen: the plain look and the catalogue's themes as a grid of
+// swatches. Choosing one makes it the current theme at once: it is stored,
+// the screen repaints itself, "changeBG" tells the side menu, and the home
+// screen repaints when it next appears. The screen stays open; the user
+// leaves it with the bar's back control.
+//
+// Until the first choice the swatches' gradients are painted a turn of the
+// main queue after their cells are configured; from the first choice on
+// they are painted at once.
+class ThemeVC final : public ScreenController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The theme screen comes from the screen catalogue")
+
+    Q_PROPERTY(corvella::ThemeLook *look READ look CONSTANT)
+    Q_PROPERTY(corvella::SwatchGrid *swatches READ swatches CONSTANT)
+    // The selected cell, equal to the stored theme index.
+    Q_PROPERTY(int gradientIndex READ gradientIndex NOTIFY gradientIndexChanged)
+    // The side of every swatch, from the window's width as it is now.
+    Q_PROPERTY(double itemSide READ itemSide NOTIFY itemSideChanged)
+    Q_PROPERTY(double minimumLineSpacing READ minimumLineSpacing CONSTANT)
+    Q_PROPERTY(double minimumInteritemSpacing READ minimumInteritemSpacing CONSTANT)
+    Q_PROPERTY(double insetTop READ insetTop CONSTANT)
+    Q_PROPERTY(double insetLeft READ insetLeft CONSTANT)
+    Q_PROPERTY(double insetBottom READ insetBottom CONSTANT)
+    Q_PROPERTY(double insetRight READ insetRight CONSTANT)
+
+public:
+    static constexpr auto identifierText = "ThemeVC";
+    static constexpr auto viewSourceText = "qrc:/Corvella/Themes/ThemeView.qml";
+    static constexpr auto titleText = "Theme";
+    // The plain look's cell has no catalogue entry; this names it for
+    // assistive technology.
+    static constexpr auto plainLookName = "Default";
+
+    explicit ThemeVC(const PlatformServices &services, QObject *parent = nullptr);
+    ~ThemeVC() override;
+
+    // Three swatches a row on a phone, four on a pad, from the width of the
+    // screen the app is shown on.
+    [[nodiscard]] static double itemSideFor(double screenWidth, bool pad);
+
+    void viewDidLoad() override;
+    void viewWillAppear() override;
+
+    // 24: the plain look and the 23 themes.
+    [[nodiscard]] int numberOfItems() const;
+    // The content of a cell: the plain ground or the theme's gradient, and
+    // the selection mark when the cell is the selected one.
+    void configureCell(int row);
+    // Configures every cell again.
+    void reloadData();
+    Q_INVOKABLE void didSelectItem(int row);
+    // Paints the screen and its bar for a stored theme index.
+    void applyTheme(std::int64_t themeIndex);
+    // The bar's back control, for the keyboard.
+    Q_INVOKABLE void goBack();
+
+    [[nodiscard]] ThemeLook *look() { return &m_look; }
+    [[nodiscard]] SwatchGrid *swatches() { return &m_grid; }
+    [[nodiscard]] int gradientIndex() const { return m_gradientIndex; }
+    [[nodiscard]] double itemSide() const { return m_itemSide; }
+    [[nodiscard]] bool isFirst() const { return m_isFirst; }
+    [[nodiscard]] static double minimumLineSpacing() { return themeGrid::minimumLineSpacing; }
+    [[nodiscard]] static double minimumInteritemSpacing() { return themeGrid::minimumInteritemSpacing; }
+    [[nodiscard]] static double insetTop() { return themeGrid::insetTop; }
+    [[nodiscard]] static double insetLeft() { return themeGrid::insetLeft; }
+    [[nodiscard]] static double insetBottom() { return themeGrid::insetBottom; }
+    [[nodiscard]] static double insetRight() { return themeGrid::insetRight; }
+
+Q_SIGNALS:
+    void gradientIndexChanged();
+    void itemSideChanged();
+
+private:
+    void setGradientIndex(int index);
+    void paintCell(int row);
+    // The gradient of catalogue entry `row` (1 to 23) as the view paints it.
+    [[nodiscard]] ThemeGradient gradientFill(int row) const;
+    // The window whose width sizes the swatches.
+    [[nodiscard]] const Window *shownWindow() const;
+    void updateItemSide();
+
+    const PlatformServices &m_services;
+    // The catalogue, absent until the screen has loaded.
+    std::optional<std::vector<GradientPattern>> m_gradients;
+    int m_gradientIndex = 0;
+    bool m_isFirst = true;
+    double m_itemSide = 0.0;
+    ThemeLook m_look;
+    SwatchGrid m_grid;
+};
+
+} // namespace corvella

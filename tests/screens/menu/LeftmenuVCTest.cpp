@@ -1,0 +1,386 @@
+#include "common/RowName.h"
+#include "core/SettingsKeys.h"
+#include "corvella/BuildConfig.h"
+#include "screens/menu/BuildText.h"
+#include "screens/menu/MenuActions.h"
+#include "screens/menu/MenuFixture.h"
+#include "themes/ThemeAppearance.h"
+
+#include <QSignalSpy>
+
+#include <optional>
+
+namespace corvella::testing {
+namespace {
+
+using Corners = sidecell::Corners;
+
+struct RowCase
+{
+    const char *name;
+    int section;
+    int row;
+    const char *title;
+    Corners corners;
+    bool separatorHidden;
+    bool limitShown;
+};
+
+class MenuRows : public MenuFixture, public ::testing::WithParamInterface<RowCase>
+{
+};
+
+TEST_P(MenuRows, HaveTheirTitleIconAndPlaceInTheGroup)
+{
+    show();
+    const RowCase &c = GetParam();
+    const SideCell cell = menu->cellForRow(c.section, c.row);
+    EXPECT_EQ(cell.lblName, QString::fromLatin1(c.title));
+    EXPECT_EQ(cell.imgMenu, QStringLiteral("%1-%2").arg(c.section).arg(c.row));
+    EXPECT_EQ(cell.corners, c.corners);
+    EXPECT_EQ(cell.separatorHidden, c.separatorHidden);
+    EXPECT_EQ(cell.limitHidden, !c.limitShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRow, MenuRows,
+    ::testing::Values(RowCase { "Theme", 0, 0, "Theme", Corners::Top, false, false },
+        RowCase { "MaximumTip", 0, 1, "Maximum Tip", Corners::None, false, true },
+        RowCase { "MaximumSplit", 0, 2, "Maximum Split", Corners::Bottom, true, true },
+        RowCase { "RateUs", 1, 0, "Rate Us", Corners::Top, false, false },
+        RowCase { "Share", 1, 1, "Share", Corners::None, false, false },
+        RowCase { "Help", 1, 2, "Help", Corners::None, false, false },
+        RowCase { "MoreApps", 1, 3, "More Apps", Corners::Bottom, true, false },
+        RowCase { "PrivacyPolicy", 2, 0, "Privacy Policy", Corners::Top, false, false },
+        RowCase { "TermsOfUse", 2, 1, "Terms Of Use", Corners::Bottom, true, false }),
+    RowName {});
+
+TEST_F(MenuFixture, ThreeGroupsWithGapsBetweenThemAndRowsSizedForTheDevice)
+{
+    for (const bool pad : { false, true }) {
+        show(pad);
+        EXPECT_EQ(menu->numberOfSections(), 3);
+        EXPECT_EQ(menu->numberOfRows(0), 3);
+        EXPECT_EQ(menu->numberOfRows(1), 4);
+        EXPECT_EQ(menu->numberOfRows(2), 2);
+        EXPECT_EQ(menu->numberOfRows(3), 0);
+        EXPECT_EQ(menu->rowHeight(), pad ? 80.0 : 50.0);
+        EXPECT_EQ(menu->heightForHeader(0), 0.0);
+        EXPECT_EQ(menu->heightForHeader(1), 10.0);
+        EXPECT_EQ(menu->heightForHeader(2), 10.0);
+        EXPECT_EQ(menu->tableModel().cells().size(), 9u);
+    }
+    EXPECT_EQ(LeftmenuVC::contentInsetTop(), 20.0);
+    EXPECT_EQ(LeftmenuVC::cornerRadius(), 7.0);
+}
+
+TEST_F(MenuFixture, TheLimitRowsShowTheStoredValuesAndNameThemForScreenReaders)
+{
+    show();
+    EXPECT_EQ(limitLabel(1), QStringLiteral("30%"));
+    EXPECT_EQ(limitLabel(2), QStringLiteral("30"));
+    EXPECT_EQ(menu->cellForRow(0, 1).accessibleName(), QStringLiteral("Maximum Tip, 30%"));
+    EXPECT_EQ(menu->cellForRow(0, 2).accessibleName(), QStringLiteral("Maximum Split, 30"));
+    EXPECT_EQ(menu->cellForRow(1, 2).accessibleName(), QStringLiteral("Help"));
+
+    // The table shows what the store says at its last reload.
+    p.settings.setInteger(100, keys::maxTip);
+    EXPECT_EQ(menu->tableModel().cells()[1].lblLimit, QStringLiteral("30%"));
+    menu->reloadData();
+    EXPECT_EQ(menu->tableModel().cells()[1].lblLimit, QStringLiteral("100%"));
+}
+
+// ---- row taps --------------------------------------------------------------
+
+enum class Outcome { ThemePushed, TipPicker, SplitPicker, Review, Share, Mail, Developer, Privacy, Terms };
+
+struct TapCase
+{
+    const char *name;
+    int section;
+    int row;
+    Outcome outcome;
+};
+
+class RowTaps : public MenuFixture, public ::testing::WithParamInterface<TapCase>
+{
+protected:
+    // Pages opened, screens shown or pushed, sheets and mails.
+    [[nodiscard]] int actionsStarted() const
+    {
+        return static_cast<int>(p.urlOpener.opened.size() + static_cast<qsizetype>(p.presenter.modals.size())
+                   + static_cast<qsizetype>(p.presenter.shares.size()) + static_cast<qsizetype>(p.mail.drafts.size()))
+            + nav->depth() - 1;
+    }
+};
+
+TEST_P(RowTaps, PutTheKeyboardAwayThenStartTheRowsAction)
+{
+    const TapCase &c = GetParam();
+    show();
+    int hideKeyboardBeforeAction = -1;
+    p.notifications.addObserver(&hideKeyboardBeforeAction, QStringLiteral("hideKeyboard"),
+        [&](const QVariantMap &) { hideKeyboardBeforeAction = actionsStarted(); });
+
+    menu->didSelectRow(c.section, c.row, QPointF(0, 0));
+    p.notifications.removeObserver(&hideKeyboardBeforeAction);
+
+    EXPECT_EQ(hideKeyboardPosts, 1);
+    EXPECT_EQ(hideKeyboardBeforeAction, 0) << "posted before the action starts";
+
+    const auto opened
+        = [this](std::string_view address) { return p.urlOpener.opened == QList<QUrl> { QUrl(buildText(address)) }; };
+    bool panelStaysOpen = true;
+    switch (c.outcome) {
+    case Outcome::ThemePushed:
+        ASSERT_EQ(nav->depth(), 2);
+        EXPECT_EQ(nav->topViewController()->identifier(), QStringLiteral("ThemeVC"));
+        panelStaysOpen = false;
+        break;
+    case Outcome::TipPicker:
+    case Outcome::SplitPicker: {
+        PickerViewController *shown = picker();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->presentingController(), menu);
+        EXPECT_EQ(shown->titleString(),
+            c.outcome == Outcome::TipPicker ? QStringLiteral("Select Maximum Tip")
+                                            : QStringLiteral("Select Maximum Split"));
+        break;
+    }
+    case Outcome::Review:
+        EXPECT_TRUE(opened(build::reviewPageURL()));
+        break;
+    case Outcome::Share:
+        EXPECT_EQ(p.presenter.shares.size(), 1u);
+        break;
+    case Outcome::Mail:
+        EXPECT_EQ(p.mail.drafts.size(), 1u);
+        break;
+    case Outcome::Developer:
+        EXPECT_TRUE(opened(build::developerPageURL));
+        break;
+    case Outcome::Privacy:
+        EXPECT_TRUE(opened(build::privacyPolicyURL));
+        panelStaysOpen = false;
+        break;
+    case Outcome::Terms:
+        EXPECT_TRUE(opened(build::termsOfUseURL));
+        panelStaysOpen = false;
+        break;
+    }
+    EXPECT_EQ(container->isLeftPanelShown(), panelStaysOpen);
+    EXPECT_EQ(actionsStarted(), 1) << "exactly one thing happened";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRow, RowTaps,
+    ::testing::Values(TapCase { "Theme", 0, 0, Outcome::ThemePushed },
+        TapCase { "MaximumTip", 0, 1, Outcome::TipPicker }, TapCase { "MaximumSplit", 0, 2, Outcome::SplitPicker },
+        TapCase { "RateUs", 1, 0, Outcome::Review }, TapCase { "Share", 1, 1, Outcome::Share },
+        TapCase { "Help", 1, 2, Outcome::Mail }, TapCase { "MoreApps", 1, 3, Outcome::Developer },
+        TapCase { "PrivacyPolicy", 2, 0, Outcome::Privacy }, TapCase { "TermsOfUse", 2, 1, Outcome::Terms }),
+    RowName {});
+
+// The rows that close the panel: a quick double click lands its second click
+// on a panel that is on its way out, and must not act twice.
+class ClosingRowTaps : public RowTaps
+{
+};
+
+TEST_P(ClosingRowTaps, ASecondTapWhileThePanelClosesDoesNothing)
+{
+    const TapCase &c = GetParam();
+    show();
+    menu->didSelectRow(c.section, c.row);
+    ASSERT_FALSE(container->isLeftPanelShown());
+    menu->didSelectRow(c.section, c.row);
+    EXPECT_EQ(actionsStarted(), 1);
+    EXPECT_EQ(hideKeyboardPosts, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(RowsThatClose, ClosingRowTaps,
+    ::testing::Values(TapCase { "Theme", 0, 0, Outcome::ThemePushed },
+        TapCase { "PrivacyPolicy", 2, 0, Outcome::Privacy }, TapCase { "TermsOfUse", 2, 1, Outcome::Terms }),
+    RowName {});
+
+TEST_F(MenuFixture, ThemeOverTheThemeScreenOnlyClosesThePanel)
+{
+    show();
+    nav->pushViewController(new RecordingScreen(QStringLiteral("ThemeVC"), log), false);
+    container->hideLeftView(false);
+    container->showLeftView(true); // dragged open from the edge of the theme screen
+
+    menu->didSelectRow(0, 0);
+    EXPECT_EQ(nav->depth(), 2) << "no second theme screen";
+    EXPECT_FALSE(container->isLeftPanelShown());
+    EXPECT_EQ(hideKeyboardPosts, 1);
+}
+
+TEST_F(MenuFixture, ATapOutsideTheRowsStillPutsTheKeyboardAwayAndStartsNothing)
+{
+    show();
+    menu->didSelectRow(0, 3);
+    menu->didSelectRow(3, 0);
+    EXPECT_EQ(hideKeyboardPosts, 2);
+    EXPECT_TRUE(p.presenter.modals.empty());
+    EXPECT_TRUE(p.urlOpener.opened.isEmpty());
+    EXPECT_TRUE(container->isLeftPanelShown());
+}
+
+TEST_F(MenuFixture, ThemeWithoutAThemeScreenStillClosesThePanel)
+{
+    p.catalogue = ScreenCatalogue {};
+    show();
+    menu->didSelectRow(0, 0);
+    EXPECT_EQ(nav->depth(), 1);
+    EXPECT_FALSE(container->isLeftPanelShown());
+}
+
+// The menu button and Escape both end here; the keys are the view's
+// (MenuViewTest).
+TEST_F(MenuFixture, ClosingTheMenuHidesThePanelAndLeavesTheKeyboardAlone)
+{
+    show();
+    menu->closeMenu();
+    EXPECT_FALSE(container->isLeftPanelShown());
+    EXPECT_EQ(hideKeyboardPosts, 0);
+}
+
+TEST_F(MenuFixture, ShareSendsTheRecommendationAndTheStorePageAsAnAddress)
+{
+    for (const bool pad : { false, true }) {
+        show(pad);
+        p.presenter.shares.clear();
+        menu->didSelectRow(1, 1, QPointF(12, 30));
+        ASSERT_EQ(p.presenter.shares.size(), 1u);
+        const auto &[over, content, finished] = p.presenter.shares.front();
+        EXPECT_EQ(over, menu);
+        EXPECT_EQ(content.text, QStringLiteral("Hey! I recommend you to download the best Corvella App."));
+        EXPECT_EQ(content.url, QUrl(buildText(build::storePageURL)));
+        // A point 100, 100 into the menu: where a pad's popover stands.
+        EXPECT_EQ(content.anchor, QRectF(112, 130, 0, 0));
+        EXPECT_EQ(content.fileName, QStringLiteral("Corvella recommendation"));
+    }
+}
+
+// ---- store addresses ---------------------------------------------------------
+
+struct StoreCase
+{
+    const char *name;
+    QString address;
+    bool handles;
+    bool opens;
+    bool tried;
+    bool logged;
+};
+
+class OpenStoreAddress : public MenuFixture, public ::testing::WithParamInterface<StoreCase>
+{
+protected:
+    static void capture(QtMsgType, const QMessageLogContext &context, const QString &message)
+    {
+        s_log.append(QString::fromLatin1(context.category) + QLatin1Char(' ') + message);
+    }
+    static inline QStringList s_log;
+};
+
+TEST_P(OpenStoreAddress, OpensWhatTheSystemCanOpenAndSaysSoOnlyThen)
+{
+    const StoreCase &c = GetParam();
+    p.urlOpener.handles = c.handles;
+    p.urlOpener.canOpen = c.opens;
+    s_log.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(capture);
+    MenuActions(p.services).openStoreAddress(c.address);
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(p.urlOpener.opened.size(), c.tried ? 1 : 0);
+    EXPECT_EQ(s_log, c.logged ? QStringList { QStringLiteral("corvella.menu App Store Opened") } : QStringList {});
+    EXPECT_TRUE(p.presenter.alerts.empty()) << "nothing is shown either way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, OpenStoreAddress,
+    ::testing::Values(StoreCase { "Opens", QStringLiteral("https://apps.example.com/app/id1?mt=8&action=write-review"),
+                          true, true, true, true },
+        StoreCase { "NothingTakesIt", QStringLiteral("https://apps.example.com/app/id1"), false, true, false, false },
+        StoreCase { "OpeningFails", QStringLiteral("https://apps.example.com/app/id1"), true, false, true, false },
+        StoreCase { "NotAnAddress", QStringLiteral("https://exa mple.com/%zz"), true, true, false, false },
+        StoreCase { "PlainHttpRefused", QStringLiteral("http://apps.example.com/app/id1"), true, true, false, false },
+        StoreCase { "OtherSchemeRefused", QStringLiteral("file:///etc/passwd"), true, true, false, false },
+        StoreCase { "Empty", QString(), true, true, false, false }),
+    RowName {});
+
+// The desktop may answer late whether it can open a store page; the page
+// opens once it has said yes, even when the menu has gone meanwhile.
+TEST_F(MenuFixture, AStorePageOpensWhenTheDesktopAnswersLate)
+{
+    show();
+    p.urlOpener.holdAnswers = true;
+    menu->didSelectRow(1, 0);
+    EXPECT_TRUE(p.urlOpener.opened.isEmpty()) << "nothing before the answer";
+    p.window.setRootViewController(nullptr);
+    p.urlOpener.releaseAnswers();
+    EXPECT_EQ(p.urlOpener.opened, QList<QUrl> { QUrl(buildText(build::reviewPageURL())) });
+}
+
+TEST_F(MenuFixture, ADocumentThatCannotOpenStillClosesThePanelQuietly)
+{
+    show();
+    p.urlOpener.canOpen = false;
+    menu->didSelectRow(2, 1);
+    EXPECT_EQ(p.urlOpener.opened.size(), 1);
+    EXPECT_FALSE(container->isLeftPanelShown());
+    EXPECT_TRUE(p.presenter.alerts.empty());
+}
+
+// ---- theme -------------------------------------------------------------------
+
+TEST_F(MenuFixture, ThePlainLookPaintsAtOnceAThemeATurnLaterAndRowsFollowTheAccentText)
+{
+    show();
+    ThemeLook &look = *menu->look();
+    EXPECT_FALSE(look.isThemed());
+    EXPECT_EQ(look.background(), ThemePaint::from(Paint::semantic(SemanticColor::GroupedBackground)));
+    EXPECT_EQ(look.rowCard(), ThemePaint::from(Paint::semantic(SemanticColor::TertiaryBackground)));
+
+    // The theme screen stores a theme and announces it.
+    p.settings.setValue("2E3192", keys::btnColor);
+    p.settings.setInteger(1, keys::bgColor);
+    QSignalSpy rows(&look, &ThemeLook::rowsChanged);
+    p.notifications.post(QStringLiteral("changeBG"));
+    EXPECT_FALSE(look.isThemed()) << "the gradient waits for the menu's final frame";
+    EXPECT_EQ(rows.count(), 0);
+    p.mainQueue.drain();
+    EXPECT_TRUE(look.isThemed());
+    EXPECT_EQ(look.rowTitle().color, QColor(Qt::white));
+    EXPECT_EQ(look.rowCard().color, QColor::fromRgbF(46 / 255.0f, 49 / 255.0f, 146 / 255.0f, 0.3f));
+    EXPECT_EQ(rows.count(), 1);
+
+    // Back to the plain look: at once.
+    p.settings.setValue("white", keys::btnColor);
+    p.settings.setInteger(0, keys::bgColor);
+    p.notifications.post(QStringLiteral("changeBG"));
+    EXPECT_FALSE(look.isThemed());
+    EXPECT_EQ(look.rowTitle(), ThemePaint::from(Paint::semantic(SemanticColor::Label)));
+}
+
+TEST_F(MenuFixture, TheMenuListensForThemeChangesOnceAndStopsWhenItGoes)
+{
+    show();
+    EXPECT_EQ(p.notifications.observerCount(QStringLiteral("changeBG")), 1);
+    menu->viewDidLoad();
+    EXPECT_EQ(p.notifications.observerCount(QStringLiteral("changeBG")), 1);
+
+    // A theme chosen just before a menu goes: its deferred painting finds nothing.
+    auto *leaving = new LeftmenuVC(p.services);
+    leaving->loadViewIfNeeded();
+    EXPECT_EQ(p.notifications.observerCount(QStringLiteral("changeBG")), 2);
+    p.settings.setInteger(3, keys::bgColor);
+    p.notifications.post(QStringLiteral("changeBG"));
+    delete leaving;
+    p.mainQueue.drain();
+    EXPECT_EQ(p.notifications.observerCount(QStringLiteral("changeBG")), 1);
+    EXPECT_TRUE(menu->look()->isThemed());
+}
+
+} // namespace
+} // namespace corvella::testing

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/SettingsStore.h"
+#include "fakes/FakePlatform.h"
+#include "fakes/RecordingScreen.h"
+#include "fakes/TestApplication.h"
+#include "screens/menu/LeftmenuVC.h"
+#include "screens/menu/PickerViewController.h"
+#include "platform/NavigationController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/SideMenuContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace corvella::testing {
+
+// The menu in the main structure of a shown window, with its panel open, a
+// stand-in theme screen in the catalogue, and a count of "hideKeyboard".
+class MenuFixture : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ensureApplication(); }
+
+    void SetUp() override
+    {
+        seedLaunchDefaults(p.settings);
+        p.catalogue.registerScreen(QStringLiteral("ThemeVC"),
+            [this](const PlatformServices &) { return new RecordingScreen(QStringLiteral("ThemeVC"), log); });
+        p.notifications.addObserver(
+            this, QStringLiteral("hideKeyboard"), [this](const QVariantMap &) { ++hideKeyboardPosts; });
+    }
+
+    void TearDown() override { p.notifications.removeObserver(this); }
+
+    LeftmenuVC &show(bool pad = false)
+    {
+        p.device.pad = pad;
+        menu = new LeftmenuVC(p.services);
+        nav = new NavigationController(new RecordingScreen(QStringLiteral("HomeVC"), log));
+        container = new SideMenuContainer(nav, menu);
+        p.window.setRootViewController(container);
+        p.window.makeKeyAndVisible();
+        p.mainQueue.drain();
+        container->showLeftView(true);
+        return *menu;
+    }
+
+    [[nodiscard]] PickerViewController *picker() const
+    {
+        return p.presenter.modals.empty() ? nullptr : qobject_cast<PickerViewController *>(p.presenter.modals.back());
+    }
+
+    [[nodiscard]] QString limitLabel(int row) const { return menu->cellForRow(0, row).lblLimit; }
+
+    std::vector<std::string> log;
+    FakePlatform p;
+    LeftmenuVC *menu = nullptr;
+    NavigationController *nav = nullptr;
+    SideMenuContainer *container = nullptr;
+    int hideKeyboardPosts = 0;
+};
+
+} // namespace corvella::testing

@@ -1,0 +1,263 @@
+#include "common/RowName.h"
+#include "core/SettingsKeys.h"
+#include "screens/menu/MenuFixture.h"
+
+#include <QSignalSpy>
+
+#include <variant>
+
+namespace corvella::testing {
+namespace {
+
+// ---- opening from the menu -------------------------------------------------
+
+struct OpeningCase
+{
+    const char *name;
+    int menuRow;
+    long long stored;
+    int expectedRow;
+};
+
+class LimitPickerOpening : public MenuFixture, public ::testing::WithParamInterface<OpeningCase>
+{
+};
+
+TEST_P(LimitPickerOpening, ShowsTheFullListOnTheStoredValue)
+{
+    const OpeningCase &c = GetParam();
+    p.settings.setInteger(c.stored, c.menuRow == 1 ? keys::maxTip : keys::maxPerson);
+    show();
+    menu->didSelectRow(0, c.menuRow);
+    PickerViewController *shown = picker();
+    ASSERT_NE(shown, nullptr);
+    const QStringList rows = shown->data();
+    const int count = c.menuRow == 1 ? 100 : 1000;
+    ASSERT_EQ(rows.size(), count);
+    EXPECT_EQ(rows.front(), QStringLiteral("1"));
+    EXPECT_EQ(rows.at(41), QStringLiteral("42"));
+    EXPECT_EQ(rows.back(), QString::number(count));
+    EXPECT_EQ(shown->selectedRow(), c.expectedRow);
+    EXPECT_TRUE(container->isLeftPanelShown()) << "the menu stays open underneath";
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredValues, LimitPickerOpening,
+    ::testing::Values(OpeningCase { "TipDefault", 1, 30, 29 }, OpeningCase { "SplitDefault", 2, 30, 29 },
+        OpeningCase { "TipLowest", 1, 1, 0 }, OpeningCase { "TipHighest", 1, 100, 99 },
+        OpeningCase { "SplitHighest", 2, 1000, 999 }, OpeningCase { "TipAboveRange", 1, 101, 99 },
+        OpeningCase { "SplitFarAboveRange", 2, 5000, 999 }, OpeningCase { "TipZero", 1, 0, 0 },
+        OpeningCase { "SplitNegative", 2, -7, 0 }),
+    RowName {});
+
+// ---- choosing ----------------------------------------------------------------
+
+enum class Wheel { FirstRow, Untouched, LastRow };
+
+struct SelectCase
+{
+    const char *name;
+    int menuRow;
+    Wheel wheel;
+    long long stored;
+    const char *label;
+};
+
+class LimitPickerSelect : public MenuFixture, public ::testing::WithParamInterface<SelectCase>
+{
+};
+
+TEST_P(LimitPickerSelect, StoresTheRowReloadsTheMenuAndPutsTheKeyboardAway)
+{
+    const SelectCase &c = GetParam();
+    const char *key = c.menuRow == 1 ? keys::maxTip : keys::maxPerson;
+    show();
+    menu->didSelectRow(0, c.menuRow);
+    PickerViewController *shown = picker();
+    ASSERT_NE(shown, nullptr);
+    if (c.wheel == Wheel::FirstRow)
+        shown->pickerViewDidSelectRow(0);
+    else if (c.wheel == Wheel::LastRow)
+        shown->pickerViewDidSelectRow(static_cast<int>(shown->data().size()) - 1);
+    const int postsBefore = hideKeyboardPosts;
+
+    shown->selectButtonTapped();
+
+    EXPECT_EQ(p.settings.integerForKey(key), c.stored);
+    EXPECT_EQ(menu->tableModel().cells()[static_cast<std::size_t>(c.menuRow)].lblLimit, QString::fromLatin1(c.label));
+    EXPECT_EQ(hideKeyboardPosts, postsBefore + 1) << "even when the value did not change";
+    EXPECT_TRUE(p.presenter.modals.empty()) << "the picker closes";
+    EXPECT_EQ(menu->presentedController(), nullptr);
+    EXPECT_TRUE(container->isLeftPanelShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LimitPickerSelect,
+    ::testing::Values(SelectCase { "TipFirst", 1, Wheel::FirstRow, 1, "1%" },
+        SelectCase { "TipCurrent", 1, Wheel::Untouched, 30, "30%" },
+        SelectCase { "TipLast", 1, Wheel::LastRow, 100, "100%" },
+        SelectCase { "SplitFirst", 2, Wheel::FirstRow, 1, "1" },
+        SelectCase { "SplitCurrent", 2, Wheel::Untouched, 30, "30" },
+        SelectCase { "SplitLast", 2, Wheel::LastRow, 1000, "1000" }),
+    RowName {});
+
+TEST_F(MenuFixture, CancelStoresNothingAndSaysNothing)
+{
+    show();
+    for (const int menuRow : { 1, 2 }) {
+        menu->didSelectRow(0, menuRow);
+        PickerViewController *shown = picker();
+        ASSERT_NE(shown, nullptr);
+        shown->pickerViewDidSelectRow(4);
+        const int postsBefore = hideKeyboardPosts;
+        shown->cancelButtonTapped();
+        EXPECT_EQ(hideKeyboardPosts, postsBefore);
+        EXPECT_TRUE(p.presenter.modals.empty());
+    }
+    EXPECT_EQ(p.settings.integerForKey(keys::maxTip), 30);
+    EXPECT_EQ(p.settings.integerForKey(keys::maxPerson), 30);
+    EXPECT_EQ(menu->tableModel().cells()[1].lblLimit, QStringLiteral("30%"));
+}
+
+// The picker fades out after Select or Cancel; a second click or key press
+// during the fade must not store again, nor store after a Cancel.
+TEST_F(MenuFixture, APickerOnItsWayOutTakesNoMoreAnswers)
+{
+    show();
+    menu->didSelectRow(0, 2);
+    PickerViewController *selected = picker();
+    ASSERT_NE(selected, nullptr);
+    selected->pickerViewDidSelectRow(9);
+    selected->selectButtonTapped();
+    const int postsAfterSelect = hideKeyboardPosts;
+    selected->pickerViewDidSelectRow(19);
+    selected->selectButtonTapped();
+    EXPECT_EQ(p.settings.integerForKey(keys::maxPerson), 10);
+    EXPECT_EQ(hideKeyboardPosts, postsAfterSelect);
+
+    menu->didSelectRow(0, 1);
+    PickerViewController *cancelled = picker();
+    ASSERT_NE(cancelled, nullptr);
+    cancelled->pickerViewDidSelectRow(4);
+    cancelled->cancelButtonTapped();
+    cancelled->selectButtonTapped();
+    EXPECT_EQ(p.settings.integerForKey(keys::maxTip), 30);
+}
+
+TEST_F(MenuFixture, AChoiceMadeAfterItsMenuWentStillCounts)
+{
+    show();
+    menu->didSelectRow(0, 2);
+    PickerViewController *shown = picker();
+    ASSERT_NE(shown, nullptr);
+    p.window.setRootViewController(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    p.mainQueue.drain();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(shown->presentingController(), nullptr) << "the menu that asked is gone";
+    shown->pickerViewDidSelectRow(9);
+    const int postsBefore = hideKeyboardPosts;
+    shown->selectButtonTapped();
+    EXPECT_EQ(p.settings.integerForKey(keys::maxPerson), 10);
+    EXPECT_EQ(hideKeyboardPosts, postsBefore + 1);
+}
+
+// ---- the wheel from the keyboard ----------------------------------------------
+
+class PickerKeys : public MenuFixture
+{
+protected:
+    PickerViewController &open(int count, int selected)
+    {
+        QStringList rows;
+        for (int value = 1; value <= count; ++value)
+            rows.append(QString::number(value));
+        made = new PickerViewController(p.services, QStringLiteral("Select"), rows, selected, &parent);
+        return *made;
+    }
+
+    QObject parent;
+    PickerViewController *made = nullptr;
+};
+
+TEST_F(PickerKeys, ArrowsPagesAndEndsStayInsideTheList)
+{
+    PickerViewController &wheel = open(100, 29);
+    QSignalSpy moved(&wheel, &PickerViewController::selectedRowChanged);
+    wheel.moveSelection(1);
+    EXPECT_EQ(wheel.selectedRow(), 30);
+    wheel.moveSelection(-PickerViewController::pageRows);
+    EXPECT_EQ(wheel.selectedRow(), 25);
+    wheel.moveToLastRow();
+    EXPECT_EQ(wheel.selectedRow(), 99);
+    wheel.moveSelection(1);
+    wheel.moveSelection(PickerViewController::pageRows);
+    EXPECT_EQ(wheel.selectedRow(), 99);
+    wheel.moveToFirstRow();
+    wheel.moveSelection(-1);
+    EXPECT_EQ(wheel.selectedRow(), 0);
+    EXPECT_EQ(moved.count(), 4) << "announced only when the row really changed";
+}
+
+TEST_F(PickerKeys, AnOutOfRangeStartAndAnEmptyListAreCalm)
+{
+    EXPECT_EQ(open(10, 50).selectedRow(), 9);
+    EXPECT_EQ(open(10, -3).selectedRow(), 0);
+
+    PickerViewController &empty = open(0, 4);
+    bool called = false;
+    empty.setCompletionHandler([&called](const QString &) { called = true; });
+    empty.moveToLastRow();
+    empty.typeDigit(1);
+    empty.selectButtonTapped();
+    EXPECT_FALSE(called);
+}
+
+// A digit typed, or a pause long enough to start a new number.
+using Typed = std::variant<int, double>;
+
+struct TypingCase
+{
+    const char *name;
+    int count;
+    std::vector<Typed> keys;
+    int expectedRow;
+};
+
+class PickerTyping : public PickerKeys, public ::testing::WithParamInterface<TypingCase>
+{
+};
+
+TEST_P(PickerTyping, JumpsToTheNumberTyped)
+{
+    const TypingCase &c = GetParam();
+    PickerViewController &wheel = open(c.count, 29);
+    for (const Typed &key : c.keys) {
+        if (const int *digit = std::get_if<int>(&key))
+            wheel.typeDigit(*digit);
+        else
+            p.mainQueue.advance(std::get<double>(key));
+    }
+    EXPECT_EQ(wheel.selectedRow(), c.expectedRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Digits, PickerTyping,
+    ::testing::Values(TypingCase { "OneDigit", 100, { 7 }, 6 }, TypingCase { "TwoDigits", 100, { 5, 0 }, 49 },
+        TypingCase { "Top", 100, { 1, 0, 0 }, 99 }, TypingCase { "TopOfTheSplit", 1000, { 1, 0, 0, 0 }, 999 },
+        TypingCase { "QuickDigitsMakeOneNumber", 100, { 1, 0.9, 2 }, 11 },
+        TypingCase { "APauseStartsANewNumber", 100, { 1, 1.0, 2 }, 1 },
+        TypingCase { "TooLargeStartsOverWithTheLastDigit", 100, { 4, 5, 6 }, 5 },
+        TypingCase { "ALeadingZeroIsIgnored", 100, { 0, 8 }, 7 },
+        TypingCase { "ZeroAloneMovesNothing", 100, { 0 }, 29 },
+        TypingCase { "TooLargeEndingInZeroStaysPut", 100, { 1, 5, 0 }, 14 }),
+    RowName {});
+
+TEST_F(PickerKeys, AKeyMoveForgetsTheDigitsTypedSoFar)
+{
+    PickerViewController &wheel = open(1000, 0);
+    wheel.typeDigit(4);
+    wheel.moveSelection(1);
+    wheel.typeDigit(2);
+    EXPECT_EQ(wheel.selectedRow(), 1) << "2, not 42";
+}
+
+} // namespace
+} // namespace corvella::testing

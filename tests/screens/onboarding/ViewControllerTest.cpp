@@ -1,0 +1,326 @@
+#include "screens/onboarding/ViewController.h"
+
+#include "FakeConsent.h"
+#include "common/RowName.h"
+#include "core/MemorySettingsBackend.h"
+#include "core/SettingsStore.h"
+#include "fakes/ManualMainQueue.h"
+#include "platform/HostedScreen.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+namespace corvella::testing {
+namespace {
+
+constexpr double pageWidth = 390;
+constexpr double pageHeight = 460;
+
+const std::vector<QString> expectedTitles {
+    QStringLiteral("No more stressful bill-splitting"),
+    QStringLiteral("Round off to the nearest dollar"),
+    QStringLiteral("Personalize app to your taste"),
+    QStringLiteral("Support us to grow") + QChar(0x00A0),
+};
+const std::vector<QString> expectedDescriptions {
+    QStringLiteral("Simplifies dining out with friends by handling tip\ncalculation and bill splitting."),
+    QStringLiteral("Equally splits bills, even when the amount isn't\ndivisible, by rounding."),
+    QStringLiteral("Customize the app to reflect your unique style by\nselecting from a variety of themed color "
+                   "schemes."),
+    QStringLiteral("Your review fuels our progress Rate us on the\nApp Store"),
+};
+
+// The onboarding screen with a pager that scrolls at once to where it is
+// asked to, as the view does once its animation ends.
+class Onboarding : public ::testing::Test
+{
+protected:
+    Onboarding()
+        : settings(std::make_shared<MemorySettingsBackend>())
+        , controller(std::make_unique<ViewController>(ViewController::Services { queue, settings, consent,
+              [this] { reviewRequests.push_back(queue.now().count()); },
+              [this] { homeRootTimes.push_back(queue.now().count()); } }))
+    {
+        QObject::connect(controller.get(), &ViewController::scrollToPageRequested, controller.get(),
+            [this](int page, bool) { scrollTo(page * pageWidth); });
+        // Hosted as the app hosts it, so a consent form has a screen to go over.
+        host = std::make_unique<HostedScreen>(QStringLiteral("onboarding"), QUrl(), controller.get());
+    }
+
+    // Loads and lays out the screen as the window does.
+    void load()
+    {
+        controller->viewDidLoad();
+        controller->setViewportSize(pageWidth, pageHeight);
+        queue.drain();
+        scrollTo(0);
+    }
+
+    void scrollTo(double contentX) { controller->scrollViewDidScroll(contentX, 0); }
+
+    void expectPage(int page) const
+    {
+        const auto index = static_cast<std::size_t>(page);
+        EXPECT_EQ(controller->scrollIndex(), page);
+        EXPECT_EQ(controller->currentPage(), page);
+        EXPECT_EQ(controller->lblTitle(), expectedTitles.at(index));
+        EXPECT_EQ(controller->lblDesc(), expectedDescriptions.at(index));
+    }
+
+    ManualMainQueue queue;
+    SettingsStore settings;
+    FakeConsent consent;
+    std::vector<double> reviewRequests;
+    std::vector<double> homeRootTimes;
+    std::unique_ptr<HostedScreen> host; // outlives the controller, which it parents
+    std::unique_ptr<ViewController> controller;
+};
+
+TEST_F(Onboarding, FreshStartShowsFourPagesFromTheFirst)
+{
+    load();
+    EXPECT_EQ(controller->pageCount(), 4);
+    EXPECT_EQ(controller->images(), (QStringList { "1", "2", "3", "4" }));
+    expectPage(0);
+    EXPECT_TRUE(controller->buttonEnabled());
+    EXPECT_FALSE(controller->indicatorAnimating());
+}
+
+TEST_F(Onboarding, ButtonStepsThroughThePagesAndTheFourthTapFinishes)
+{
+    load();
+    for (int page = 1; page < 4; ++page) {
+        controller->buttonTapped(1);
+        queue.drain();
+        expectPage(page);
+        EXPECT_TRUE(controller->buttonEnabled());
+    }
+    EXPECT_TRUE(reviewRequests.empty());
+    controller->buttonTapped(1);
+    EXPECT_FALSE(controller->buttonEnabled());
+    expectPage(3);
+}
+
+TEST_F(Onboarding, ButtonGoesOnFromWherePagerWasSwiped)
+{
+    load();
+    scrollTo(2 * pageWidth);
+    expectPage(2);
+    controller->buttonTapped(1);
+    queue.drain();
+    expectPage(3);
+}
+
+TEST_F(Onboarding, ArrowKeysSwipeOnePageWithinTheEnds)
+{
+    load();
+    controller->swipe(-1);
+    expectPage(0);
+    controller->swipe(1);
+    expectPage(1);
+    controller->swipe(1);
+    controller->swipe(1);
+    controller->swipe(1);
+    expectPage(3);
+    controller->swipe(-1);
+    expectPage(2);
+}
+
+TEST_F(Onboarding, ArrowKeysPressedDuringAScrollCountFromWhereItIsGoing)
+{
+    load();
+    QObject::disconnect(controller.get(), &ViewController::scrollToPageRequested, nullptr, nullptr);
+    std::vector<int> requested;
+    QObject::connect(controller.get(), &ViewController::scrollToPageRequested, controller.get(),
+        [&](int page, bool) { requested.push_back(page); });
+    controller->swipe(1);
+    controller->swipe(1);
+    scrollTo(0.3 * pageWidth); // still under way: page 1 covers the centre
+    controller->swipe(1);
+    EXPECT_EQ(requested, (std::vector<int> { 1, 2, 3 }));
+    scrollTo(3 * pageWidth);
+    controller->swipe(-1);
+    EXPECT_EQ(requested.back(), 2);
+}
+
+TEST_F(Onboarding, UntilThePagerIsLaidOutTheIndexAdvancesButNothingScrolls)
+{
+    controller->viewDidLoad(); // layout not yet set up
+    scrollTo(2 * pageWidth);
+    EXPECT_EQ(controller->scrollIndex(), 0);
+    int scrolls = 0;
+    QObject::connect(
+        controller.get(), &ViewController::scrollToPageRequested, controller.get(), [&](int, bool) { ++scrolls; });
+    controller->buttonTapped(1);
+    queue.drain(); // runs the layout, then the scroll sees no viewport size
+    EXPECT_EQ(controller->scrollIndex(), 1);
+    EXPECT_EQ(scrolls, 0);
+    EXPECT_EQ(controller->lblTitle(), expectedTitles.at(0));
+}
+
+// --- Page tracking by the picture under the centre -----------------------------
+
+struct CentreRow
+{
+    const char *name;
+    double contentX;
+    int page; // -1: the texts stay on the page shown before
+};
+
+void PrintTo(const CentreRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class PageTracking : public Onboarding, public ::testing::WithParamInterface<CentreRow>
+{
+};
+
+TEST_P(PageTracking, PictureUnderTheCentreDecides)
+{
+    load();
+    scrollTo(pageWidth); // start on page 2
+    const CentreRow &row = GetParam();
+    scrollTo(row.contentX);
+    expectPage(row.page < 0 ? 1 : row.page);
+}
+
+INSTANTIATE_TEST_SUITE_P(HalfDoneChanges, PageTracking,
+    ::testing::Values(CentreRow { "FirstPictureStillCoversTheCentre", 0.49 * pageWidth, 0 },
+        CentreRow { "CentreOnTheEdgeBelongsToTheNext", 0.5 * pageWidth, 1 },
+        CentreRow { "ThirdPictureCoversTheCentre", 1.6 * pageWidth, 2 }, CentreRow { "LastPicture", 3 * pageWidth, 3 },
+        CentreRow { "PulledBeyondTheFirst", -0.6 * pageWidth, -1 },
+        CentreRow { "PulledBeyondTheLast", 3.5 * pageWidth, -1 }),
+    RowName {});
+
+// --- Finishing ------------------------------------------------------------------
+
+TEST_F(Onboarding, FinishAsksForReviewAndMovesOnAfterTwoAndAHalfSeconds)
+{
+    load();
+    scrollTo(3 * pageWidth);
+    queue.advance(10.0);
+    const double tappedAt = queue.now().count();
+    controller->buttonTapped(1);
+
+    EXPECT_EQ(controller->buttonTitle(), QString());
+    EXPECT_DOUBLE_EQ(controller->buttonAlpha(), 0.5);
+    EXPECT_FALSE(controller->buttonEnabled());
+    EXPECT_TRUE(controller->indicatorAnimating());
+    EXPECT_EQ(reviewRequests, std::vector<double> { tappedAt }) << "the review request waits its own 0.3 s";
+
+    controller->buttonTapped(1); // a disabled button: ignored
+    queue.advance(2.49);
+    EXPECT_FALSE(settings.boolForKey("isIntro"));
+    EXPECT_TRUE(homeRootTimes.empty());
+    queue.advance(0.01);
+    EXPECT_TRUE(settings.boolForKey("isIntro"));
+    EXPECT_EQ(homeRootTimes, std::vector<double> { tappedAt + 2.5 });
+    queue.advance(10.0);
+    EXPECT_EQ(homeRootTimes.size(), 1U);
+    EXPECT_EQ(reviewRequests.size(), 1U);
+}
+
+TEST_F(Onboarding, AnySenderButTheNextButtonFinishesOnAnyPage)
+{
+    load();
+    controller->buttonTapped(0);
+    EXPECT_FALSE(controller->buttonEnabled());
+    EXPECT_EQ(controller->scrollIndex(), 0);
+    queue.advance(2.5);
+    EXPECT_EQ(homeRootTimes.size(), 1U);
+}
+
+TEST_F(Onboarding, ScreenReplacedBeforeTheFinishStepRunsNothing)
+{
+    load();
+    controller->buttonTapped(2);
+    controller.reset();
+    queue.advance(5.0);
+    EXPECT_TRUE(homeRootTimes.empty());
+    EXPECT_FALSE(settings.boolForKey("isIntro"));
+}
+
+// --- Consent ----------------------------------------------------------------------
+
+struct ConsentRow
+{
+    const char *name;
+    std::optional<QString> updateError;
+    std::optional<QString> formError;
+    bool permitted;
+    bool formLoaded;
+    bool trackingRequested;
+    const char *logged;
+};
+
+void PrintTo(const ConsentRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ConsentSequence : public Onboarding, public ::testing::WithParamInterface<ConsentRow>
+{
+protected:
+    static void capture(QtMsgType, const QMessageLogContext &, const QString &message) { s_log.append(message); }
+    static inline QStringList s_log;
+};
+
+TEST_P(ConsentSequence, RunsHalfASecondAfterAppearanceAndStopsAtTheFirstError)
+{
+    const ConsentRow &row = GetParam();
+    load();
+    consent.permitted = row.permitted;
+    controller->viewDidAppear();
+    queue.advance(0.49);
+    EXPECT_TRUE(consent.requestedGeographies.empty());
+    queue.advance(0.01);
+    ASSERT_EQ(consent.requestedGeographies.size(), 1U);
+    EXPECT_EQ(consent.requestedGeographies.front(), 1);
+
+    s_log.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(capture);
+    consent.pendingUpdate(row.updateError);
+    if (consent.pendingForm)
+        consent.pendingForm(row.formError);
+    EXPECT_EQ(consent.trackingRequests, 0) << "the tracking request waits for the main queue";
+    queue.drain();
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(consent.formPresenters.size(), row.formLoaded ? 1U : 0U);
+    if (row.formLoaded) {
+        EXPECT_EQ(consent.formPresenters.front(), host.get());
+    }
+    EXPECT_EQ(consent.trackingRequests, row.trackingRequested ? 1 : 0) << "after one turn of the main queue";
+    EXPECT_EQ(s_log, row.logged ? QStringList { QString::fromUtf8(row.logged) } : QStringList {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, ConsentSequence,
+    ::testing::Values(ConsentRow { "PermittedAsksForTracking", {}, {}, true, true, true, nullptr },
+        ConsentRow { "NotPermitted", {}, {}, false, true, false, nullptr },
+        ConsentRow { "UpdateFails", QStringLiteral("offline"), {}, true, false, false, "Error: offline" },
+        ConsentRow { "FormFails", {}, QStringLiteral("no form"), true, true, false, "Error: no form" }),
+    RowName {});
+
+TEST_F(Onboarding, ConsentAnswerForAReplacedScreenEndsTheSequence)
+{
+    load();
+    controller->viewDidAppear();
+    queue.advance(0.5);
+    ASSERT_TRUE(consent.pendingUpdate);
+    controller.reset();
+    consent.pendingUpdate(std::nullopt);
+    queue.drain();
+    EXPECT_TRUE(consent.formPresenters.empty());
+    EXPECT_EQ(consent.trackingRequests, 0);
+}
+
+} // namespace
+} // namespace corvella::testing

@@ -1,0 +1,245 @@
+#include "screens/theme/ThemeVC.h"
+#include "common/RowName.h"
+#include "core/SettingsKeys.h"
+#include "fakes/FakePlatform.h"
+#include "fakes/RecordingScreen.h"
+#include "fakes/TestApplication.h"
+#include "platform/NavigationController.h"
+#include "themes/ThemeAppearance.h"
+#include "themes/ThemeCatalogue.h"
+#include "themes/ThemeChoice.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvella::testing {
+namespace {
+
+const ThemePaint labelPaint = ThemePaint::from(Paint::semantic(SemanticColor::Label));
+const ThemePaint whitePaint = ThemePaint::from(Paint::fixed({ 1.0, 1.0, 1.0, 1.0 }));
+
+// The theme screen pushed over a stand-in home screen in a shown window, as
+// the quick action and the side menu push it. The main queue is left as the
+// push leaves it, so a test sees what waits for the next turn.
+class ThemeVCTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ensureApplication(); }
+
+    void SetUp() override
+    {
+        seedLaunchDefaults(p.settings);
+        // What an observer finds when "changeBG" arrives: the side menu
+        // repaints from the store, so the choice must be stored by then.
+        p.notifications.addObserver(this, QStringLiteral("changeBG"), [this](const QVariantMap &) {
+            announcements.push_back({ p.settings.integerForKey(keys::bgColor), p.settings.stringForKey(keys::btnColor),
+                theme && theme->look()->isThemed() });
+        });
+    }
+
+    void TearDown() override { p.notifications.removeObserver(this); }
+
+    ThemeVC &show()
+    {
+        nav = new NavigationController(new RecordingScreen(QStringLiteral("HomeVC"), log));
+        nav->setNavigationBarHidden(true); // as the calculator keeps it
+        p.window.setRootViewController(nav);
+        p.window.makeKeyAndVisible();
+        p.mainQueue.drain();
+        theme = new ThemeVC(p.services);
+        nav->pushViewController(theme, true);
+        return *theme;
+    }
+
+    // The rows that carry the selection mark.
+    [[nodiscard]] std::vector<int> markedRows() const
+    {
+        std::vector<int> rows;
+        for (int row = 0; row < theme->swatches()->rowCount(); ++row)
+            if (theme->swatches()->cell(row).selected)
+                rows.push_back(row);
+        return rows;
+    }
+
+    [[nodiscard]] bool painted(int row) const { return theme->swatches()->cell(row).painted; }
+
+    FakePlatform p;
+    std::vector<std::string> log;
+    NavigationController *nav = nullptr;
+    ThemeVC *theme = nullptr;
+
+    struct Announcement
+    {
+        std::int64_t storedIndex;
+        std::optional<std::string> storedAccent;
+        bool screenThemed;
+    };
+    std::vector<Announcement> announcements;
+};
+
+TEST_F(ThemeVCTest, OpensOnTheStoredThemeUnderATransparentBar)
+{
+    storeThemeChoice(p.settings, 7);
+    ThemeVC &screen = show();
+
+    EXPECT_EQ(screen.numberOfItems(), 24);
+    EXPECT_EQ(screen.swatches()->rowCount(), 24);
+    EXPECT_EQ(screen.swatches()->cell(0).themeName, QStringLiteral("Default"));
+    EXPECT_EQ(screen.swatches()->cell(23).themeName, QStringLiteral("Argon"));
+    EXPECT_EQ(markedRows(), std::vector<int> { 7 });
+    EXPECT_TRUE(screen.look()->isThemed());
+    EXPECT_EQ(screen.look()->gradient(), ThemeGradient::from(gradientPatterns()[6].gradient()));
+
+    EXPECT_FALSE(nav->isNavigationBarHidden());
+    EXPECT_TRUE(nav->isNavigationBarAnimated()) << "the bar slides in";
+    EXPECT_TRUE(nav->isNavigationBarTransparent());
+    EXPECT_EQ(nav->navigationBarTitleColor(), whitePaint);
+    EXPECT_EQ(nav->navigationBarTint(), whitePaint);
+    EXPECT_EQ(screen.title(), QStringLiteral("Theme"));
+}
+
+struct ChoiceRow
+{
+    const char *name;
+    int row;
+    const char *storedAccent;
+    bool themed;
+};
+
+class ThemeVCChoice : public ThemeVCTest, public ::testing::WithParamInterface<ChoiceRow>
+{
+};
+
+// A choice is stored, repaints the screen and its bar at once, is announced
+// and moves the mark; the screen stays open. Choosing it again does it all
+// again.
+TEST_P(ThemeVCChoice, StoresRepaintsAnnouncesAndStaysOpen)
+{
+    const ChoiceRow &choice = GetParam();
+    storeThemeChoice(p.settings, 1);
+    ThemeVC &screen = show();
+    p.mainQueue.drain();
+
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        screen.didSelectItem(choice.row);
+        EXPECT_EQ(p.settings.stringForKey(keys::btnColor), std::optional<std::string>(choice.storedAccent));
+        EXPECT_EQ(p.settings.integerForKey(keys::bgColor), choice.row);
+        ASSERT_EQ(announcements.size(), static_cast<std::size_t>(time));
+        EXPECT_EQ(announcements.back().storedIndex, choice.row) << "announced before it was stored";
+        EXPECT_EQ(announcements.back().storedAccent, std::optional<std::string>(choice.storedAccent))
+            << "announced before the accent was stored";
+        EXPECT_EQ(announcements.back().screenThemed, choice.themed) << "announced before the screen repainted";
+        EXPECT_EQ(screen.gradientIndex(), choice.row);
+        EXPECT_EQ(markedRows(), std::vector<int> { choice.row });
+        EXPECT_EQ(screen.look()->isThemed(), choice.themed);
+        EXPECT_EQ(screen.look()->background().semantic, !choice.themed);
+        EXPECT_EQ(nav->navigationBarTitleColor(), choice.themed ? whitePaint : labelPaint);
+        EXPECT_EQ(nav->navigationBarTint(), choice.themed ? whitePaint : labelPaint);
+        EXPECT_EQ(nav->topViewController(), &screen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, ThemeVCChoice,
+    ::testing::Values(ChoiceRow { "plainLook", 0, "white", false },
+        ChoiceRow { "reflexSilverInTheMiddle", 12, "808080", true },
+        ChoiceRow { "argonKeepsItsLowerCase", 23, "03001e", true },
+        ChoiceRow { "theOneAlreadyChosen", 1, "2E3192", true }),
+    RowName {});
+
+TEST_F(ThemeVCTest, ARowOutsideTheGridChoosesNothing)
+{
+    ThemeVC &screen = show();
+    screen.didSelectItem(24);
+    screen.didSelectItem(-1);
+    EXPECT_TRUE(announcements.empty());
+    EXPECT_EQ(p.settings.integerForKey(keys::bgColor), 0);
+    EXPECT_TRUE(screen.isFirst());
+}
+
+TEST_F(ThemeVCTest, SwatchesWaitATurnUntilTheFirstChoice)
+{
+    ThemeVC &screen = show();
+    EXPECT_TRUE(painted(0)) << "the plain cell takes the plain ground at once";
+    for (const int row : { 1, 12, 23 })
+        EXPECT_FALSE(painted(row)) << row;
+    EXPECT_FALSE(screen.swatches()->cell(5).fill.isValid());
+
+    p.mainQueue.drain();
+    for (int row = 1; row < 24; ++row)
+        ASSERT_TRUE(painted(row)) << row;
+    EXPECT_EQ(screen.swatches()->cell(5).fill, ThemeGradient::from(gradientPatterns()[4].gradient()));
+}
+
+TEST_F(ThemeVCTest, AfterTheFirstChoiceSwatchesArePaintedAtOnce)
+{
+    ThemeVC &screen = show();
+    ASSERT_FALSE(painted(3));
+    screen.didSelectItem(3);
+    EXPECT_FALSE(screen.isFirst());
+    for (int row = 0; row < 24; ++row)
+        ASSERT_TRUE(painted(row)) << row;
+    EXPECT_EQ(screen.swatches()->cell(23).fill, ThemeGradient::from(gradientPatterns()[22].gradient()));
+
+    // The paintings queued at load change nothing when their turn comes.
+    p.mainQueue.drain();
+    EXPECT_EQ(markedRows(), std::vector<int> { 3 });
+}
+
+struct SideRow
+{
+    const char *name;
+    bool pad;
+    double width;
+    double side;
+    // The window resized to this width while the screen shows.
+    double resizedWidth;
+    double resizedSide;
+};
+
+class ThemeVCSide : public ThemeVCTest, public ::testing::WithParamInterface<SideRow>
+{
+};
+
+// Three swatches a row on a phone, four on a pad, at any window width.
+TEST_P(ThemeVCSide, IsAShareOfTheWindowsWidthAsItIsNow)
+{
+    const SideRow &row = GetParam();
+    p.device.pad = row.pad;
+    p.window.resize(row.width, 800);
+    ThemeVC &screen = show();
+    EXPECT_DOUBLE_EQ(screen.itemSide(), row.side);
+    p.window.resize(row.resizedWidth, 800);
+    EXPECT_DOUBLE_EQ(screen.itemSide(), row.resizedSide);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ThemeVCSide,
+    ::testing::Values(SideRow { "phone390", false, 390, 115, 780, 245 },
+        SideRow { "pad1024", true, 1024, 241, 768, 177 },
+        SideRow { "narrowPhone320", false, 320, 320.0 / 3 - 15, 390, 115 },
+        // Narrower than three allowances: nothing negative.
+        SideRow { "phoneSqueezed", false, 390, 115, 30, 0 }),
+    RowName {});
+
+TEST_F(ThemeVCTest, WithoutANavigationStackOnlyTheBackgroundIsPainted)
+{
+    ThemeVC screen(p.services);
+    screen.loadViewIfNeeded();
+    screen.didSelectItem(23);
+    EXPECT_TRUE(screen.look()->isThemed());
+    EXPECT_EQ(p.settings.integerForKey(keys::bgColor), 23);
+}
+
+TEST_F(ThemeVCTest, BackLeavesTheScreen)
+{
+    ThemeVC &screen = show();
+    screen.goBack();
+    EXPECT_EQ(nav->depth(), 1);
+}
+
+} // namespace
+} // namespace corvella::testing
