@@ -115,10 +115,11 @@ inline constexpr auto incrementImage = "add";
 // White text needs this contrast with what lies around it: the figure for
 // large text and for the parts of controls.
 inline constexpr double minimumTextContrast = 3.0;
-// Where it falls short, white text keeps this contrast against the outline
-// its halo draws over the gradient's lightest colour. Well above the need,
-// as a one-pixel outline is fainter where it only partly covers a pixel.
-inline constexpr double textHaloContrast = 5.0;
+// Where it falls short, white text keeps this contrast against its halo's
+// shade of the gradient's lightest colour. Well above the need: an outline
+// one pixel wide is fainter where it only partly covers a pixel, the more so
+// on the softer edges of a hardware scene graph's text.
+inline constexpr double textHaloContrast = 6.0;
 } // namespace themeLook
 
 // The halo of white text on `gradient`: clear when white keeps

@@ -26,7 +26,13 @@
 // contrast/<case>.tsv in the build tree, and a table of each case's lowest
 // figures is printed after the run (run the program itself for the table of
 // all of them). With CORVELLA_CONTRAST_SHOTS set to a folder, each screen is
-// saved there bare and as shown.
+// saved there in the three renders and as shown.
+//
+// The suite draws with the software scene graph, as the screenshots are.
+// CORVELLA_CONTRAST_NATIVE=1 keeps the environment's platform and scene
+// graph instead, e.g. under Xvfb with OpenGL:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb
+//       CORVELLA_CONTRAST_NATIVE=1 build/dev/tests/qml/text_contrast_tests
 
 #include "TextContrast.h"
 #include "OffscreenApp.h"
@@ -165,6 +171,17 @@ protected:
         JsonSettingsBackend(JsonSettingsBackend::defaultFilePath()).setValue(keys::isWelcom, true);
     }
 
+    // CORVELLA_CONTRAST_NATIVE=1 keeps the environment's platform and scene
+    // graph, to measure the outline a hardware scene graph draws (under
+    // Xvfb: QT_QPA_PLATFORM=xcb, OpenGL).
+    static void SetUpTestSuite()
+    {
+        if (qEnvironmentVariableIsSet("CORVELLA_CONTRAST_NATIVE"))
+            ensureApplication<QGuiApplication>();
+        else
+            OffscreenApp::SetUpTestSuite();
+    }
+
     static void TearDownTestSuite() { report(); }
 
     void start()
@@ -252,7 +269,7 @@ protected:
         renders.haloOnly = grab();
         restore();
         const QImage shown = grab();
-        saveShots(screen, renders.bare, shown);
+        saveShots(screen, renders, shown);
         if (GetParam().theme == 0) {
             EXPECT_TRUE(renders.haloOnly == renders.hidden) << screen << ": the plain look's texts have no halo";
         }
@@ -279,7 +296,7 @@ protected:
         EXPECT_GT(measured, 0) << screen;
     }
 
-    void saveShots(const std::string &screen, const QImage &bare, const QImage &shown) const
+    void saveShots(const std::string &screen, const TextRenders &renders, const QImage &shown) const
     {
         const QByteArray folder = qgetenv("CORVELLA_CONTRAST_SHOTS");
         if (folder.isEmpty())
@@ -287,7 +304,9 @@ protected:
         const QDir dir(QString::fromLocal8Bit(folder));
         dir.mkpath(QStringLiteral("."));
         const QString base = QString::fromStdString(GetParam().name + '-' + screen);
-        bare.save(dir.filePath(base + QStringLiteral("-bare.png")));
+        renders.hidden.save(dir.filePath(base + QStringLiteral("-hidden.png")));
+        renders.bare.save(dir.filePath(base + QStringLiteral("-bare.png")));
+        renders.haloOnly.save(dir.filePath(base + QStringLiteral("-halo.png")));
         shown.save(dir.filePath(base + QStringLiteral("-shown.png")));
     }
 

@@ -176,15 +176,15 @@ TEST_P(TextHaloTable, ShadesWhiteTextOnlyWhereTheGradientRunsLight)
 }
 
 // White on #949494 is 3.03:1, on #959595 2.995:1. The halo is the least
-// black, in hundredths, that gives white 5:1 on the lightest colour.
+// black, in hundredths, that gives white 6:1 on the lightest colour.
 INSTANTIATE_TEST_SUITE_P(Gradients, TextHaloTable,
     ::testing::Values(HaloRow { "wroughtIronNeedsNone", { "333333", "5A5454" }, 0.0 },
         HaloRow { "whiteJustReadsOnTheLightEnd", { "000000", "949494" }, 0.0 },
-        HaloRow { "whiteJustFallsShortOnTheLightEnd", { "000000", "959595" }, 0.26 },
-        HaloRow { "coastalBreeze", { "00B7FF", "FFFFC7" }, 0.56 },
-        HaloRow { "lightestColourFirst", { "FFFFC7", "00B7FF" }, 0.56 },
-        HaloRow { "argonsLightCorner", { "03001e", "7303c0", "ec38bc", "fdeff9" }, 0.55 },
-        HaloRow { "deepSea", { "4F00BC", "29ABE2" }, 0.31 }, HaloRow { "white", { "FFFFFF" }, 0.57 }),
+        HaloRow { "whiteJustFallsShortOnTheLightEnd", { "000000", "959595" }, 0.34 },
+        HaloRow { "coastalBreeze", { "00B7FF", "FFFFC7" }, 0.61 },
+        HaloRow { "lightestColourFirst", { "FFFFC7", "00B7FF" }, 0.61 },
+        HaloRow { "argonsLightCorner", { "03001e", "7303c0", "ec38bc", "fdeff9" }, 0.6 },
+        HaloRow { "deepSea", { "4F00BC", "29ABE2" }, 0.38 }, HaloRow { "white", { "FFFFFF" }, 0.62 }),
     RowName {});
 
 TEST(ThemeAppearance, WhiteMenuRowsShareTheScreensHaloPlainRowsAndThePlainLookHaveNone)
