@@ -6,11 +6,11 @@
 // without any aid.
 //
 // How a text is measured (tests/qml/TextContrast.h): the screen is rendered
-// three times, with every text hidden, with the texts drawn bare (the aid
-// switched off on each text), and with the aid drawn but the glyphs
-// themselves transparent. The pixels just outside each glyph's body are
-// where the eye tells a stroke from its surroundings and where a text's
-// outline lies; each compares the text's colour with the background there.
+// three times: with every text hidden, with the texts drawn bare (the aid
+// hidden), and with the aid drawn but the glyphs themselves transparent.
+// The pixels just outside each glyph's body are where the eye tells a
+// stroke from its surroundings and where a text's outline lies; each
+// compares the text's colour with the background there.
 // The figure of a text is the 10th percentile over its edge pixels: nine in
 // ten of them reach it, and a stray pixel where two glyphs nearly meet does
 // not decide it. An outline that hugs the glyph counts as its background,
@@ -18,9 +18,9 @@
 // out, as WCAG leaves it out of a bare text's figure too.
 //
 // Texts faded on purpose (the empty amount's "0.00", the strip's numbers
-// away from the middle, the share button while there is nothing to share)
-// are measured and listed but not held to the figure: their faintness says
-// "hint" or "further away", as it does in the plain look.
+// away from the middle) are measured and listed but not held to the figure:
+// their faintness says "hint" or "further away", as it does in the plain
+// look.
 //
 // The figures of every text, bare and with the aid, go to
 // contrast/<case>.tsv in the build tree, and a table of each case's lowest
@@ -248,7 +248,8 @@ protected:
             return window->grabWindow().convertToFormat(QImage::Format_RGB32);
         };
 
-        // The aid's own pieces: shown only where the aid is.
+        // The aid: the copies a ThemedText draws its halo with, or a text's
+        // own outline style should a text use one.
         auto isAid = [](const QQuickItem *text) { return text->objectName() == QLatin1String("textHalo"); };
         TextRenders renders;
         for (QQuickItem *text : texts)

@@ -22,8 +22,9 @@ Text {
     readonly property color haloShade: Qt.rgba(halo.r, halo.g, halo.b, halo.a * haloStrength)
 
     // A copy follows what shapes the app's texts: their words, font, box,
-    // alignment, eliding and fitting.
+    // alignment, eliding and fitting. A screen reader reads the text once.
     component Copy: Text {
+        Accessible.ignored: true
         width: label.width
         height: label.height
         text: label.text

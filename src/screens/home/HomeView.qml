@@ -173,20 +173,22 @@ Rectangle {
                     // own, so its text lies beneath it again as an outline
                     // alone, glyph under glyph, and follows a long amount as
                     // the field scrolls it (the caret's rectangle moves with
-                    // every scroll). The box reaches past the field's clip by
-                    // the outline's width.
+                    // every scroll). It is clipped where the field clips its
+                    // glyphs across, and reaches past the field's box by the
+                    // outline's width above and below.
                     Item {
-                        anchors { fill: amountField; margins: -2 }
+                        anchors { fill: amountField; topMargin: -2; bottomMargin: -2 }
                         clip: true
                         visible: root.textHalo.a > 0
                         function firstGlyphX(caret) { return amountField.positionToRectangle(0).x }
                         ThemedText {
-                            x: 2 + parent.firstGlyphX(amountField.cursorRectangle)
+                            x: parent.firstGlyphX(amountField.cursorRectangle)
                             y: 2
                             text: amountField.text
                             font: amountField.font
                             color: "transparent"
                             halo: root.textHalo
+                            Accessible.ignored: true
                         }
                     }
 
