@@ -12,6 +12,7 @@ NavigationController::NavigationController(ScreenController *root, QObject *pare
     : ScreenController(QString::fromLatin1(identifierText), {}, parent)
     , m_barTitleColor(ThemePaint::from(Paint::semantic(SemanticColor::Label)))
     , m_barTint(m_barTitleColor)
+    , m_barTextHalo(ThemePaint::from(Paint::semantic(SemanticColor::Clear)))
 {
     if (root) {
         root->setParentController(this);
@@ -73,6 +74,14 @@ void NavigationController::setNavigationBarTint(const ThemePaint &tint)
     if (m_barTint == tint)
         return;
     m_barTint = tint;
+    Q_EMIT navigationBarLookChanged();
+}
+
+void NavigationController::setNavigationBarTextHalo(const ThemePaint &halo)
+{
+    if (m_barTextHalo == halo)
+        return;
+    m_barTextHalo = halo;
     Q_EMIT navigationBarLookChanged();
 }
 

@@ -24,6 +24,7 @@ class NavigationController : public ScreenController
     Q_PROPERTY(
         corvella::ThemePaint navigationBarTitleColor READ navigationBarTitleColor NOTIFY navigationBarLookChanged)
     Q_PROPERTY(corvella::ThemePaint navigationBarTint READ navigationBarTint NOTIFY navigationBarLookChanged)
+    Q_PROPERTY(corvella::ThemePaint navigationBarTextHalo READ navigationBarTextHalo NOTIFY navigationBarLookChanged)
 
 public:
     static constexpr auto identifierText = "UINavigationController";
@@ -60,6 +61,10 @@ public:
     void setNavigationBarTitleColor(const ThemePaint &color);
     [[nodiscard]] ThemePaint navigationBarTint() const { return m_barTint; }
     void setNavigationBarTint(const ThemePaint &tint);
+    // The outline of the title and the back control over a screen that runs
+    // under a transparent bar; clear until a screen says otherwise.
+    [[nodiscard]] ThemePaint navigationBarTextHalo() const { return m_barTextHalo; }
+    void setNavigationBarTextHalo(const ThemePaint &halo);
 
 Q_SIGNALS:
     void navigationBarHiddenChanged();
@@ -81,6 +86,7 @@ private:
     bool m_barTransparent = false;
     ThemePaint m_barTitleColor;
     ThemePaint m_barTint;
+    ThemePaint m_barTextHalo;
 };
 
 } // namespace corvella

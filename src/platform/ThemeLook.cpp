@@ -64,7 +64,8 @@ void ThemeLook::applyControls(const ThemeAppearance &appearance)
         ThemePaint::from(stepper.background), ThemePaint::from(stepper.tint), stepper.cornerRadius,
         stepper.clipsToCorners, QString::fromStdString(stepper.decrementImage),
         QString::fromStdString(stepper.incrementImage), ThemePaint::from(appearance.personNumber),
-        ThemePaint::from(appearance.barTitle), ThemePaint::from(appearance.barTint) };
+        ThemePaint::from(appearance.textHalo), ThemePaint::from(appearance.barTitle),
+        ThemePaint::from(appearance.barTint) };
     if (controls == m_controls)
         return;
     m_controls = std::move(controls);
@@ -75,7 +76,7 @@ void ThemeLook::applyRows(const ThemeAppearance &appearance)
 {
     const MenuRowLook &row = appearance.menuRow;
     Rows rows { ThemePaint::from(row.card), ThemePaint::from(row.title), ThemePaint::from(row.limit),
-        ThemePaint::from(row.separator) };
+        ThemePaint::from(row.separator), ThemePaint::from(row.textHalo) };
     if (rows == m_rows)
         return;
     m_rows = rows;

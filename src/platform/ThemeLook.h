@@ -81,6 +81,8 @@ class ThemeLook : public QObject
     Q_PROPERTY(QString stepperDecrementImage READ stepperDecrementImage NOTIFY controlsChanged)
     Q_PROPERTY(QString stepperIncrementImage READ stepperIncrementImage NOTIFY controlsChanged)
     Q_PROPERTY(corvella::ThemePaint personNumber READ personNumber NOTIFY controlsChanged)
+    // The outline of white text where the gradient runs light (ThemedText).
+    Q_PROPERTY(corvella::ThemePaint textHalo READ textHalo NOTIFY controlsChanged)
     Q_PROPERTY(corvella::ThemePaint barTitle READ barTitle NOTIFY controlsChanged)
     Q_PROPERTY(corvella::ThemePaint barTint READ barTint NOTIFY controlsChanged)
     // The side menu's rows.
@@ -88,6 +90,7 @@ class ThemeLook : public QObject
     Q_PROPERTY(corvella::ThemePaint rowTitle READ rowTitle NOTIFY rowsChanged)
     Q_PROPERTY(corvella::ThemePaint rowLimit READ rowLimit NOTIFY rowsChanged)
     Q_PROPERTY(corvella::ThemePaint rowSeparator READ rowSeparator NOTIFY rowsChanged)
+    Q_PROPERTY(corvella::ThemePaint rowTextHalo READ rowTextHalo NOTIFY rowsChanged)
 
 public:
     // Starts in the plain look.
@@ -114,12 +117,14 @@ public:
     [[nodiscard]] QString stepperDecrementImage() const { return m_controls.stepperDecrementImage; }
     [[nodiscard]] QString stepperIncrementImage() const { return m_controls.stepperIncrementImage; }
     [[nodiscard]] ThemePaint personNumber() const { return m_controls.personNumber; }
+    [[nodiscard]] ThemePaint textHalo() const { return m_controls.textHalo; }
     [[nodiscard]] ThemePaint barTitle() const { return m_controls.barTitle; }
     [[nodiscard]] ThemePaint barTint() const { return m_controls.barTint; }
     [[nodiscard]] ThemePaint rowCard() const { return m_rows.card; }
     [[nodiscard]] ThemePaint rowTitle() const { return m_rows.title; }
     [[nodiscard]] ThemePaint rowLimit() const { return m_rows.limit; }
     [[nodiscard]] ThemePaint rowSeparator() const { return m_rows.separator; }
+    [[nodiscard]] ThemePaint rowTextHalo() const { return m_rows.textHalo; }
 
 Q_SIGNALS:
     void surfacesChanged();
@@ -148,6 +153,7 @@ private:
         QString stepperDecrementImage;
         QString stepperIncrementImage;
         ThemePaint personNumber;
+        ThemePaint textHalo;
         ThemePaint barTitle;
         ThemePaint barTint;
         bool operator==(const Controls &) const = default;
@@ -158,6 +164,7 @@ private:
         ThemePaint title;
         ThemePaint limit;
         ThemePaint separator;
+        ThemePaint textHalo;
         bool operator==(const Rows &) const = default;
     };
 

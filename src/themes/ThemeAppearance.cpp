@@ -1,13 +1,17 @@
 #include "themes/ThemeAppearance.h"
 
 #include "core/SettingsKeys.h"
+#include "support/Contrast.h"
 #include "support/HexColor.h"
 #include "themes/ThemeCatalogue.h"
+
+#include <algorithm>
 
 namespace corvella {
 namespace {
 
 constexpr Rgba white { 1.0, 1.0, 1.0, 1.0 };
+constexpr Rgba black { 0.0, 0.0, 0.0, 1.0 };
 
 Rgba withAlpha(Rgba color, double alpha)
 {
@@ -49,6 +53,7 @@ void applyThemedLook(ThemeAppearance &look, GradientPattern pattern, const std::
     const Paint whiteText = Paint::fixed(white);
     // Under the gradient, for the moment before it is painted.
     look.background = Paint::fixed(colorFromHex(pattern.fromColors().front()));
+    look.textHalo = textHaloFor(pattern.gradient());
     look.gradient = std::move(pattern);
     look.cards = Paint::fixed(withAlpha(accent, themeLook::cardAlpha));
     look.sliderTrack = Paint::fixed(withAlpha(accent, themeLook::trackAlpha));
@@ -63,7 +68,34 @@ void applyThemedLook(ThemeAppearance &look, GradientPattern pattern, const std::
     look.barTint = whiteText;
 }
 
+// `color` under black of opacity `alpha`, blended as the screens blend.
+Rgba shaded(const Rgba &color, double alpha)
+{
+    return { color.red * (1.0 - alpha), color.green * (1.0 - alpha), color.blue * (1.0 - alpha), 1.0 };
+}
+
 } // namespace
+
+Paint textHaloFor(const Gradient &gradient)
+{
+    const auto &colors = gradient.colors();
+    if (colors.empty())
+        return Paint::semantic(SemanticColor::Clear);
+    const Rgba lightest = *std::max_element(colors.begin(), colors.end(),
+        [](const Rgba &a, const Rgba &b) { return relativeLuminance(a) < relativeLuminance(b); });
+    if (contrastRatio(white, lightest) >= themeLook::minimumTextContrast)
+        return Paint::semantic(SemanticColor::Clear);
+    // The least opacity, in hundredths, that reaches the figure. Full black
+    // always does: white on black is 21:1.
+    constexpr int steps = 100;
+    Rgba halo = black;
+    for (int step = 1; step <= steps; ++step) {
+        halo.alpha = static_cast<double>(step) / steps;
+        if (contrastRatio(white, shaded(lightest, halo.alpha)) >= themeLook::textHaloContrast)
+            break;
+    }
+    return Paint::fixed(halo);
+}
 
 ThemeAppearance themeAppearance(std::int64_t storedIndex, const std::optional<std::string> &accentText)
 {
@@ -77,6 +109,9 @@ ThemeAppearance themeAppearance(std::int64_t storedIndex, const std::optional<st
         look.menuRow = *accentText == keys::plainAccent ? plainRow() : accentRow(*accentText);
     else
         look.menuRow = look.isThemed() ? accentRow(themeLook::missingAccent) : plainRow();
+    // White rows on the theme's gradient share the screens' halo.
+    if (!look.menuRow.title.isSemantic())
+        look.menuRow.textHalo = look.textHalo;
     return look;
 }
 

@@ -50,13 +50,15 @@ struct StepperLook
     [[nodiscard]] bool operator==(const StepperLook &) const = default;
 };
 
-// A row of the side menu: its card, title, value label and separator line.
+// A row of the side menu: its card, title, value label and separator line,
+// and the halo of its texts.
 struct MenuRowLook
 {
     Paint card;
     Paint title;
     Paint limit;
     Paint separator;
+    Paint textHalo = Paint::semantic(SemanticColor::Clear);
 
     [[nodiscard]] bool operator==(const MenuRowLook &) const = default;
 };
@@ -84,6 +86,9 @@ struct ThemeAppearance
     StepperLook stepper;
     // The numbers of the person strip.
     Paint personNumber;
+    // A shade outlining white text where the gradient runs light
+    // (textHaloFor); clear in the plain look and where white reads anyway.
+    Paint textHalo = Paint::semantic(SemanticColor::Clear);
 
     // Theme screen: the bar's title and its back control.
     Paint barTitle;
@@ -107,7 +112,22 @@ inline constexpr double stepperAlpha = 0.8;
 inline constexpr double stepperCornerRadius = 8.0;
 inline constexpr auto decrementImage = "minus";
 inline constexpr auto incrementImage = "add";
+// White text needs this contrast with what lies around it: the figure for
+// large text and for the parts of controls.
+inline constexpr double minimumTextContrast = 3.0;
+// Where it falls short, white text keeps this contrast against its halo's
+// shade of the gradient's lightest colour. Well above the need: an outline
+// one pixel wide is fainter where it only partly covers a pixel, the more so
+// on the softer edges of a hardware scene graph's text.
+inline constexpr double textHaloContrast = 6.0;
 } // namespace themeLook
+
+// The halo of white text on `gradient`: clear when white keeps
+// themeLook::minimumTextContrast on every colour of the gradient; otherwise
+// black, just opaque enough that white keeps themeLook::textHaloContrast
+// against the gradient's lightest colour shaded by it. Over the gradient's
+// darker parts the same black is all but invisible.
+[[nodiscard]] Paint textHaloFor(const Gradient &gradient);
 
 // The look of the stored theme index ("BGColor") with the stored accent text
 // ("btnColor", none when missing). Index 0 is the plain look; 1 to 23 the

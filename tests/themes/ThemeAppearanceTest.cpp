@@ -1,11 +1,14 @@
 #include "themes/ThemeAppearance.h"
 #include "common/RowName.h"
+#include "support/HexColor.h"
+#include "themes/Gradient.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace corvella {
 
@@ -144,6 +147,62 @@ TEST(ThemeAppearance, ScreensBackgroundIsThePlainGroundOrTheThemesFirstColourUnd
 {
     EXPECT_EQ(themeAppearance(0, "white").background, role(SemanticColor::GroupedBackground));
     EXPECT_EQ(themeAppearance(2, "D4145A").background, rgb(0xD4, 0x14, 0x5A));
+}
+
+struct HaloRow
+{
+    const char *name;
+    std::vector<std::string> colors;
+    // The halo's opacity, worked out by hand from the WCAG luminance; 0: none.
+    double alpha;
+};
+
+class TextHaloTable : public ::testing::TestWithParam<HaloRow>
+{
+};
+
+TEST_P(TextHaloTable, ShadesWhiteTextOnlyWhereTheGradientRunsLight)
+{
+    const HaloRow &row = GetParam();
+    std::vector<Rgba> colors;
+    for (const std::string &text : row.colors)
+        colors.push_back(colorFromHex(text));
+    const Paint halo = textHaloFor(Gradient::preset("test", colors, 0));
+    if (row.alpha == 0.0) {
+        EXPECT_EQ(halo, clear);
+    } else {
+        EXPECT_EQ(halo, Paint::fixed({ 0.0, 0.0, 0.0, row.alpha }));
+    }
+}
+
+// White on #949494 is 3.03:1, on #959595 2.995:1. The halo is the least
+// black, in hundredths, that gives white 6:1 on the lightest colour.
+INSTANTIATE_TEST_SUITE_P(Gradients, TextHaloTable,
+    ::testing::Values(HaloRow { "wroughtIronNeedsNone", { "333333", "5A5454" }, 0.0 },
+        HaloRow { "whiteJustReadsOnTheLightEnd", { "000000", "949494" }, 0.0 },
+        HaloRow { "whiteJustFallsShortOnTheLightEnd", { "000000", "959595" }, 0.34 },
+        HaloRow { "coastalBreeze", { "00B7FF", "FFFFC7" }, 0.61 },
+        HaloRow { "lightestColourFirst", { "FFFFC7", "00B7FF" }, 0.61 },
+        HaloRow { "argonsLightCorner", { "03001e", "7303c0", "ec38bc", "fdeff9" }, 0.6 },
+        HaloRow { "deepSea", { "4F00BC", "29ABE2" }, 0.38 }, HaloRow { "white", { "FFFFFF" }, 0.62 }),
+    RowName {});
+
+TEST(ThemeAppearance, WhiteMenuRowsShareTheScreensHaloPlainRowsAndThePlainLookHaveNone)
+{
+    const ThemeAppearance coastal = themeAppearance(21, "00B7FF");
+    EXPECT_NE(coastal.textHalo, clear);
+    EXPECT_EQ(coastal.menuRow.textHalo, coastal.textHalo);
+
+    // The rows keep the plain colours with the plain accent, dark text.
+    const ThemeAppearance plainRows = themeAppearance(21, "white");
+    EXPECT_EQ(plainRows.textHalo, coastal.textHalo);
+    EXPECT_EQ(plainRows.menuRow.textHalo, clear);
+
+    const ThemeAppearance plain = themeAppearance(0, "white");
+    EXPECT_EQ(plain.textHalo, clear);
+    EXPECT_EQ(plain.menuRow.textHalo, clear);
+
+    EXPECT_EQ(themeAppearance(9, "312A6C").textHalo, clear) << "Victoria Purple is dark throughout";
 }
 
 } // namespace

@@ -36,13 +36,15 @@ Item {
         palette.buttonText: Theme.resolve(navigation.screen.navigationBarTint)
         font.pixelSize: 17
 
-        Label {
+        ThemedText {
             objectName: "navigationTitle"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 200)
             elide: Text.ElideRight
             text: navigation.screen.topViewController ? navigation.screen.topViewController.title : ""
             color: Theme.resolve(navigation.screen.navigationBarTitleColor)
+            halo: Theme.resolve(navigation.screen.navigationBarTextHalo)
+            font.pixelSize: bar.font.pixelSize
             font.weight: Font.DemiBold
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -52,8 +54,17 @@ Item {
         RowLayout {
             anchors.fill: parent
             ToolButton {
+                id: backButton
                 text: qsTr("‹ Back")
                 Accessible.name: qsTr("Back")
+                contentItem: ThemedText {
+                    text: backButton.text
+                    font: backButton.font
+                    color: backButton.palette.buttonText
+                    halo: Theme.resolve(navigation.screen.navigationBarTextHalo)
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 visible: navigation.screen.depth > 1
                 Accessible.ignored: !visible
                 onClicked: navigation.screen.goBack()

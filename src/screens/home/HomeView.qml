@@ -26,6 +26,8 @@ Rectangle {
     readonly property color separatorColor: onGradient ? Qt.rgba(1, 1, 1, 0.35) : Theme.separator
     readonly property color accentColor: onGradient ? "white" : Theme.accent
     readonly property color buttonTint: Theme.resolve(themeLook.buttonTint)
+    // Every text of the screen is a ThemedText with this halo.
+    readonly property color textHalo: Theme.resolve(themeLook.textHalo)
 
     color: Theme.resolve(themeLook.background)
     focus: true
@@ -167,6 +169,29 @@ Rectangle {
                         text: amountField.text
                     }
 
+                    // The amount's halo. The field draws no outline of its
+                    // own, so its text lies beneath it again as an outline
+                    // alone, glyph under glyph, and follows a long amount as
+                    // the field scrolls it (the caret's rectangle moves with
+                    // every scroll). It is clipped where the field clips its
+                    // glyphs across, and reaches past the field's box by the
+                    // outline's width above and below.
+                    Item {
+                        anchors { fill: amountField; topMargin: -2; bottomMargin: -2 }
+                        clip: true
+                        visible: root.textHalo.a > 0
+                        function firstGlyphX(caret) { return amountField.positionToRectangle(0).x }
+                        ThemedText {
+                            x: parent.firstGlyphX(amountField.cursorRectangle)
+                            y: 2
+                            text: amountField.text
+                            font: amountField.font
+                            color: "transparent"
+                            halo: root.textHalo
+                            Accessible.ignored: true
+                        }
+                    }
+
                     TextInput {
                         id: amountField
                         objectName: "amountField"
@@ -251,7 +276,8 @@ Rectangle {
                     }
 
                     // What an empty amount stands for, just after the symbol.
-                    Text {
+                    ThemedText {
+                        halo: root.textHalo
                         x: amountField.x + amountField.contentWidth + 2
                         anchors.verticalCenter: amountField.verticalCenter
                         visible: root.controller.amountEmpty
@@ -328,7 +354,8 @@ Rectangle {
                 RowLayout {
                     Layout.fillWidth: true
                     Layout.topMargin: root.wide ? 32 : 22
-                    Text {
+                    ThemedText {
+                        halo: root.textHalo
                         objectName: "lblTip"
                         Layout.fillWidth: true
                         text: root.controller.lblTip
@@ -338,7 +365,8 @@ Rectangle {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
-                    Text {
+                    ThemedText {
+                        halo: root.textHalo
                         text: qsTr("max %1%").arg(Math.round(root.controller.sliderMaximum * 100))
                         color: root.secondaryColor
                         font.pixelSize: 15
@@ -442,7 +470,7 @@ Rectangle {
                         objectName: "personCarousel"
                         anchors.fill: parent
                         controller: root.controller
-                        delegate: Component { PersonCell {} }
+                        delegate: Component { PersonCell { halo: root.textHalo } }
                         Accessible.role: Accessible.Slider
                         Accessible.name: qsTr("Persons")
                         // Read by assistive technology as the slider's value.
@@ -475,7 +503,8 @@ Rectangle {
                         }
                     }
                 }
-                Text {
+                ThemedText {
+                    halo: root.textHalo
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: 2
                     text: root.controller.persons === 1 ? qsTr("person") : qsTr("persons")
@@ -559,7 +588,8 @@ Rectangle {
                     sourceSize: Qt.size(40, 40)
                     source: root.buttonTint.hslLightness > 0.5 ? "icons/clear-dark.svg" : "icons/clear.svg"
                 }
-                Text {
+                ThemedText {
+                    halo: root.textHalo
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Clear")
                     color: root.buttonTint
@@ -596,7 +626,8 @@ Rectangle {
             accessibleName: qsTr("Menu")
             onClicked: root.controller.buttonTapped(HomeVC.Menu)
         }
-        Text {
+        ThemedText {
+            halo: root.textHalo
             anchors.centerIn: parent
             text: "Corvella"
             color: root.labelColor
@@ -618,7 +649,8 @@ Rectangle {
     }
 
     // ---- pieces ----------------------------------------------------------
-    component Caption: Text {
+    component Caption: ThemedText {
+        halo: root.textHalo
         color: root.secondaryColor
         font.pixelSize: 13
         font.weight: Font.Medium
@@ -686,7 +718,8 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.topMargin: 4
                 spacing: 10
-                Text {
+                ThemedText {
+                    halo: root.textHalo
                     Layout.fillWidth: true
                     text: card.roundCaption
                     color: root.secondaryColor
@@ -714,7 +747,8 @@ Rectangle {
     }
 
     // A result: read out with its caption, "Total per person: $38.33".
-    component Amount: Text {
+    component Amount: ThemedText {
+        halo: root.textHalo
         property bool big
         property string caption
         Accessible.role: Accessible.StaticText

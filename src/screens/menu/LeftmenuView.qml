@@ -104,10 +104,11 @@ Rectangle {
                 }
             }
 
-            Text {
+            ThemedText {
                 anchors { left: closeButton.right; leftMargin: 8; verticalCenter: closeButton.verticalCenter }
                 text: "Corvella"
                 color: Theme.resolve(root.look.rowTitle)
+                halo: Theme.resolve(root.look.rowTextHalo)
                 font.pixelSize: 18
                 font.weight: Font.DemiBold
             }

@@ -28,6 +28,7 @@ Item {
     readonly property bool pad: controller.isPad
     readonly property real gapAbove: cell.row === 0 && cell.section > 0 ? controller.sectionGap : 0
     readonly property color titleColor: Theme.resolve(look.rowTitle)
+    readonly property color textHalo: Theme.resolve(look.rowTextHalo)
 
     signal activated()
     signal hovered()
@@ -71,7 +72,7 @@ Item {
             color: cell.look.themed || !cell.look.rowTitle.semantic ? cell.titleColor : Theme.accent
         }
 
-        Text {
+        ThemedText {
             id: titleLabel
             objectName: "lblName"
             anchors {
@@ -83,17 +84,19 @@ Item {
             }
             text: cell.title
             color: cell.titleColor
+            halo: cell.textHalo
             font.pixelSize: cell.pad ? 21 : 16
             elide: Text.ElideRight
         }
 
-        Text {
+        ThemedText {
             id: limitLabel
             objectName: "lblLimit"
             anchors { right: parent.right; rightMargin: cell.pad ? 22 : 16; verticalCenter: parent.verticalCenter }
             visible: !cell.limitHidden
             text: cell.limit
             color: Theme.resolve(cell.look.rowLimit)
+            halo: cell.textHalo
             font.pixelSize: cell.pad ? 21 : 16
         }
 

@@ -131,6 +131,7 @@ void ThemeVC::applyTheme(std::int64_t themeIndex)
     if (NavigationController *navigation = navigationController()) {
         navigation->setNavigationBarTitleColor(ThemePaint::from(appearance.barTitle));
         navigation->setNavigationBarTint(ThemePaint::from(appearance.barTint));
+        navigation->setNavigationBarTextHalo(ThemePaint::from(appearance.textHalo));
     }
 }
 

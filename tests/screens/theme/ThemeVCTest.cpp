@@ -140,6 +140,9 @@ TEST_P(ThemeVCChoice, StoresRepaintsAnnouncesAndStaysOpen)
         EXPECT_EQ(screen.look()->background().semantic, !choice.themed);
         EXPECT_EQ(nav->navigationBarTitleColor(), choice.themed ? whitePaint : labelPaint);
         EXPECT_EQ(nav->navigationBarTint(), choice.themed ? whitePaint : labelPaint);
+        // These themes all run light somewhere: the bar's white text gets a halo.
+        const ThemePaint halo = nav->navigationBarTextHalo();
+        EXPECT_EQ(!halo.semantic && halo.color.alpha() > 0, choice.themed);
         EXPECT_EQ(nav->topViewController(), &screen);
     }
 }

@@ -1,0 +1,54 @@
+import QtQuick
+
+// A text over a theme's gradient. `halo`, the look's text halo, outlines the
+// glyphs in a shade of whatever lies beside them, so white stays readable
+// where the gradient runs light; clear (the plain look, the dark themes) it
+// is a plain text, with nothing more to make.
+//
+// The outline is four copies of the text a pixel to each side, in the halo's
+// shade, under the glyphs. The text's own outline style is no substitute:
+// the software scene graph cuts it off at the box of the glyphs' ink (the
+// caps' tops and the strokes' bottoms go without), and the hardware one
+// draws it too thin on small distance-field text to carry the contrast. An
+// effect layer would cost a texture per text and the start-up of a shader.
+Text {
+    id: label
+
+    property color halo: "transparent"
+    // Under glyphs drawn translucent the copies would show through and turn
+    // a text faded on purpose (a hint, the strip's far numbers) grey: the
+    // halo fades in over the last fifth of the text's own opacity only.
+    readonly property real haloStrength: Math.max(0, Math.min(1, (opacity - 0.8) / 0.2))
+    readonly property color haloShade: Qt.rgba(halo.r, halo.g, halo.b, halo.a * haloStrength)
+
+    // A copy follows what shapes the app's texts: their words, font, box,
+    // alignment, eliding and fitting. A screen reader reads the text once.
+    component Copy: Text {
+        Accessible.ignored: true
+        width: label.width
+        height: label.height
+        text: label.text
+        font: label.font
+        color: label.haloShade
+        horizontalAlignment: label.horizontalAlignment
+        verticalAlignment: label.verticalAlignment
+        elide: label.elide
+        fontSizeMode: label.fontSizeMode
+        minimumPixelSize: label.minimumPixelSize
+    }
+
+    // Made in the background: the first frame of a screen does not wait for
+    // the copies, which follow a frame or two later.
+    Loader {
+        z: -1
+        asynchronous: true
+        active: label.halo.a > 0
+        visible: label.haloStrength > 0
+        sourceComponent: Item {
+            Copy { objectName: "textHalo"; x: -1 }
+            Copy { objectName: "textHalo"; x: 1 }
+            Copy { objectName: "textHalo"; y: -1 }
+            Copy { objectName: "textHalo"; y: 1 }
+        }
+    }
+}

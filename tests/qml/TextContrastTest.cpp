@@ -1,0 +1,410 @@
+// White text on the themes' gradients must stay readable: every text of the
+// calculator, the side menu and the theme screen's bar, drawn at full
+// strength, has an edge contrast of at least 3:1 (the WCAG figure for large
+// text and for the parts of controls), on a phone and on a pad, in all 23
+// themes. The plain look is held to the same figure and must draw its texts
+// without any aid.
+//
+// How a text is measured (tests/qml/TextContrast.h): the screen is rendered
+// three times: with every text hidden, with the texts drawn bare (the aid
+// hidden), and with the aid drawn but the glyphs themselves transparent.
+// The pixels just outside each glyph's body are where the eye tells a
+// stroke from its surroundings and where a text's outline lies; each
+// compares the text's colour with the background there.
+// The figure of a text is the 10th percentile over its edge pixels: nine in
+// ten of them reach it, and a stray pixel where two glyphs nearly meet does
+// not decide it. An outline that hugs the glyph counts as its background,
+// as a halo does for WCAG; what a stroke's own anti-aliasing does is left
+// out, as WCAG leaves it out of a bare text's figure too.
+//
+// Texts faded on purpose (the empty amount's "0.00", the strip's numbers
+// away from the middle) are measured and listed but not held to the figure:
+// their faintness says "hint" or "further away", as it does in the plain
+// look.
+//
+// The figures of every text, bare and with the aid, go to
+// contrast/<case>.tsv in the build tree, and a table of each case's lowest
+// figures is printed after the run (run the program itself for the table of
+// all of them). With CORVELLA_CONTRAST_SHOTS set to a folder, each screen is
+// saved there in the three renders and as shown.
+//
+// The suite draws with the software scene graph, as the screenshots are.
+// CORVELLA_CONTRAST_NATIVE=1 keeps the environment's platform and scene
+// graph instead, e.g. under Xvfb with OpenGL:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb
+//       CORVELLA_CONTRAST_NATIVE=1 build/dev/tests/qml/text_contrast_tests
+
+#include "TextContrast.h"
+#include "OffscreenApp.h"
+#include "app/DesktopApp.h"
+#include "common/QtTestSupport.h"
+#include "common/QuickTestSupport.h"
+#include "common/RowName.h"
+#include "core/SettingsKeys.h"
+#include "screens/menu/LeftmenuVC.h"
+#include "platform/NavigationController.h"
+#include "platform/SideMenuContainer.h"
+#include "platform/qt/JsonSettingsBackend.h"
+#include "themes/ThemeCatalogue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace corvella::testing {
+namespace {
+
+constexpr double minimumContrast = 3.0;
+constexpr int themeCount = 23;
+
+struct Case
+{
+    std::string name;
+    bool pad = false;
+    int theme = 0; // 0: the plain look
+};
+
+void PrintTo(const Case &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+std::vector<Case> cases()
+{
+    const auto patterns = gradientPatterns();
+    std::vector<Case> rows;
+    for (const bool pad : { false, true })
+        for (int theme = 0; theme <= themeCount; ++theme) {
+            std::string name
+                = theme == 0 ? std::string("Plain") : patterns.at(static_cast<std::size_t>(theme - 1)).name();
+            std::erase(name, ' ');
+            std::ostringstream row;
+            row << (pad ? "pad_" : "phone_") << std::setw(2) << std::setfill('0') << theme << '_' << name;
+            rows.push_back({ row.str(), pad, theme });
+        }
+    return rows;
+}
+
+// One text as measured.
+struct TextFigure
+{
+    std::string screen;
+    std::string text;
+    double opacity = 1.0;
+    EdgeContrast figures;
+
+    [[nodiscard]] bool fullStrength() const { return opacity > 0.99; }
+};
+
+// Every case's figures, for the table printed once all have run.
+std::map<std::string, std::vector<TextFigure>> &allFigures()
+{
+    static std::map<std::string, std::vector<TextFigure>> figures;
+    return figures;
+}
+
+bool isText(const QQuickItem *item)
+{
+    return item->inherits("QQuickText") || item->inherits("QQuickTextInput");
+}
+
+double sceneOpacity(const QQuickItem *item)
+{
+    double opacity = 1.0;
+    for (; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
+}
+
+void collectTexts(QQuickItem *item, std::vector<QQuickItem *> &texts)
+{
+    if (!item->isVisible())
+        return;
+    if (isText(item))
+        texts.push_back(item);
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        collectTexts(child, texts);
+}
+
+QQuickItem *findByType(QQuickItem *item, const char *typePrefix)
+{
+    if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String(typePrefix)))
+        return item;
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        if (QQuickItem *found = findByType(child, typePrefix))
+            return found;
+    return nullptr;
+}
+
+std::string describe(const QQuickItem *text)
+{
+    QString shown = text->property("text").toString().simplified();
+    if (shown.size() > 24)
+        shown = shown.left(23) + QChar(0x2026);
+    const QString name = text->objectName();
+    return (name.isEmpty() ? QStringLiteral("\"%1\"").arg(shown) : QStringLiteral("%1 \"%2\"").arg(name, shown))
+        .toStdString();
+}
+
+class TextContrastTest : public OffscreenApp, public ::testing::WithParamInterface<Case>
+{
+protected:
+    void SetUp() override
+    {
+        OffscreenApp::SetUp();
+        JsonSettingsBackend(JsonSettingsBackend::defaultFilePath()).setValue(keys::isWelcom, true);
+    }
+
+    // CORVELLA_CONTRAST_NATIVE=1 keeps the environment's platform and scene
+    // graph, to measure the outline a hardware scene graph draws (under
+    // Xvfb: QT_QPA_PLATFORM=xcb, OpenGL).
+    static void SetUpTestSuite()
+    {
+        if (qEnvironmentVariableIsSet("CORVELLA_CONTRAST_NATIVE"))
+            ensureApplication<QGuiApplication>();
+        else
+            OffscreenApp::SetUpTestSuite();
+    }
+
+    static void TearDownTestSuite() { report(); }
+
+    void start()
+    {
+        LaunchOptions options;
+        options.pad = GetParam().pad;
+        options.theme = GetParam().theme;
+        app = std::make_unique<DesktopApp>(options);
+        ASSERT_TRUE(app->start());
+        window = app->quickWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(spinUntil([this] { return container() != nullptr; }, launchTimeoutMs));
+        ASSERT_TRUE(spinUntil(
+            [this] { return findItem(window->contentItem(), u"personCarousel") != nullptr; }, launchTimeoutMs));
+        spinFor(450); // the launch cross-dissolve and the deferred painting
+    }
+
+    [[nodiscard]] SideMenuContainer *container() const
+    {
+        return qobject_cast<SideMenuContainer *>(app->window().rootViewController());
+    }
+
+    // A bill typed, as a person would, then the keyboard taken off the field
+    // so its blinking caret stays out of the renders.
+    void typeBill(QQuickItem *home)
+    {
+        QQuickItem *field = findItem(home, u"amountField");
+        ASSERT_NE(field, nullptr);
+        field->forceActiveFocus();
+        for (const char key : { '8', '6', '.', '5' })
+            QTest::keyClick(window, key);
+        home->forceActiveFocus();
+        spinFor(300);
+    }
+
+    // Renders the screen three times (TextRenders) and measures every text
+    // found under `roots`.
+    void measure(const std::string &screen, const std::vector<QQuickItem *> &roots)
+    {
+        std::vector<QQuickItem *> texts;
+        for (QQuickItem *root : roots)
+            collectTexts(root, texts);
+        ASSERT_FALSE(texts.empty()) << screen;
+
+        struct Saved
+        {
+            double opacity;
+            QVariant color;
+            QVariant style;
+        };
+        std::vector<Saved> saved;
+        for (QQuickItem *text : texts)
+            saved.push_back({ text->opacity(), text->property("color"), text->property("style") });
+        auto restore = [&] {
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                texts[i]->setOpacity(saved[i].opacity);
+                texts[i]->setProperty("color", saved[i].color);
+                if (saved[i].style.isValid())
+                    texts[i]->setProperty("style", saved[i].style);
+            }
+        };
+        auto grab = [this] {
+            spinFor(30);
+            return window->grabWindow().convertToFormat(QImage::Format_RGB32);
+        };
+
+        // The aid: the copies a ThemedText draws its halo with, or a text's
+        // own outline style should a text use one.
+        auto isAid = [](const QQuickItem *text) { return text->objectName() == QLatin1String("textHalo"); };
+        TextRenders renders;
+        for (QQuickItem *text : texts)
+            text->setOpacity(0.0);
+        renders.hidden = grab();
+        restore();
+        for (QQuickItem *text : texts) {
+            if (isAid(text))
+                text->setOpacity(0.0);
+            else if (text->property("style").isValid())
+                text->setProperty("style", 0); // Text.Normal
+        }
+        renders.bare = grab();
+        restore();
+        for (QQuickItem *text : texts)
+            if (!isAid(text))
+                text->setProperty("color", QColor(Qt::transparent));
+        renders.haloOnly = grab();
+        restore();
+        const QImage shown = grab();
+        saveShots(screen, renders, shown);
+        if (GetParam().theme == 0) {
+            EXPECT_TRUE(renders.haloOnly == renders.hidden) << screen << ": the plain look's texts have no halo";
+        }
+
+        auto &figures = allFigures()[GetParam().name];
+        int measured = 0;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            QQuickItem *text = texts[i];
+            const QColor color = saved[i].color.value<QColor>();
+            if (color.alpha() == 0 || isAid(text))
+                continue; // part of another text's aid
+            const QRect area = text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).toAlignedRect();
+            TextFigure figure { screen, describe(text), sceneOpacity(text),
+                measureEdge(renders, area, color, sceneOpacity(text)) };
+            if (figure.figures.edgePixels == 0)
+                continue; // scrolled or clipped out of view
+            ++measured;
+            if (figure.fullStrength()) {
+                EXPECT_GE(figure.figures.aided, minimumContrast)
+                    << screen << ": " << figure.text << " (bare " << figure.figures.bare << ")";
+            }
+            figures.push_back(std::move(figure));
+        }
+        EXPECT_GT(measured, 0) << screen;
+    }
+
+    void saveShots(const std::string &screen, const TextRenders &renders, const QImage &shown) const
+    {
+        const QByteArray folder = qgetenv("CORVELLA_CONTRAST_SHOTS");
+        if (folder.isEmpty())
+            return;
+        const QDir dir(QString::fromLocal8Bit(folder));
+        dir.mkpath(QStringLiteral("."));
+        const QString base = QString::fromStdString(GetParam().name + '-' + screen);
+        renders.hidden.save(dir.filePath(base + QStringLiteral("-hidden.png")));
+        renders.bare.save(dir.filePath(base + QStringLiteral("-bare.png")));
+        renders.haloOnly.save(dir.filePath(base + QStringLiteral("-halo.png")));
+        shown.save(dir.filePath(base + QStringLiteral("-shown.png")));
+    }
+
+    // Every text of the case, bare and with the aid, one line each.
+    void writeFigures() const
+    {
+        const QString folder = QStringLiteral(CORVELLA_CONTRAST_DIR);
+        QDir().mkpath(folder);
+        QFile tsv(QStringLiteral("%1/%2.tsv").arg(folder, QString::fromStdString(GetParam().name)));
+        if (!tsv.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            return;
+        QTextStream out(&tsv);
+        out << "screen\ttext\topacity\tbare\twith aid\n";
+        for (const TextFigure &f : allFigures()[GetParam().name])
+            out << QString::fromStdString(f.screen) << '\t' << QString::fromStdString(f.text) << '\t'
+                << QString::number(f.opacity, 'f', 2) << '\t' << QString::number(f.figures.bare, 'f', 2) << '\t'
+                << QString::number(f.figures.aided, 'f', 2) << '\n';
+    }
+
+    // The lowest figures at full strength of every case run, bare and with
+    // the aid, per screen.
+    static void report()
+    {
+        if (allFigures().empty())
+            return;
+        const char *screens[] = { "calculator", "menu", "theme bar" };
+        std::cout << "\nLowest edge contrast of a text at full strength, bare -> with the aid\n"
+                  << std::left << std::setw(28) << "case";
+        for (const char *screen : screens)
+            std::cout << std::setw(20) << screen;
+        std::cout << '\n';
+        for (const auto &[name, figures] : allFigures()) {
+            std::cout << std::setw(28) << name;
+            for (const char *screen : screens) {
+                std::optional<EdgeContrast> lowest;
+                for (const TextFigure &f : figures)
+                    if (f.screen == screen && f.fullStrength()) {
+                        if (!lowest)
+                            lowest = f.figures;
+                        lowest->bare = std::min(lowest->bare, f.figures.bare);
+                        lowest->aided = std::min(lowest->aided, f.figures.aided);
+                    }
+                std::ostringstream cell;
+                if (lowest)
+                    cell << std::fixed << std::setprecision(2) << lowest->bare << " -> " << lowest->aided;
+                std::cout << std::setw(20) << (lowest ? cell.str() : std::string("-"));
+            }
+            std::cout << '\n';
+        }
+        std::cout << "(every text: " << CORVELLA_CONTRAST_DIR << "/<case>.tsv)\n";
+    }
+
+    void TearDown() override
+    {
+        writeFigures();
+        app.reset();
+    }
+
+    std::unique_ptr<DesktopApp> app;
+    QQuickWindow *window = nullptr;
+};
+
+TEST_P(TextContrastTest, EveryTextReadsWhereverItSits)
+{
+    start();
+    QQuickItem *home = findByType(window->contentItem(), "HomeView");
+    ASSERT_NE(home, nullptr);
+    typeBill(home);
+    measure("calculator", { home });
+
+    container()->showLeftView(false);
+    QQuickItem *menu = nullptr;
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            return (menu = findByType(window->contentItem(), "LeftmenuView")) && findItem(menu, u"menuRow2-1", true);
+        },
+        launchTimeoutMs));
+    spinFor(400); // the panel slides in
+    measure("menu", { menu });
+
+    auto *menuController = qobject_cast<LeftmenuVC *>(container()->leftController());
+    ASSERT_NE(menuController, nullptr);
+    menuController->didSelectRow(0, 0); // Theme
+    NavigationController *centre = container()->centerController();
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            return centre->topViewController() && centre->topViewController()->identifier() == QStringLiteral("ThemeVC")
+                && !window->findChild<QObject *>(QStringLiteral("leftPanel"))->property("visible").toBool();
+        },
+        launchTimeoutMs));
+    spinFor(600); // the push and the bar's slide
+    QQuickItem *bar = findItem(window->contentItem(), u"navigationBar", true);
+    ASSERT_NE(bar, nullptr);
+    measure("theme bar", { bar });
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, TextContrastTest, ::testing::ValuesIn(cases()), RowName {});
+
+} // namespace
+} // namespace corvella::testing
