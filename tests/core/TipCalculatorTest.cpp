@@ -412,6 +412,28 @@ TEST(Steppers, TextsFollowTheLocalesCurrencyStyle)
     EXPECT_EQ(engine.calculator.lblTotalBill(), "€11500.00");
 }
 
+// The steppers' currency texts come from ICU and so already carry the
+// locale's digits where it has its own; they read back all the same.
+TEST(Steppers, ArabicAndPersianTextsCarryTheirOwnDigits)
+{
+    CORVELLA_REQUIRE_LOCALE(arabic, "ar_SA");
+    Engine saudi(arabic);
+    saudi.calculator.setUp();
+    saudi.type(U"10");
+    saudi.calculator.steperTip(1.0);
+    EXPECT_EQ(saudi.calculator.lblTotalBill(), "\u200F\u0661\u0662\u066B\u0660\u0660\u00A0\u0631.\u0633.\u200F");
+    EXPECT_EQ(Validation::doubleFromCurrency(saudi.calculator.lblTotalBill(), arabic), 12.0);
+
+    CORVELLA_REQUIRE_LOCALE(persian, "fa_IR");
+    Engine iranian(persian);
+    iranian.calculator.setUp();
+    iranian.type(U"10");
+    iranian.calculator.steperTip(1.0);
+    // The rial is written without decimals.
+    EXPECT_EQ(iranian.calculator.lblTotalBill(), "\u200E\u0631\u06CC\u0627\u0644\u00A0\u06F1\u06F2");
+    EXPECT_EQ(Validation::doubleFromCurrency(iranian.calculator.lblTotalBill(), persian), 12.0);
+}
+
 TEST(Steppers, APercentageBeyondAWholeNumberChangesNothing)
 {
     Engine engine;
