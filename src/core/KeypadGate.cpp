@@ -4,11 +4,29 @@
 
 namespace corvella::keypadgate {
 
+namespace {
+
+constexpr char32_t arabicIndicZero = U'\u0660';
+constexpr char32_t extendedArabicIndicZero = U'\u06F0';
+constexpr char32_t arabicDecimalSeparator = U'\u066B';
+
+// The ASCII digit of `typed` when it is one of the ten digits from `zero` on.
+std::optional<char16_t> digitFrom(char32_t zero, char32_t typed)
+{
+    if (typed < zero || typed > zero + 9)
+        return std::nullopt;
+    return static_cast<char16_t>(u'0' + (typed - zero));
+}
+
+} // namespace
+
 std::optional<char16_t> pass(char32_t typed, const Locale &locale)
 {
-    if (typed >= U'0' && typed <= U'9')
-        return static_cast<char16_t>(typed);
-    if (typed == U'.')
+    for (const char32_t zero : { U'0', arabicIndicZero, extendedArabicIndicZero }) {
+        if (const auto digit = digitFrom(zero, typed))
+            return digit;
+    }
+    if (typed == U'.' || typed == arabicDecimalSeparator)
         return u'.';
     if (typed == U',' && localeservices::decimalSeparator(locale) == ",")
         return u'.';

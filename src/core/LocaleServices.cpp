@@ -9,6 +9,7 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <unordered_map>
@@ -24,6 +25,10 @@ struct LocaleData
     std::string symbol;
     std::string decimalSeparator;
     std::unique_ptr<icu::NumberFormat> currencyFormat;
+    // The UTF-8 texts of the locale's digits 0-9; empty when they are the
+    // ASCII ones or are not one UTF-16 unit each.
+    std::array<std::string, 10> digits;
+    bool hasOwnDigits = false;
 };
 
 std::string toUtf8(const icu::UnicodeString &text)
@@ -31,6 +36,24 @@ std::string toUtf8(const icu::UnicodeString &text)
     std::string result;
     text.toUTF8String(result);
     return result;
+}
+
+// Keeps the locale's digits only when each is a single UTF-16 unit other than
+// the ASCII digit itself, so a rewrite keeps every position.
+void takeDigits(const icu::DecimalFormatSymbols &symbols, LocaleData &data)
+{
+    bool own = false;
+    for (int digit = 0; digit < 10; ++digit) {
+        const icu::UnicodeString &symbol = symbols.getConstDigitSymbol(digit);
+        if (symbol.length() != 1)
+            return;
+        own = own || symbol.charAt(0) != static_cast<char16_t>(u'0' + digit);
+    }
+    if (!own)
+        return;
+    for (int digit = 0; digit < 10; ++digit)
+        data.digits[static_cast<std::size_t>(digit)] = toUtf8(symbols.getConstDigitSymbol(digit));
+    data.hasOwnDigits = true;
 }
 
 LocaleData makeData(const Locale &locale)
@@ -42,6 +65,7 @@ LocaleData makeData(const Locale &locale)
     if (U_SUCCESS(status)) {
         data.symbol = toUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kCurrencySymbol));
         data.decimalSeparator = toUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+        takeDigits(symbols, data);
     }
     if (data.symbol.empty())
         data.symbol.assign(genericCurrencySign);
@@ -129,6 +153,47 @@ std::optional<double> parseCurrency(const Locale &locale, std::string_view text)
     if (U_FAILURE(status) || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::string localDigits(const Locale &locale, std::string_view text)
+{
+    const LocaleData &data = dataFor(locale);
+    if (!data.hasOwnDigits)
+        return std::string(text);
+    std::string result;
+    result.reserve(text.size() * 2);
+    // An ASCII byte is never part of a longer UTF-8 sequence.
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            result.append(data.digits[static_cast<std::size_t>(c - '0')]);
+        else
+            result.push_back(c);
+    }
+    return result;
+}
+
+std::string asciiDigits(const Locale &locale, std::string_view text)
+{
+    const LocaleData &data = dataFor(locale);
+    if (!data.hasOwnDigits)
+        return std::string(text);
+    std::string result;
+    result.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t digit = 0;
+        // UTF-8 synchronises itself: a whole character's bytes match only at its start.
+        while (digit < data.digits.size() && !text.substr(at).starts_with(data.digits[digit]))
+            ++digit;
+        if (digit < data.digits.size()) {
+            result.push_back(static_cast<char>('0' + digit));
+            at += data.digits[digit].size();
+        } else {
+            result.push_back(text[at]);
+            ++at;
+        }
+    }
+    return result;
 }
 
 std::string mediumDate(const Locale &locale, std::chrono::year_month_day date)

@@ -30,6 +30,21 @@ inline constexpr std::string_view genericCurrencySign = "\u00A4";
 // pattern; nothing when any part of it is left over or it is not a number.
 [[nodiscard]] std::optional<double> parseCurrency(const Locale &locale, std::string_view text);
 
+// The text with its ASCII digits 0-9 written in the locale's own digits, those
+// of ICU's default numbering system for it (Arabic-Indic in ar_SA, Extended
+// Arabic-Indic in fa_IR, Devanagari in mr_IN); everything else, "." and the
+// symbol included, is kept. The engine writes its texts with ASCII digits,
+// and a view shows them through this. Each digit is one UTF-16 unit before
+// and after, so every character keeps its position in UTF-16 units (a caret
+// or a selection needs no mapping); where the locale's digits are Latin, or
+// lie beyond the Basic Multilingual Plane (Chakma, Adlam: two units each),
+// the text is returned unchanged.
+[[nodiscard]] std::string localDigits(const Locale &locale, std::string_view text);
+
+// The inverse, for text coming back from such a view: the locale's own digits
+// as ASCII digits, everything else kept (digits of other scripts too).
+[[nodiscard]] std::string asciiDigits(const Locale &locale, std::string_view text);
+
 // The medium date style of the locale ("Dec 15, 2026" for en_US), for a
 // calendar date whatever the time zone.
 [[nodiscard]] std::string mediumDate(const Locale &locale, std::chrono::year_month_day date);

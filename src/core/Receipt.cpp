@@ -2,23 +2,12 @@
 
 #include "core/LocaleServices.h"
 #include "core/NumberText.h"
+#include "core/TextPattern.h"
 #include "core/TipCalculator.h"
 
 #include <corvella/BuildConfig.h>
 
 namespace corvella {
-
-namespace {
-
-constexpr std::string_view receiptTitle = "Receipt | ";
-constexpr std::string_view subtotalLine = "\n\nSubtotal: ";
-constexpr std::string_view tipSeparator = ": ";
-constexpr std::string_view totalLine = "\nTotal: ";
-constexpr std::string_view peopleLine = "\nPeople: ";
-constexpr std::string_view youPayLine = "\nYou Pay: ";
-constexpr std::string_view storeLine = "\n\nCalculated using Corvella on the App Store:\n";
-
-} // namespace
 
 std::optional<std::string> receiptText(const TipCalculator &calculator, std::chrono::year_month_day date,
                                        const Locale &dateLocale)
@@ -31,14 +20,15 @@ std::optional<std::string> receiptText(const TipCalculator &calculator, std::chr
     const double amount = calculator.typedAmount();
     const double tipValue = (amount * calculator.doubleTip()) / 100.0;
 
-    std::string text;
-    text.append(receiptTitle).append(localeservices::mediumDate(dateLocale, date));
-    text.append(subtotalLine).append(amountText);
-    text.append("\n").append(calculator.lblTip()).append(tipSeparator).append(numbertext::shortest(tipValue));
-    text.append(totalLine).append(calculator.lblTotalBill());
-    text.append(peopleLine).append(numbertext::shortest(calculator.doublePerson()));
-    text.append(youPayLine).append(calculator.lblTotalAmount());
-    text.append(storeLine).append(build::storePageURL);
+    using textpattern::fill;
+    const ReceiptWords &words = calculator.words().receipt;
+    std::string text = fill(words.heading, { localeservices::mediumDate(dateLocale, date) });
+    text.append("\n\n").append(fill(words.subtotal, { amountText }));
+    text.append("\n").append(fill(words.tip, { calculator.lblTip(), numbertext::shortest(tipValue) }));
+    text.append("\n").append(fill(words.total, { calculator.lblTotalBill() }));
+    text.append("\n").append(fill(words.people, { numbertext::shortest(calculator.doublePerson()) }));
+    text.append("\n").append(fill(words.youPay, { calculator.lblTotalAmount() }));
+    text.append("\n\n").append(words.closing).append("\n").append(build::storePageURL);
     return text;
 }
 

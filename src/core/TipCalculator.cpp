@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
+#include "core/TextPattern.h"
 #include "core/Utf16.h"
 #include "core/Validation.h"
 
@@ -14,8 +15,6 @@ namespace corvella {
 
 namespace {
 
-constexpr std::string_view tipLabelPrefix = "Tip - ";
-constexpr std::string_view tipLabelSuffix = "%";
 constexpr std::int64_t initialTip = 15;
 constexpr float initialSlider = 0.15F;
 constexpr std::size_t maxLengthWithPoint = 22;
@@ -33,23 +32,9 @@ std::optional<std::int64_t> truncated(double value)
     return static_cast<std::int64_t>(whole);
 }
 
-std::string tipLabel(std::int64_t percentage)
-{
-    return std::string(tipLabelPrefix) + std::to_string(percentage) + std::string(tipLabelSuffix);
-}
-
 std::string plainAmount(const std::string &symbol, double value)
 {
     return symbol + numbertext::fixed(value, 2);
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    constexpr std::string_view space = " \t\n\v\f\r";
-    const auto first = text.find_first_not_of(space);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
 // The amount is what follows the one leading symbol: a symbol that itself
@@ -97,10 +82,17 @@ TipCalculator::TipCalculator(SettingsStore &store, LocaleSource locale)
     : m_store(store)
     , m_locale(std::move(locale))
     , m_doubleTip(static_cast<double>(initialTip))
-    , m_lblTip(tipLabel(initialTip))
+    , m_labelTip(initialTip)
 {
     if (!m_locale)
         m_locale = &TipCalculator::userMoneyLocale;
+    writeTipLabel(initialTip);
+}
+
+void TipCalculator::setWords(CalculatorWords words)
+{
+    m_words = checkedWords(std::move(words));
+    writeTipLabel(m_labelTip);
 }
 
 std::string TipCalculator::symbol() const
@@ -132,19 +124,17 @@ void TipCalculator::calculateTip(std::string_view amountText)
     const std::string currency = symbol();
     const std::string_view amountPart = afterSymbol(amountText, std::string_view(currency));
 
-    std::string_view tipPart = m_lblTip;
-    if (const auto dash = tipPart.rfind('-'); dash != std::string_view::npos)
-        tipPart = tipPart.substr(dash + 1);
-    tipPart = trimmed(tipPart.substr(0, tipPart.find('%')));
+    // The label's percentage by its size (see the class comment); as a double
+    // first, since the smallest int64 has no positive counterpart.
+    const double tip = std::fabs(static_cast<double>(m_labelTip));
 
     if (amountPart.empty())
         return;
     const auto amount = numbertext::parseDouble(amountPart);
-    const auto tip = numbertext::parseDouble(tipPart);
-    if (!amount || !tip)
+    if (!amount)
         return;
 
-    const double tipAmount = (*amount * *tip) / 100.0;
+    const double tipAmount = (*amount * tip) / 100.0;
     const double total = *amount + tipAmount;
     const double tipPerson = tipAmount / m_doublePerson;
     const double totalPerson = total / m_doublePerson;
@@ -186,7 +176,7 @@ void TipCalculator::clearCalculator()
     m_doublePerson = 1.0;
     m_tipIncrement = 0;
     m_personIncrement = 0;
-    m_lblTip = tipLabel(initialTip);
+    writeTipLabel(initialTip);
     moveSlider(initialSlider, true);
     if (m_view != nullptr)
         m_view->scrollToFirstPerson();
@@ -318,13 +308,19 @@ void TipCalculator::restoreTip()
         return;
     m_doubleTip = *stored;
     moveSlider(static_cast<float>(*stored / 100.0), false);
-    m_lblTip = tipLabel(*whole);
+    writeTipLabel(*whole);
 }
 
 void TipCalculator::setTip(std::int64_t percentage)
 {
     m_doubleTip = static_cast<double>(percentage);
-    m_lblTip = tipLabel(percentage);
+    writeTipLabel(percentage);
+}
+
+void TipCalculator::writeTipLabel(std::int64_t percentage)
+{
+    m_labelTip = percentage;
+    m_lblTip = textpattern::fill(m_words.tipLabel, { std::to_string(percentage) });
 }
 
 void TipCalculator::showStepperTip(std::int64_t percentage)

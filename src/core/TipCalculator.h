@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CalculatorWords.h"
 #include "core/Locale.h"
 
 #include <cstddef>
@@ -23,6 +24,16 @@ class SettingsStore;
 // Number texts never follow the process locale; the currency symbol and the
 // steppers' currency texts follow the locale the source gives, asked anew at
 // every use.
+//
+// The tip label is written from the caller's words (English by default) and
+// so may read "Tip - 15%", "Trinkgeld: 15 %" or "15٪ إكرامية". The
+// recalculation uses the percentage the label shows, and it takes it from the
+// number the label was written from rather than by picking the label apart:
+// the label is nothing but that number put into the pattern, so the two agree
+// by construction in every language, including patterns with a "-" or digits
+// of their own, and a change of words in the middle of a calculation. As the
+// English label "Tip - -5%" has always been read, at its last "-", as 5, a
+// percentage a stepper left negative counts by its size in every language.
 class TipCalculator
 {
 public:
@@ -35,6 +46,13 @@ public:
 
     // The screen that shows the slider and carousel; may be null (no screen).
     void setView(CalculatorView *view) { m_view = view; }
+
+    // The words of the tip label and the receipt, in the user's language;
+    // patterns that lose or double a place keep their English text (see
+    // checkedWords). The tip label is rewritten at once with the same
+    // percentage; the results, free of words, stay as they are.
+    void setWords(CalculatorWords words);
+    [[nodiscard]] const CalculatorWords &words() const { return m_words; }
 
     // The screen's set-up: restore the tip, empty the amount to the symbol and
     // calculate, so every result shows the symbol followed by 0.00.
@@ -83,6 +101,7 @@ private:
     // Common stepper steps; the direction, or nothing when the press is ignored.
     [[nodiscard]] std::optional<Direction> stepperDirection(double value, std::int64_t &memory);
     void setTip(std::int64_t percentage);
+    void writeTipLabel(std::int64_t percentage);
     // A stepper's percentage: label, tip and an animated slider.
     void showStepperTip(std::int64_t percentage);
     void moveSlider(float value, bool animated);
@@ -90,12 +109,15 @@ private:
     SettingsStore &m_store;
     LocaleSource m_locale;
     CalculatorView *m_view = nullptr;
+    CalculatorWords m_words;
 
     double m_doubleTip;
     double m_doublePerson = 1.0;
     std::int64_t m_tipIncrement = 0;
     std::int64_t m_personIncrement = 0;
 
+    // The whole percentage m_lblTip shows.
+    std::int64_t m_labelTip;
     std::string m_txtAmount;
     std::string m_lblTip;
     std::string m_lblTipAmount;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/CalculatorView.h"
+#include "core/KeypadGate.h"
 #include "core/Keystroke.h"
 #include "core/LocaleServices.h"
 #include "core/MemorySettingsBackend.h"
 #include "core/SettingsStore.h"
-#include "core/TipCalculator.h"
 #include "core/TestLocales.h"
+#include "core/TipCalculator.h"
+#include "core/Utf16.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,17 @@ struct Engine
     {
         for (const char32_t key : keys)
             static_cast<void>(key == U'\b' ? deleteAtEnd(calculator) : typeAtEnd(calculator, key));
+    }
+
+    // Pastes the text at the end of the field, through the keypad gate as a
+    // whole; whether the field took it.
+    bool paste(std::u16string_view text)
+    {
+        const auto handed = keypadgate::pass(text, locale);
+        if (!handed)
+            return false;
+        const std::u16string field = utf16::fromUtf8(calculator.txtAmount());
+        return calculator.shouldChangeAmount(field, field.size(), 0, *handed);
     }
 
     [[nodiscard]] std::string symbol() const { return localeservices::currencySymbol(locale); }

@@ -2,8 +2,10 @@
 
 #include "common/RowName.h"
 #include "core/TestLocales.h"
+#include "core/Utf16.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
 #include <unicode/timezone.h>
 
 #include <array>
@@ -183,6 +185,90 @@ TEST(LocaleServices, MediumDateOfAMomentUsesTheProcessTimeZone)
     icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("America/New_York"));
     EXPECT_EQ(localeservices::mediumDate(Locale("en_US"), moment), "Dec 15, 2026");
     icu::TimeZone::setDefault(*saved);
+}
+
+// The engine's texts with ASCII digits, as a view shows them in the locale's
+// own digits.
+struct DigitsRow
+{
+    std::string_view name;
+    std::string_view locale;
+    std::string_view ascii;
+    std::string_view local;
+};
+
+class LocalDigits : public ::testing::TestWithParam<DigitsRow>
+{
+};
+
+TEST_P(LocalDigits, RewritesTheDigitsOnlyAndBack)
+{
+    CORVELLA_REQUIRE_LOCALE(locale, GetParam().locale);
+    EXPECT_EQ(localeservices::localDigits(locale, GetParam().ascii), GetParam().local);
+    EXPECT_EQ(localeservices::asciiDigits(locale, GetParam().local), GetParam().ascii);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LocalDigits,
+    ::testing::Values(
+        DigitsRow{"latinEnUS", "en_US", "$1234.50", "$1234.50"},
+        DigitsRow{"latinDeDE", "de_DE", "€12.50", "€12.50"},
+        // An Arabic locale whose numbering system is Latin.
+        DigitsRow{"latinArAE", "ar_AE", "Tip - 15%", "Tip - 15%"},
+        // The plain form: the symbol and "." stay, the digits become Arabic-Indic.
+        DigitsRow{"arabicIndicArSA", "ar_SA", "\u0631.\u0633.\u200F12.50",
+                  "\u0631.\u0633.\u200F\u0661\u0662.\u0665\u0660"},
+        DigitsRow{"arabicIndicArEG", "ar_EG", "Tip - -4%", "Tip - -\u0664%"},
+        DigitsRow{"everyDigitArSA", "ar_SA", "0123456789",
+                  "\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"},
+        DigitsRow{"extendedFaIR", "fa_IR", "0123456789",
+                  "\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9"},
+        DigitsRow{"devanagariMrIN", "mr_IN", "\u20B97.05", "\u20B9\u096D.\u0966\u096B"},
+        DigitsRow{"bengaliBnBD", "bn_BD", "\u09F390", "\u09F3\u09EF\u09E6"},
+        // Chakma and Adlam digits take two UTF-16 units each: left in ASCII
+        // so that no position moves.
+        DigitsRow{"supplementaryChakma", "ccp", "12.50", "12.50"},
+        DigitsRow{"supplementaryAdlam", "ff_Adlm_GN", "12.50", "12.50"},
+        DigitsRow{"empty", "ar_SA", "", ""}),
+    testing::RowName{});
+
+TEST(LocalDigits, LeavesOtherScriptsDigitsAlone)
+{
+    const Locale arabic("ar_SA");
+    // A stepper's text already carries the locale's digits: nothing to do.
+    const std::string_view stepped = "\u200F\u0661\u066C\u0662\u0663\u0664\u066B\u0665\u0660\u00A0\u0631.\u0633.\u200F";
+    EXPECT_EQ(localeservices::localDigits(arabic, stepped), stepped);
+    // Extended Arabic-Indic digits are not ar_SA's own.
+    EXPECT_EQ(localeservices::asciiDigits(arabic, "\u06F1\u06F2"), "\u06F1\u06F2");
+    EXPECT_EQ(localeservices::asciiDigits(Locale("fa_IR"), "\u0661\u06F2"), "\u06612");
+}
+
+// In every locale ICU has, each digit stays one UTF-16 unit: the rewritten
+// text has the same length in UTF-16 units, every other unit stays where it
+// was, and the inverse gives the text back.
+TEST(LocalDigits, KeepEveryPositionInEveryLocale)
+{
+    const std::string text = "\u0631.\u0633.\u200F-0123456789.5%";
+    const std::u16string units = utf16::fromUtf8(text);
+    int32_t count = 0;
+    const icu::Locale *available = icu::Locale::getAvailableLocales(count);
+    int rewritten = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const Locale locale(available[i].getName());
+        SCOPED_TRACE(locale.name());
+        const std::string local = localeservices::localDigits(locale, text);
+        const std::u16string localUnits = utf16::fromUtf8(local);
+        ASSERT_EQ(localUnits.size(), units.size());
+        for (std::size_t at = 0; at < units.size(); ++at) {
+            if (units[at] < u'0' || units[at] > u'9') {
+                ASSERT_EQ(localUnits[at], units[at]) << at;
+            }
+        }
+        ASSERT_EQ(localeservices::asciiDigits(locale, local), text);
+        rewritten += local != text ? 1 : 0;
+    }
+    // Not a vacuous pass: many locales have digits of their own.
+    EXPECT_GT(rewritten, 20);
 }
 
 } // namespace

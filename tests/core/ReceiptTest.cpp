@@ -101,5 +101,44 @@ TEST(Receipt, CarriesTheSteppersTextsAndPercentage)
                   + storeFooter());
 }
 
+// The words a German translation gives, the values as before.
+TEST(Receipt, TakesItsWordsFromTheCaller)
+{
+    Engine engine(Locale("de_DE"));
+    CalculatorWords words;
+    words.tipLabel = "Trinkgeld: %1 %";
+    words.receipt = {"Beleg | %1", "Zwischensumme: %1", "%1: %2", "Gesamt: %1", "Personen: %1", "Sie zahlen: %1",
+                     "Berechnet mit Corvella im App Store:"};
+    engine.calculator.setWords(words);
+    engine.calculator.setUp();
+    engine.calculator.splitPerson(2);
+    engine.type(U"100");
+    EXPECT_EQ(receiptText(engine.calculator, receiptDay, Locale("de_DE")),
+              "Beleg | 15.12.2026\n\nZwischensumme: €100\nTrinkgeld: 15 %: 15.0\nGesamt: €115.00\nPersonen: 3.0\n"
+              "Sie zahlen: €38.33\n\nBerechnet mit Corvella im App Store:\n"
+                  + std::string(build::storePageURL));
+}
+
+// A translation may put the values first; one that lost a place keeps the
+// English line, so no value drops out of the receipt.
+TEST(Receipt, PlacesMayMoveAndALostPlaceKeepsTheEnglishLine)
+{
+    Engine engine;
+    CalculatorWords words;
+    words.receipt.heading = "%1 | Beleg";
+    words.receipt.subtotal = "Zwischensumme";
+    words.receipt.tip = "%2 (%1)";
+    words.receipt.people = "%1 Personen";
+    words.receipt.youPay = "Sie zahlen %1 %1";
+    engine.calculator.setWords(words);
+    engine.calculator.setUp();
+    engine.type(U"12.5");
+    engine.calculator.tipSlider(0.18F);
+    EXPECT_EQ(receiptText(engine.calculator, receiptDay, Locale("en_US")),
+              "Dec 15, 2026 | Beleg\n\nSubtotal: $12.5\n2.25 (Tip - 18%)\nTotal: $14.75\n1.0 Personen\n"
+              "You Pay: $14.75"
+                  + storeFooter());
+}
+
 } // namespace
 } // namespace corvella

@@ -230,7 +230,59 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingRow{"jaJP", "ja_JP", U"12.5", "12.5", "1.88"},
                       TypingRow{"deCH", "de_CH", U"12.5", "12.5", "1.88"},
                       TypingRow{"deleteDownToTheSymbol", "da_DK", U"12\b\b\b\b5", "5", "0.75"},
-                      TypingRow{"deleteThenZeroResults", "ar_SA", U"7\b", "", "0.00"}),
+                      TypingRow{"deleteThenZeroResults", "ar_SA", U"7\b", "", "0.00"},
+                      // Arabic-Indic and Extended Arabic-Indic digits type as 0-9, the
+                      // Arabic decimal separator as the point, in every locale.
+                      TypingRow{"arSAArabicIndic", "ar_SA", U"\u0661\u0662\u066B\u0665", "12.5", "1.88"},
+                      TypingRow{"arEGArabicIndic", "ar_EG", U"\u0661\u0662\u066B\u0665", "12.5", "1.88"},
+                      TypingRow{"faIRExtended", "fa_IR", U"\u06F1\u06F2\u066B\u06F5", "12.5", "1.88"},
+                      TypingRow{"enUSArabicIndic", "en_US", U"\u0661\u0662\u066B\u0665", "12.5", "1.88"},
+                      TypingRow{"deDEExtendedWithComma", "de_DE", U"\u06F12,\u0665", "12.5", "1.88"},
+                      TypingRow{"arSAThreeScripts", "ar_SA", U"1\u06F2.\u0665", "12.5", "1.88"},
+                      TypingRow{"arSASecondArabicPointRefused", "ar_SA", U"\u0661\u0662\u066B\u066B\u0665",
+                                "12.5", "1.88"},
+                      TypingRow{"arEGArabicPointAfterPoint", "ar_EG", U"12.\u066B5", "12.5", "1.88"},
+                      TypingRow{"arSAArabicPointRightAfterSymbol", "ar_SA", U"\u066B\u0665", "5", "0.75"},
+                      TypingRow{"faIRThousandsSeparatorNotOnKeypad", "fa_IR", U"\u06F1\u066C\u06F2\u06F3\u06F4",
+                                "1234", "185.10"},
+                      TypingRow{"arEGDeleteAnArabicIndicDigit", "ar_EG", U"\u0661\u0662\b", "1", "0.15"}),
+    testing::RowName{});
+
+// A whole text pasted at the end of a fresh field: it passes the keypad whole
+// or not at all.
+struct PasteRow
+{
+    std::string_view name;
+    std::string_view locale;
+    std::u16string_view pasted;
+    bool accepted;
+    std::string_view amount; // the field after the symbol
+    std::string_view tipAmount;
+};
+
+class Pasting : public ::testing::TestWithParam<PasteRow>
+{
+};
+
+TEST_P(Pasting, ThroughTheGateAndTheFilter)
+{
+    CORVELLA_REQUIRE_LOCALE(locale, GetParam().locale);
+    Engine engine(locale);
+    engine.calculator.setUp();
+    EXPECT_EQ(engine.paste(GetParam().pasted), GetParam().accepted);
+    EXPECT_EQ(engine.calculator.txtAmount(), engine.symbol() + std::string(GetParam().amount));
+    EXPECT_EQ(engine.calculator.lblTipAmount(), engine.symbol() + std::string(GetParam().tipAmount));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Pasting,
+    ::testing::Values(PasteRow{"arSAArabicIndic", "ar_SA", u"\u0661\u0662\u066B\u0665", true, "12.5", "1.88"},
+                      PasteRow{"arEGArabicIndic", "ar_EG", u"\u0661\u0660\u0660", true, "100", "15.00"},
+                      PasteRow{"faIRExtended", "fa_IR", u"\u06F1\u06F2\u066B\u06F5", true, "12.5", "1.88"},
+                      PasteRow{"enUSMixed", "en_US", u"1\u06F2\u066B5", true, "12.5", "1.88"},
+                      PasteRow{"deDEArabicIndicWithComma", "de_DE", u"\u0661\u0662,\u0665", true, "12.5", "1.88"},
+                      PasteRow{"arSAGroupedRefusedWhole", "ar_SA", u"\u0661\u066C\u0662\u0663\u0664", false, "",
+                               "0.00"}),
     testing::RowName{});
 
 // A stepper press after typing an amount and choosing tip and persons. The
@@ -358,6 +410,28 @@ TEST(Steppers, TextsFollowTheLocalesCurrencyStyle)
     // The next keystroke goes back to the plain form.
     engine.type(U"0");
     EXPECT_EQ(engine.calculator.lblTotalBill(), "€11500.00");
+}
+
+// The steppers' currency texts come from ICU and so already carry the
+// locale's digits where it has its own; they read back all the same.
+TEST(Steppers, ArabicAndPersianTextsCarryTheirOwnDigits)
+{
+    CORVELLA_REQUIRE_LOCALE(arabic, "ar_SA");
+    Engine saudi(arabic);
+    saudi.calculator.setUp();
+    saudi.type(U"10");
+    saudi.calculator.steperTip(1.0);
+    EXPECT_EQ(saudi.calculator.lblTotalBill(), "\u200F\u0661\u0662\u066B\u0660\u0660\u00A0\u0631.\u0633.\u200F");
+    EXPECT_EQ(Validation::doubleFromCurrency(saudi.calculator.lblTotalBill(), arabic), 12.0);
+
+    CORVELLA_REQUIRE_LOCALE(persian, "fa_IR");
+    Engine iranian(persian);
+    iranian.calculator.setUp();
+    iranian.type(U"10");
+    iranian.calculator.steperTip(1.0);
+    // The rial is written without decimals.
+    EXPECT_EQ(iranian.calculator.lblTotalBill(), "\u200E\u0631\u06CC\u0627\u0644\u00A0\u06F1\u06F2");
+    EXPECT_EQ(Validation::doubleFromCurrency(iranian.calculator.lblTotalBill(), persian), 12.0);
 }
 
 TEST(Steppers, APercentageBeyondAWholeNumberChangesNothing)

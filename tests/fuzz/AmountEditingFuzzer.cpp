@@ -2,9 +2,11 @@
 // through the keypad gate into the input filter at any caret or selection,
 // deletions, the slider, the person strip, both rounding steppers both ways,
 // Clear and the field's clear button, in any order, under many locales, from
-// any stored tip. After every step:
+// any stored tip. The keys include Arabic-Indic and Extended Arabic-Indic
+// digits and the Arabic decimal separator. After every step:
 //
-// - the field begins with the currency symbol;
+// - the field begins with the currency symbol, followed by ASCII digits and
+//   "." only, whatever script the digits were typed in;
 // - the field holds at most 20 characters, the symbol included, after an
 //   edit of a field without a ".", and at most 22 after an edit of one with
 //   a "." (the limit looks at the field before the edit, so replacing the
@@ -12,6 +14,13 @@
 // - each of the four results either reads back as a finite number (the plain
 //   "$12.50" form or the locale's currency text) or is what it was before;
 // - the tip label reads "Tip - <whole number>%".
+//
+// A twin screen takes every step too, with each Arabic-Indic digit typed as
+// its ASCII digit and U+066B as ".", and its tip label in a translator's
+// words that may change between steps. Typing in either script and labelling
+// in any words must not matter: the twin's field, results and tip equal the
+// first screen's, and its label holds the same percentage in its own words.
+#include "core/CalculatorWords.h"
 #include "core/KeypadGate.h"
 #include "core/LocaleServices.h"
 #include "core/MemorySettingsBackend.h"
@@ -32,6 +41,7 @@
 #include <regex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -39,18 +49,145 @@ using namespace corvella;
 
 // "." and "," decimals, symbols before and after, symbols with a "." in them,
 // no cents, other digits, right-to-left scripts, and a locale with no currency.
-constexpr std::array<std::string_view, 20> localeNames
+constexpr std::array<std::string_view, 22> localeNames
     = { "en_US", "de_DE", "da_DK", "fr_FR", "ja_JP", "de_CH", "ar_SA", "fa_IR", "hi_IN", "he_IL", "sv_SE", "pt_BR",
-          "es_ES", "en_IN", "zh_CN", "ru_RU", "pl_PL", "ps_AF", "bn_BD", "en" };
+          "es_ES", "en_IN", "zh_CN", "ru_RU", "pl_PL", "ps_AF", "bn_BD", "en", "ar_EG", "ur_PK" };
 
-// What a keyboard can send besides the keypad's own keys.
-constexpr std::array<char32_t, 22> keys = { U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9', U'.', U',',
-    U'.', U'0', U'-', U'e', U' ', U'\u0663', U'\u066B', U'\u00A0', U'\U0001F44D', U'\u0301' };
+// What a keyboard can send besides the keypad's own keys: Arabic-Indic and
+// Extended Arabic-Indic digits, the Arabic decimal and thousands separators.
+constexpr std::array<char32_t, 44> keys = { U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9', U'.', U',',
+    U'.', U'0', U'-', U'e', U' ', U'\u0660', U'\u0661', U'\u0662', U'\u0663', U'\u0664', U'\u0665', U'\u0666',
+    U'\u0667', U'\u0668', U'\u0669', U'\u06F0', U'\u06F1', U'\u06F2', U'\u06F3', U'\u06F4', U'\u06F5', U'\u06F6',
+    U'\u06F7', U'\u06F8', U'\u06F9', U'\u066B', U'\u066B', U'\u066C', U'\u00A0', U'\U0001F44D', U'\u0301', U'\u06F9' };
+
+// A tip label pattern as a translator may write it: the words around "%1".
+struct LabelWords
+{
+    std::string_view before, after;
+};
+
+constexpr std::array<LabelWords, 6> twinLabels = { {
+    { "Tip - ", "%" },
+    { "Trinkgeld: ", " %" },
+    { "", "\u066A \u0625\u0643\u0631\u0627\u0645\u064A\u0629" }, // the number first, the Arabic percent sign
+    { "Propina - ", " %" },
+    { "", " % Trinkgeld-Anteil" }, // a "-" after the number
+    { "Tip for 1 of 2: ", "%" }, // digits in the words
+} };
 
 [[noreturn]] void fail(const char *what, const std::string &text)
 {
     std::fprintf(stderr, "broken: %s: \"%s\"\n", what, text.c_str());
     std::abort();
+}
+
+// The key a person would type for the same digit on an ASCII keypad.
+char32_t asciiTwin(char32_t key)
+{
+    if (key >= U'\u0660' && key <= U'\u0669')
+        return U'0' + (key - U'\u0660');
+    if (key >= U'\u06F0' && key <= U'\u06F9')
+        return U'0' + (key - U'\u06F0');
+    if (key == U'\u066B')
+        return U'.';
+    return key;
+}
+
+void appendUtf16(std::u16string &text, char32_t c)
+{
+    if (c < 0x10000) {
+        text.push_back(static_cast<char16_t>(c));
+        return;
+    }
+    text.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+    text.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+}
+
+// A caret or selection, as two positions to be taken modulo the field's size.
+struct Selection
+{
+    std::uint16_t start, end;
+};
+
+struct Key
+{
+    char32_t key;
+    Selection at;
+};
+
+// One step of a person at the screen, decoded once so both screens take it.
+struct Step
+{
+    enum class Kind { Type, Paste, Delete, Slider, Person, RoundBill, RoundShare, Clear, FieldClear, Words };
+    Kind kind = Kind::Clear;
+    std::vector<Key> keys; // Type: the keys at once over keys[0].at; Paste: one after the other
+    Selection at {};
+    float slider = 0.0F;
+    std::int64_t row = 0;
+    bool up = false;
+    std::size_t words = 0;
+
+    Step asAsciiTwin() const
+    {
+        Step twin = *this;
+        for (Key &key : twin.keys)
+            key.key = asciiTwin(key.key);
+        return twin;
+    }
+};
+
+Selection consumeSelection(FuzzedDataProvider &data)
+{
+    return { data.ConsumeIntegral<std::uint16_t>(), data.ConsumeIntegral<std::uint16_t>() };
+}
+
+char32_t consumeKey(FuzzedDataProvider &data)
+{
+    return keys[data.ConsumeIntegralInRange<std::size_t>(0, keys.size() - 1)];
+}
+
+Step consumeStep(FuzzedDataProvider &data)
+{
+    using Kind = Step::Kind;
+    Step step;
+    step.kind = static_cast<Kind>(data.ConsumeIntegralInRange(0, 10));
+    switch (step.kind) {
+    case Kind::Type: {
+        const int count = data.ConsumeBool() ? 1 : data.ConsumeIntegralInRange(1, 3);
+        const Selection at = consumeSelection(data);
+        for (int i = 0; i < count; ++i)
+            step.keys.push_back({ consumeKey(data), at });
+        break;
+    }
+    case Kind::Paste: {
+        const int length = data.ConsumeIntegralInRange(1, 30);
+        for (int i = 0; i < length; ++i) {
+            const char32_t key = consumeKey(data);
+            step.keys.push_back({ key, consumeSelection(data) });
+        }
+        break;
+    }
+    case Kind::Delete:
+        step.at = consumeSelection(data);
+        break;
+    case Kind::Slider:
+        step.slider
+            = data.ConsumeBool() ? data.ConsumeFloatingPointInRange(0.0F, 1.0F) : data.ConsumeFloatingPoint<float>();
+        break;
+    case Kind::Person:
+        step.row = data.ConsumeIntegralInRange<std::int64_t>(-1, 1000);
+        break;
+    case Kind::RoundBill:
+    case Kind::RoundShare:
+        step.up = data.ConsumeBool();
+        break;
+    case Kind::Words:
+        step.words = data.ConsumeIntegralInRange<std::size_t>(0, twinLabels.size() - 1);
+        break;
+    default:
+        break;
+    }
+    return step;
 }
 
 struct Results
@@ -63,6 +200,8 @@ struct Results
         , tipPerson(c.lblTipPerson())
         , totalPerson(c.lblTotalAmount())
     { }
+
+    friend bool operator==(const Results &, const Results &) = default;
 };
 
 std::optional<double> readBack(const std::string &text, const std::string &symbol, const Locale &locale)
@@ -84,83 +223,86 @@ public:
     {
         if (storedTip)
             m_store.setDouble(*storedTip, keys::tipValue);
+    }
+
+    void setUp(std::optional<LabelWords> words)
+    {
+        if (words)
+            useWords(*words);
         m_calculator.setUp();
         m_calculator.splitPerson(0);
         m_symbol = m_calculator.symbol();
     }
 
-    void step(FuzzedDataProvider &data)
+    [[nodiscard]] const TipCalculator &calculator() const { return m_calculator; }
+    [[nodiscard]] const LabelWords &labelWords() const { return m_labelWords; }
+
+    void apply(const Step &step)
     {
+        using Kind = Step::Kind;
         const Results before(m_calculator);
         std::optional<bool> hadPoint;
-        switch (data.ConsumeIntegralInRange(0, 9)) {
-        case 0:
-        case 1: { // a key, or a few at once, typed over a selection
+        switch (step.kind) {
+        case Kind::Type: { // a key, or a few at once, typed over a selection
             std::u16string typed;
-            const int count = data.ConsumeBool() ? 1 : data.ConsumeIntegralInRange(1, 3);
-            for (int i = 0; i < count; ++i)
-                appendUtf16(typed, keys[data.ConsumeIntegralInRange<std::size_t>(0, keys.size() - 1)]);
+            for (const Key &key : step.keys)
+                appendUtf16(typed, key.key);
             if (const auto handed = keypadgate::pass(typed, m_locale))
-                hadPoint = edit(data, *handed);
+                hadPoint = edit(step.keys.front().at, *handed);
             break;
         }
-        case 2: { // a paste: the characters the keypad takes, one after the other
-            const int length = data.ConsumeIntegralInRange(1, 30);
-            for (int i = 0; i < length; ++i) {
-                const char32_t c = keys[data.ConsumeIntegralInRange<std::size_t>(0, keys.size() - 1)];
-                if (const auto handed = keypadgate::pass(c, m_locale)) {
-                    if (const auto accepted = edit(data, std::u16string(1, *handed)))
+        case Kind::Paste: // the characters the keypad takes, one after the other
+            for (const Key &key : step.keys) {
+                if (const auto handed = keypadgate::pass(key.key, m_locale)) {
+                    if (const auto accepted = edit(key.at, std::u16string(1, *handed)))
                         hadPoint = accepted;
                 }
             }
             break;
-        }
-        case 3: // a deletion
-            hadPoint = edit(data, {});
+        case Kind::Delete:
+            hadPoint = edit(step.at, {});
             break;
-        case 4:
-            m_calculator.tipSlider(
-                data.ConsumeBool() ? data.ConsumeFloatingPointInRange(0.0F, 1.0F) : data.ConsumeFloatingPoint<float>());
+        case Kind::Slider:
+            m_calculator.tipSlider(step.slider);
             break;
-        case 5:
-            m_calculator.splitPerson(data.ConsumeIntegralInRange<std::int64_t>(-1, 1000));
+        case Kind::Person:
+            m_calculator.splitPerson(step.row);
             break;
-        case 6:
-            m_calculator.steperTip(static_cast<double>(m_calculator.tipIncrement() + (data.ConsumeBool() ? 1 : -1)));
+        case Kind::RoundBill:
+            m_calculator.steperTip(static_cast<double>(m_calculator.tipIncrement() + (step.up ? 1 : -1)));
             break;
-        case 7:
-            m_calculator.steperTotal(
-                static_cast<double>(m_calculator.personIncrement() + (data.ConsumeBool() ? 1 : -1)));
+        case Kind::RoundShare:
+            m_calculator.steperTotal(static_cast<double>(m_calculator.personIncrement() + (step.up ? 1 : -1)));
             break;
-        case 8:
+        case Kind::Clear:
             m_calculator.clearCalculator();
             break;
-        default:
+        case Kind::FieldClear:
             static_cast<void>(m_calculator.textFieldShouldClear());
             break;
+        case Kind::Words:
+            break; // the twin's own step
         }
         check(before, hadPoint);
     }
 
-private:
-    static void appendUtf16(std::u16string &text, char32_t c)
+    void useWords(const LabelWords &words)
     {
-        if (c < 0x10000) {
-            text.push_back(static_cast<char16_t>(c));
-            return;
-        }
-        text.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-        text.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        m_labelWords = words;
+        CalculatorWords calculatorWords;
+        calculatorWords.tipLabel = std::string(words.before) + "%1" + std::string(words.after);
+        m_calculator.setWords(calculatorWords);
     }
 
+private:
     // Replaces a selection of the field, as the screen does: the caret or
     // selection anywhere in the field's UTF-16 units. Returns whether the
     // field had a "." before the edit when the edit was accepted.
-    std::optional<bool> edit(FuzzedDataProvider &data, const std::u16string &replacement)
+    std::optional<bool> edit(Selection at, const std::u16string &replacement)
     {
         const std::u16string field = utf16::fromUtf8(m_calculator.txtAmount());
-        auto start = data.ConsumeIntegralInRange<std::size_t>(0, field.size());
-        auto end = data.ConsumeIntegralInRange<std::size_t>(0, field.size());
+        std::size_t start = at.start % (field.size() + 1);
+        std::size_t end = at.end % (field.size() + 1);
         if (start > end)
             std::swap(start, end);
         if (replacement.empty() && start == end) // a backspace at the caret
@@ -176,6 +318,8 @@ private:
         const std::string &field = m_calculator.txtAmount();
         if (!field.starts_with(m_symbol))
             fail("the field lost its symbol", field);
+        if (field.find_first_not_of("0123456789.", m_symbol.size()) != std::string::npos)
+            fail("the field holds more than ASCII digits and a point", field);
         const std::size_t length = utf16::graphemeCount(utf16::fromUtf8(field));
         if (length > 22 || (hadPoint && !*hadPoint && length > 20))
             fail("the field is too long", field);
@@ -191,16 +335,36 @@ private:
             if (*is != *was && !readBack(*is, m_symbol, m_locale))
                 fail("a result does not read back as a number", *is);
         }
-        static const std::regex tipLabel("Tip - -?[0-9]+%");
-        if (!std::regex_match(m_calculator.lblTip(), tipLabel))
-            fail("the tip label is not a whole percentage", m_calculator.lblTip());
     }
 
     Locale m_locale;
     SettingsStore m_store;
     TipCalculator m_calculator;
     std::string m_symbol;
+    LabelWords m_labelWords = twinLabels[0];
 };
+
+// The first screen's English label gives the percentage; the twin must show
+// the same in its own words, and everything else alike.
+void checkTwins(const Screen &screen, const Screen &twin)
+{
+    static const std::regex englishLabel("Tip - (-?[0-9]+)%");
+    const std::string &label = screen.calculator().lblTip();
+    std::smatch match;
+    if (!std::regex_match(label, match, englishLabel))
+        fail("the tip label is not a whole percentage", label);
+    const LabelWords &words = twin.labelWords();
+    const std::string twinLabel = std::string(words.before) + match[1].str() + std::string(words.after);
+    if (twin.calculator().lblTip() != twinLabel)
+        fail("the translated tip label shows another percentage", twin.calculator().lblTip() + " for " + label);
+
+    const TipCalculator &a = screen.calculator();
+    const TipCalculator &b = twin.calculator();
+    if (b.txtAmount() != a.txtAmount())
+        fail("typing Arabic-Indic digits gave another field", b.txtAmount() + " for " + a.txtAmount());
+    if (!(Results(b) == Results(a)) || b.doubleTip() != a.doubleTip() || b.doublePerson() != a.doublePerson())
+        fail("the twin calculated otherwise", b.lblTotalBill() + " for " + a.lblTotalBill());
+}
 
 } // namespace
 
@@ -215,7 +379,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
         storedTip
             = data.ConsumeBool() ? data.ConsumeFloatingPointInRange(0.0, 100.0) : data.ConsumeFloatingPoint<double>();
     Screen screen(*locale, storedTip);
-    while (data.remaining_bytes() > 0)
-        screen.step(data);
+    Screen twin(*locale, storedTip);
+    screen.setUp(std::nullopt);
+    twin.setUp(twinLabels[data.ConsumeIntegralInRange<std::size_t>(0, twinLabels.size() - 1)]);
+    checkTwins(screen, twin);
+    while (data.remaining_bytes() > 0) {
+        const Step step = consumeStep(data);
+        screen.apply(step);
+        if (step.kind == Step::Kind::Words)
+            twin.useWords(twinLabels[step.words]);
+        twin.apply(step.asAsciiTwin());
+        checkTwins(screen, twin);
+    }
     return 0;
 }

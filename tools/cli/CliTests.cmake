@@ -35,6 +35,12 @@ corvella_cli_case(roundBillBelowNoTip ARGS --locale en_US --json 10 --slider 0 -
 corvella_cli_case(clear ARGS --locale en_US 50 --slider 0.2 --persons 4 --clear OUT clear.txt)
 corvella_cli_case(refusedKeystroke ARGS --locale en_US .5 OUT refused-keystroke.txt ERR "refused the key '\\.'")
 corvella_cli_case(userLocale ARGS 12,5 LANG de_DE.UTF-8@euro OUT user-locale.txt)
+# Arabic-Indic and Extended Arabic-Indic digits and the Arabic decimal separator type as 0-9 and the
+# point in every locale: the same output as the ASCII amount.
+corvella_cli_case(arabicIndicDigits ARGS --json --locale de_DE ١٢٫٥ --persons 2 --slider 0.18 OUT json-de_DE.txt)
+corvella_cli_case(extendedArabicIndicDigits ARGS --locale en_US ۱۰۰ --persons 3 OUT example.txt)
+# The Arabic thousands separator is no keypad key: nothing is typed.
+corvella_cli_case(arabicThousandsSeparator ARGS --locale ar_SA ١٬٢ EXIT 2 ERR "^corvella-cli: the amount keypad has no key '٬'\n$")
 
 foreach(bad IN ITEMS "--bogus" "--persons;0" "--persons;1001" "--persons;2.5" "--tip;101" "--tip;nan"
                      "--slider;1.5" "--slider;-0.1" "--locale;xx_YY" "--date;2026-02-30" "--date;15.12.2026"
