@@ -42,3 +42,11 @@ set(CORVELLA_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
 configure_file("${CMAKE_SOURCE_DIR}/cmake/BuildConfig.h.in"
                "${CORVELLA_GENERATED_DIR}/corvella/BuildConfig.h" @ONLY)
 
+
+# The languages Corvella speaks besides its source English: one catalogue
+# each under translations/. English has one too, for its plural forms.
+set(CORVELLA_LANGUAGES en de fr es ar)
+set(CORVELLA_TRANSLATIONS "")
+foreach(language IN LISTS CORVELLA_LANGUAGES)
+  list(APPEND CORVELLA_TRANSLATIONS "${PROJECT_SOURCE_DIR}/translations/corvella_${language}.ts")
+endforeach()
