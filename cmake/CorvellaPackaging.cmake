@@ -7,8 +7,16 @@ set(CPACK_PACKAGE_NAME "corvella")
 set(CPACK_PACKAGE_VENDOR "Corvella")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tip calculator and bill splitter")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Corvella works out the tip on a bill and splits the bill between several persons. Type the bill, pick the tip on a slider and the number of persons on a zooming strip of numbers, round the total or the share to whole currency units, and share a plain-text receipt. Includes corvella-cli, the calculator from a terminal.")
+# The long description as the package shows it: lines of at most 80
+# characters, an empty line between paragraphs (CPack indents them).
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Corvella works out the tip on a bill and splits the bill between several
+persons. Type the bill, pick the tip on a slider and the number of persons
+on a zooming strip of numbers, round the total or the share to whole
+currency units, and share a plain-text receipt. The window runs natively
+on X11 and on Wayland desktops.
+
+Includes corvella-cli, the calculator from a terminal.]=])
 set(CPACK_PACKAGE_CONTACT "Corvella developers <${CORVELLA_FEEDBACK_RECIPIENT}>")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
