@@ -1,4 +1,4 @@
-#include "screens/menu/TintedIcon.h"
+#include "platform/qml/TintedIcon.h"
 
 #include <QFile>
 #include <QPainter>
