@@ -181,7 +181,7 @@ ApplicationWindow {
             visible: reviewDialog.wanted
             title: qsTr("Enjoying %1?").arg(AppShell.title)
             message: qsTr("Tap Rate to tell others what you think of it on its store page.")
-            buttons: [{ title: qsTr("Not Now"), style: "cancel" }, { title: qsTr("Rate"), style: "default" }]
+            buttons: [{ title: qsTr("Not Now"), style: AlertStyle.Cancel }, { title: qsTr("Rate"), style: AlertStyle.Default }]
             onAnswered: index => index === 1 ? window.reviewPrompt.rate() : window.reviewPrompt.notNow()
         }
     }

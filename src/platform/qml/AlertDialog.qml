@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Corvella.Ui
 
 // An alert-style dialog: title, message and its buttons side by side (one or
-// two). `buttons` holds {title, style}; `answered(index)` reports the tap.
+// two). `buttons` holds {title, style}, the style an AlertStyle; `answered(index)` reports the tap.
 // It takes the keyboard while it is open: Tab moves between the buttons,
 // Space, Return or Enter presses one, Escape presses the cancel button.
 Popup {
@@ -28,7 +29,7 @@ Popup {
         spacing: 0
         // The buttons hold the keyboard; an Escape none of them takes ends up here.
         Keys.onEscapePressed: {
-            const cancel = alert.buttons.findIndex(button => button.style === "cancel")
+            const cancel = alert.buttons.findIndex(button => button.style === AlertStyle.Cancel)
             if (cancel >= 0)
                 alert.answered(cancel)
         }
@@ -82,8 +83,8 @@ Popup {
                     contentItem: Label {
                         text: modelData.title
                         font.pixelSize: 17
-                        font.bold: modelData.style === "cancel"
-                        color: modelData.style === "destructive" ? Theme.destructive : Theme.accent
+                        font.bold: modelData.style === AlertStyle.Cancel
+                        color: modelData.style === AlertStyle.Destructive ? Theme.destructive : Theme.accent
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }

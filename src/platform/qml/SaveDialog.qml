@@ -401,7 +401,7 @@ Popup {
         //: %1 is the name of the file that is already there, as "Lunch.txt".
         title: qsTr("Replace “%1”?").arg(fileName)
         message: qsTr("A file with this name is already in this folder. Replacing it overwrites what it holds.")
-        buttons: [{ title: qsTr("Cancel"), style: "cancel" }, { title: qsTr("Replace"), style: "destructive" }]
+        buttons: [{ title: qsTr("Cancel"), style: AlertStyle.Cancel }, { title: qsTr("Replace"), style: AlertStyle.Destructive }]
         onAnswered: index => {
             close()
             if (index === 1)

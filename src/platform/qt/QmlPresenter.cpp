@@ -10,23 +10,6 @@
 #include <QGuiApplication>
 
 namespace corvella {
-namespace {
-
-QString styleName(AlertAction::Style style)
-{
-    switch (style) {
-    case AlertAction::Style::Cancel:
-        return QStringLiteral("cancel");
-    case AlertAction::Style::Destructive:
-        return QStringLiteral("destructive");
-    case AlertAction::Style::Default:
-        break;
-    }
-    return QStringLiteral("default");
-}
-
-} // namespace
-
 QmlPresenter::QmlPresenter(MailComposer &mail, bool pad, QObject *parent)
     : QObject(parent)
     , m_mail(mail)
@@ -48,7 +31,7 @@ QVariantMap QmlPresenter::alert() const
     QVariantList buttons;
     for (const auto &action : a.actions)
         buttons.append(QVariantMap {
-            { QStringLiteral("title"), action.title }, { QStringLiteral("style"), styleName(action.style) } });
+            { QStringLiteral("title"), action.title }, { QStringLiteral("style"), static_cast<int>(action.style) } });
     return { { QStringLiteral("title"), a.title }, { QStringLiteral("message"), a.message },
         { QStringLiteral("buttons"), buttons } };
 }

@@ -39,7 +39,7 @@ public:
     void presentShareSheet(
         ScreenController *over, const ShareContent &content, std::function<void(bool completed)> finished) override;
 
-    // {title, message, buttons: [{title, style: "default" | "cancel" | "destructive"}]}, empty when none.
+    // {title, message, buttons: [{title, style: an AlertAction::Style (AlertStyle in QML)}]}, empty when none.
     [[nodiscard]] QVariantMap alert() const;
     [[nodiscard]] ScreenController *modalScreen() const { return m_modal; }
     // {text, url}, empty when the sheet is closed.
