@@ -1,5 +1,6 @@
 #include "app/AppShell.h"
 
+#include "app/AppConstants.h"
 #include "corvella/BuildConfig.h"
 #include "platform/Window.h"
 #include "platform/qt/DialogReviewPrompt.h"
@@ -41,6 +42,11 @@ QObject *AppShell::presenter() const
 QObject *AppShell::reviewPrompt() const
 {
     return &m_reviewPrompt;
+}
+
+QSize AppShell::windowSize() const
+{
+    return m_pad ? QSize(app::padWidth, app::padHeight) : QSize(app::phoneWidth, app::phoneHeight);
 }
 
 QString AppShell::title() const

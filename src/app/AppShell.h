@@ -3,6 +3,7 @@
 #include "platform/Window.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -27,6 +28,8 @@ class AppShell final : public QObject
     Q_PROPERTY(QObject *presenter READ presenter CONSTANT)
     Q_PROPERTY(QObject *reviewPrompt READ reviewPrompt CONSTANT)
     Q_PROPERTY(bool pad READ isPad CONSTANT)
+    // The window's size at launch: a phone's or a pad's.
+    Q_PROPERTY(QSize windowSize READ windowSize CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
 
 public:
@@ -41,6 +44,7 @@ public:
     [[nodiscard]] QObject *presenter() const;
     [[nodiscard]] QObject *reviewPrompt() const;
     [[nodiscard]] bool isPad() const { return m_pad; }
+    [[nodiscard]] QSize windowSize() const;
     [[nodiscard]] QString title() const;
 
 private:

@@ -16,8 +16,8 @@ ApplicationWindow {
     // A phone's or a pad's size, but never more than the screen offers (a
     // large text scale can make the phone taller than the screen): the
     // screens scroll where they must.
-    width: Math.min(AppShell.pad ? 1024 : 390, Screen.desktopAvailableWidth)
-    height: Math.min(AppShell.pad ? 768 : 844, Screen.desktopAvailableHeight)
+    width: Math.min(AppShell.windowSize.width, Screen.desktopAvailableWidth)
+    height: Math.min(AppShell.windowSize.height, Screen.desktopAvailableHeight)
     minimumWidth: 320
     minimumHeight: 480
     visible: true

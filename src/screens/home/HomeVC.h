@@ -48,7 +48,7 @@ class HomeVC final : public ScreenController, private CalculatorView
     Q_PROPERTY(bool themed READ isThemed NOTIFY carouselReloaded)
     // The colours of the current theme.
     Q_PROPERTY(corvella::ThemeLook *look READ look CONSTANT)
-    Q_PROPERTY(bool isPad READ isPad CONSTANT)
+    Q_PROPERTY(bool pad READ isPad CONSTANT)
     Q_PROPERTY(int persons READ persons NOTIFY personsChanged)
     Q_PROPERTY(bool cardsShadowed READ cardsShadowed NOTIFY cardsShadowedChanged)
     Q_PROPERTY(corvella::CardLook cardLook READ cardLook CONSTANT)

@@ -13,8 +13,8 @@ Rectangle {
 
     required property HomeVC controller
 
-    readonly property bool wide: controller.isPad && width >= 700
-    readonly property real margin: wide ? 40 : 20
+    readonly property bool twoColumns: controller.pad && width >= 700
+    readonly property real margin: twoColumns ? 40 : 20
     readonly property var look: controller.cardLook
     // The theme's colours. Controls take theirs at once, the background, the
     // cards and the slider's track a moment later; roles of the plain look
@@ -123,7 +123,7 @@ Rectangle {
             id: body
             width: scroller.width
             height: scroller.contentHeight
-            readonly property real topGap: root.wide ? Math.max(24, (scroller.height - clearButton.height
+            readonly property real topGap: root.twoColumns ? Math.max(24, (scroller.height - clearButton.height
                                                                       - clearButton.anchors.bottomMargin - 16
                                                                       - content.implicitHeight) / 2) : 4
             readonly property real naturalHeight: topGap + content.implicitHeight + 16 + clearButton.height
@@ -141,7 +141,7 @@ Rectangle {
                 rightMargin: root.margin
                 bottomMargin: 16
             }
-            columns: root.wide ? 2 : 1
+            columns: root.twoColumns ? 2 : 1
             columnSpacing: 40
             rowSpacing: 0
 
@@ -353,7 +353,7 @@ Rectangle {
                 // Tip label and slider.
                 RowLayout {
                     Layout.fillWidth: true
-                    Layout.topMargin: root.wide ? 32 : 22
+                    Layout.topMargin: root.twoColumns ? 32 : 22
                     ThemedText {
                         halo: root.textHalo
                         objectName: "lblTip"
@@ -444,18 +444,18 @@ Rectangle {
 
                 // The person strip.
                 Caption {
-                    Layout.topMargin: root.wide ? 28 : 14
+                    Layout.topMargin: root.twoColumns ? 28 : 14
                     text: qsTr("Split between")
                 }
 
                 Item {
                     Layout.fillWidth: true
-                    Layout.preferredHeight: root.controller.isPad ? 110 : 86
+                    Layout.preferredHeight: root.controller.pad ? 110 : 86
 
                     // The resting place: a soft disc under the middle number.
                     Rectangle {
                         anchors.centerIn: parent
-                        width: root.controller.isPad ? 74 : 58
+                        width: root.controller.pad ? 74 : 58
                         height: width
                         radius: width / 2
                         color: Theme.resolve(root.themeLook.cards)
@@ -512,7 +512,7 @@ Rectangle {
                     font.pixelSize: 13
                 }
 
-                Item { Layout.fillHeight: true; visible: root.wide }
+                Item { Layout.fillHeight: true; visible: root.twoColumns }
             }
 
             // Results.
@@ -520,8 +520,8 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
-                Layout.topMargin: root.wide ? 0 : 18
-                spacing: root.wide ? 24 : 16
+                Layout.topMargin: root.twoColumns ? 0 : 18
+                spacing: root.twoColumns ? 24 : 16
 
                 ResultCard {
                     objectName: "firstView"
@@ -549,7 +549,7 @@ Rectangle {
                 }
             }
 
-            Item { Layout.fillHeight: true; visible: !root.wide }
+            Item { Layout.fillHeight: true; visible: !root.twoColumns }
         }
 
         // ---- Clear -----------------------------------------------------------
@@ -559,9 +559,9 @@ Rectangle {
             anchors {
                 bottom: parent.bottom
                 horizontalCenter: parent.horizontalCenter
-                bottomMargin: root.wide ? 40 : 24
+                bottomMargin: root.twoColumns ? 40 : 24
             }
-            width: root.wide ? 360 : parent.width - 2 * root.margin
+            width: root.twoColumns ? 360 : parent.width - 2 * root.margin
             height: 52
             radius: 14
             // On a gradient the plate of the rounding buttons, so white reads on it.

@@ -29,7 +29,7 @@ class LeftmenuVC final : public ScreenController
     QML_UNCREATABLE("The side menu comes from the screen catalogue")
     Q_PROPERTY(QAbstractItemModel *table READ table CONSTANT)
     Q_PROPERTY(corvella::ThemeLook *look READ look CONSTANT)
-    Q_PROPERTY(bool isPad READ isPad CONSTANT)
+    Q_PROPERTY(bool pad READ isPad CONSTANT)
     Q_PROPERTY(double rowHeight READ rowHeight CONSTANT)
     Q_PROPERTY(double sectionGap READ sectionGap CONSTANT)
     Q_PROPERTY(double contentInsetTop READ contentInsetTop CONSTANT)

@@ -12,7 +12,7 @@ Rectangle {
 
     required property LeftmenuVC controller
     readonly property var look: controller.look
-    readonly property bool pad: controller.isPad
+    readonly property bool pad: controller.pad
     readonly property real barHeight: 56
 
     color: Theme.resolve(look.background)

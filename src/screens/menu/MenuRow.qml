@@ -25,7 +25,7 @@ Item {
     // Marks the current row: the keyboard, not the mouse, is moving.
     property bool keyboardInUse: false
     readonly property var look: controller.look
-    readonly property bool pad: controller.isPad
+    readonly property bool pad: controller.pad
     readonly property real gapAbove: cell.row === 0 && cell.section > 0 ? controller.sectionGap : 0
     readonly property color titleColor: Theme.resolve(look.rowTitle)
     readonly property color textHalo: Theme.resolve(look.rowTextHalo)

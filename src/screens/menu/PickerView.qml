@@ -12,7 +12,7 @@ Rectangle {
     id: root
 
     required property PickerViewController controller
-    readonly property bool pad: controller.isPad
+    readonly property bool pad: controller.pad
 
     // Phone and pad sizes.
     readonly property real wheelHeight: pad ? 300 : 200

@@ -28,7 +28,7 @@ class PickerViewController final : public ScreenController
     Q_PROPERTY(QStringList data READ data CONSTANT)
     // The row the wheel shows as selected.
     Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectedRowChanged)
-    Q_PROPERTY(bool isPad READ isPad CONSTANT)
+    Q_PROPERTY(bool pad READ isPad CONSTANT)
     Q_PROPERTY(int pageRows READ pageRowCount CONSTANT)
 
 public:
