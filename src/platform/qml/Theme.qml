@@ -20,6 +20,8 @@ QtObject {
                                             : Qt.rgba(60 / 255, 60 / 255, 67 / 255, 0.29)
     readonly property color accent: dark ? "#0A84FF" : "#007AFF"
     readonly property color lightGray: "#AAAAAA"
+    // A glyph drawn on a light disc: the check of a light swatch's mark.
+    readonly property color glyphOnLight: "#1C1C1E"
     readonly property color destructive: dark ? "#FF453A" : "#FF3B30"
     readonly property color dimming: Qt.rgba(0, 0, 0, 0.4)
 

@@ -288,7 +288,7 @@ Rectangle {
                     }
 
                     // The field's own clear button: empties the amount, keeps tip and persons.
-                    Item {
+                    PlainButton {
                         id: clearField
                         objectName: "clearFieldButton"
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
@@ -298,16 +298,10 @@ Rectangle {
                         opacity: shown ? 1 : 0
                         visible: opacity > 0
                         Behavior on opacity { NumberAnimation { duration: 150 } }
-                        activeFocusOnTab: shown
-                        Accessible.role: Accessible.Button
-                        Accessible.name: qsTr("Clear amount")
+                        focusPolicy: shown ? Qt.TabFocus : Qt.NoFocus
+                        text: qsTr("Clear amount")
                         Accessible.ignored: !shown
-                        Accessible.onPressAction: clear()
-                        Keys.onSpacePressed: clear()
-                        Keys.onReturnPressed: clear()
-                        Keys.onEnterPressed: clear()
-
-                        function clear() {
+                        onClicked: {
                             root.controller.textFieldShouldClear()
                             root.syncField()
                         }
@@ -318,7 +312,7 @@ Rectangle {
                             height: 22
                             radius: 11
                             color: Theme.resolve(root.themeLook.clearButtonTint)
-                            opacity: clearArea.pressed ? 0.6 : 1
+                            opacity: clearField.pressed ? 0.6 : 1
                             border.width: clearField.activeFocus ? 2 : 0
                             border.color: Theme.accent
                             Repeater {
@@ -333,12 +327,6 @@ Rectangle {
                                     color: root.onGradient ? Theme.resolve(root.themeLook.background) : Theme.dark ? "#1C1C1E" : "#FFFFFF"
                                 }
                             }
-                        }
-                        MouseArea {
-                            id: clearArea
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: clearField.clear()
                         }
                     }
                 }
@@ -480,27 +468,21 @@ Rectangle {
                     }
 
                     // The strip fades out towards both edges.
-                    Rectangle {
+                    EdgeFade {
                         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
                         width: 36
                         z: 5
                         visible: !root.themeLook.themed
-                        gradient: Gradient {
-                            orientation: Gradient.Horizontal
-                            GradientStop { position: 0; color: root.color }
-                            GradientStop { position: 1; color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0) }
-                        }
+                        edge: Qt.LeftEdge
+                        shade: root.color
                     }
-                    Rectangle {
+                    EdgeFade {
                         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
                         width: 36
                         z: 5
                         visible: !root.themeLook.themed
-                        gradient: Gradient {
-                            orientation: Gradient.Horizontal
-                            GradientStop { position: 0; color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0) }
-                            GradientStop { position: 1; color: root.color }
-                        }
+                        edge: Qt.RightEdge
+                        shade: root.color
                     }
                 }
                 ThemedText {
@@ -553,7 +535,7 @@ Rectangle {
         }
 
         // ---- Clear -----------------------------------------------------------
-        Rectangle {
+        PlainButton {
             id: clearButton
             objectName: "clearButton"
             anchors {
@@ -563,45 +545,38 @@ Rectangle {
             }
             width: root.twoColumns ? 360 : parent.width - 2 * root.margin
             height: 52
-            radius: 14
-            // On a gradient the plate of the rounding buttons, so white reads on it.
-            color: root.onGradient ? Qt.darker(Theme.resolve(root.themeLook.stepperBackground), clearArea2.pressed ? 1.2 : 1)
-                 : Theme.dark ? Qt.rgba(1, 1, 1, clearArea2.pressed ? 0.2 : 0.12)
-                              : Qt.rgba(0.46, 0.46, 0.5, clearArea2.pressed ? 0.24 : 0.12)
-            activeFocusOnTab: true
-            border.width: activeFocus ? 2 : 0
-            border.color: root.accentColor
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Clear")
-            Accessible.onPressAction: root.controller.buttonTapped(HomeVC.Clear)
-            Keys.onSpacePressed: root.controller.buttonTapped(HomeVC.Clear)
-            Keys.onReturnPressed: root.controller.buttonTapped(HomeVC.Clear)
-            Keys.onEnterPressed: root.controller.buttonTapped(HomeVC.Clear)
+            text: qsTr("Clear")
+            onClicked: root.controller.buttonTapped(HomeVC.Clear)
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 14
+                // On a gradient the plate of the rounding buttons, so white reads on it.
+                color: root.onGradient ? Qt.darker(Theme.resolve(root.themeLook.stepperBackground), clearButton.pressed ? 1.2 : 1)
+                     : Theme.dark ? Qt.rgba(1, 1, 1, clearButton.pressed ? 0.2 : 0.12)
+                                  : Qt.rgba(0.46, 0.46, 0.5, clearButton.pressed ? 0.24 : 0.12)
+                border.width: clearButton.activeFocus ? 2 : 0
+                border.color: root.accentColor
+            }
 
             Row {
                 anchors.centerIn: parent
                 spacing: 8
-                Image {
+                TintedIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 20
                     height: 20
-                    sourceSize: Qt.size(40, 40)
-                    source: root.buttonTint.hslLightness > 0.5 ? "icons/clear-dark.svg" : "icons/clear.svg"
+                    source: "icons/clear.svg"
+                    color: root.buttonTint
                 }
                 ThemedText {
                     halo: root.textHalo
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Clear")
+                    text: clearButton.text
                     color: root.buttonTint
                     font.pixelSize: 17
                     font.weight: Font.DemiBold
                 }
-            }
-            MouseArea {
-                id: clearArea2
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: root.controller.buttonTapped(HomeVC.Clear)
             }
         }
         }
@@ -620,10 +595,10 @@ Rectangle {
         IconButton {
             objectName: "menuButton"
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-            icon: "menu"
-            tint: root.buttonTint
+            icon.source: "icons/menu.svg"
+            icon.color: root.buttonTint
             backed: root.themeLook.themed
-            accessibleName: qsTr("Menu")
+            text: qsTr("Menu")
             onClicked: root.controller.buttonTapped(HomeVC.Menu)
         }
         ThemedText {
@@ -639,10 +614,10 @@ Rectangle {
         IconButton {
             objectName: "shareButton"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            icon: "share"
-            tint: root.buttonTint
+            icon.source: "icons/share.svg"
+            icon.color: root.buttonTint
             backed: root.themeLook.themed
-            accessibleName: qsTr("Share receipt")
+            text: qsTr("Share receipt")
             opacity: root.controller.amountEmpty ? 0.35 : 1
             onClicked: root.controller.buttonTapped(HomeVC.Share, mapToItem(null, 0, 0, width, height))
         }
@@ -727,18 +702,17 @@ Rectangle {
                 }
                 StepButton {
                     objectName: card.rightName + "Down"
-                    text: "-"
                     look: root.themeLook
-                    accessibleName: card.roundCaption + " " + qsTr("down")
+                    text: card.roundCaption + " " + qsTr("down")
                     // Nothing to round until an amount is typed.
                     opacity: root.controller.amountEmpty ? 0.45 : 1
                     onClicked: card.round(-1)
                 }
                 StepButton {
                     objectName: card.rightName + "Up"
-                    text: "+"
+                    increments: true
                     look: root.themeLook
-                    accessibleName: card.roundCaption + " " + qsTr("up")
+                    text: card.roundCaption + " " + qsTr("up")
                     opacity: root.controller.amountEmpty ? 0.45 : 1
                     onClicked: card.round(1)
                 }

@@ -53,20 +53,15 @@ Rectangle {
             width: ListView.view.width
             height: root.barHeight + root.controller.contentInsetTop
 
-            Item {
+            PlainButton {
                 id: closeButton
                 objectName: "menuCloseButton"
                 x: root.pad ? 30 : 10
                 y: (root.barHeight - height) / 2
                 width: 44
                 height: 44
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Close menu")
-                Accessible.onPressAction: root.controller.closeMenu()
-                Keys.onSpacePressed: root.controller.closeMenu()
-                Keys.onReturnPressed: root.controller.closeMenu()
-                Keys.onEnterPressed: root.controller.closeMenu()
+                text: qsTr("Close menu")
+                onClicked: root.controller.closeMenu()
 
                 Rectangle {
                     anchors.centerIn: parent
@@ -74,7 +69,7 @@ Rectangle {
                     height: 40
                     radius: 20
                     color: Theme.resolve(root.look.rowTitle)
-                    opacity: closeArea.pressed ? 0.14 : (closeArea.containsMouse ? 0.07 : 0)
+                    opacity: closeButton.pressed ? 0.14 : (closeButton.hovered ? 0.07 : 0)
                 }
                 // The keyboard's focus ring.
                 Rectangle {
@@ -94,13 +89,6 @@ Rectangle {
                     height: 24
                     source: "qrc:/Corvella/Menu/icons/menu.svg"
                     color: Theme.resolve(root.look.rowTitle)
-                }
-                MouseArea {
-                    id: closeArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.controller.closeMenu()
                 }
             }
 
