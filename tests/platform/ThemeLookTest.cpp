@@ -5,9 +5,9 @@
 #include "themes/ThemeAppearance.h"
 #include "themes/ThemeCatalogue.h"
 
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QQmlComponent>
