@@ -3,8 +3,6 @@
 #include "app/AppConstants.h"
 #include "corvella/BuildConfig.h"
 #include "platform/Window.h"
-#include "platform/qt/DialogReviewPrompt.h"
-#include "platform/qt/QmlPresenter.h"
 
 #include <QQmlEngine>
 
@@ -32,16 +30,6 @@ void AppShell::attach(QQmlEngine &engine, AppShell &shell)
 AppShell *AppShell::create(QQmlEngine *engine, QJSEngine *)
 {
     return engine ? engine->property(engineProperty).value<AppShell *>() : nullptr;
-}
-
-QObject *AppShell::presenter() const
-{
-    return &m_presenter;
-}
-
-QObject *AppShell::reviewPrompt() const
-{
-    return &m_reviewPrompt;
 }
 
 QSize AppShell::windowSize() const

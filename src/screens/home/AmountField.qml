@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Corvella.Ui
@@ -61,7 +62,7 @@ ColumnLayout {
         // The amount's width at the full size, to shrink a long one.
         TextMetrics {
             id: amountMetrics
-            font.pixelSize: 56
+            font.pixelSize: Theme.amountSize
             font.weight: Font.Bold
             font.family: amountField.font.family
             text: amountField.text
@@ -97,8 +98,8 @@ ColumnLayout {
             anchors.rightMargin: 8
             clip: true
             color: Theme.resolve(bill.colors.look.fieldText)
-            selectionColor: bill.colors.onGradient ? Qt.rgba(1, 1, 1, 0.35) : Theme.accent
-            selectedTextColor: "white"
+            selectionColor: bill.colors.onGradient ? Theme.veil(0.35) : Theme.accent
+            selectedTextColor: Theme.overGradient
             selectByMouse: true
             inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             // Large, and smaller as a long amount would overflow.
@@ -134,7 +135,12 @@ ColumnLayout {
             }
             // Nothing reaches the field around the input filter: an input
             // method's commit or anything else is put back.
-            onTextChanged: if (text !== bill.controller.txtAmount) Qt.callLater(bill.syncField)
+            onTextChanged: if (text !== bill.controller.txtAmount) putBack.restart()
+            Timer {
+                id: putBack
+                interval: 0
+                onTriggered: bill.syncField()
+            }
 
             Keys.priority: Keys.BeforeItem
             Keys.onPressed: (event) => {
@@ -222,7 +228,7 @@ ColumnLayout {
                         height: 2
                         radius: 1
                         rotation: modelData
-                        color: bill.colors.onGradient ? bill.colors.background : Theme.dark ? "#1C1C1E" : "#FFFFFF"
+                        color: bill.colors.onGradient ? bill.colors.background : Theme.clearGlyph
                     }
                 }
             }

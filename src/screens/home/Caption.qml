@@ -7,7 +7,7 @@ ThemedText {
 
     halo: colors.textHalo
     color: colors.secondaryLabel
-    font.pixelSize: 13
+    font.pixelSize: Theme.captionSize
     font.weight: Font.Medium
     font.capitalization: Font.AllUppercase
     font.letterSpacing: 0.6

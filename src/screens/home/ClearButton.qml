@@ -18,8 +18,7 @@ PlainButton {
         anchors.fill: parent
         radius: 14
         color: button.colors.onGradient ? Qt.darker(Theme.resolve(button.colors.look.stepperBackground), button.pressed ? 1.2 : 1)
-             : Theme.dark ? Qt.rgba(1, 1, 1, button.pressed ? 0.2 : 0.12)
-                          : Qt.rgba(0.46, 0.46, 0.5, button.pressed ? 0.24 : 0.12)
+             : Theme.controlFill(button.pressed ? 2 : 1)
         border.width: button.activeFocus ? 2 : 0
         border.color: button.colors.accent
     }
@@ -39,7 +38,7 @@ PlainButton {
             anchors.verticalCenter: parent.verticalCenter
             text: button.text
             color: button.colors.buttonTint
-            font.pixelSize: 17
+            font.pixelSize: Theme.headlineSize
             font.weight: Font.DemiBold
         }
     }

@@ -13,8 +13,8 @@ QtObject {
     readonly property color background: Theme.resolve(look.background)
     readonly property color label: Theme.resolve(look.label)
     readonly property color secondaryLabel: onGradient ? label : Theme.secondaryLabel
-    readonly property color separator: onGradient ? Qt.rgba(1, 1, 1, 0.35) : Theme.separator
-    readonly property color accent: onGradient ? "white" : Theme.accent
+    readonly property color separator: onGradient ? Theme.veil(0.35) : Theme.separator
+    readonly property color accent: onGradient ? Theme.overGradient : Theme.accent
     readonly property color buttonTint: Theme.resolve(look.buttonTint)
     // Every text of the screen is a ThemedText with this halo.
     readonly property color textHalo: Theme.resolve(look.textHalo)

@@ -24,7 +24,8 @@ struct PlatformServices;
 // the amount field's focus, asks for notification permission on every
 // appearance, and answers the side menu ("hideKeyboard") and the home-screen
 // quick actions ("shortCutType"). Talks to the world only through the ports.
-class HomeVC final : public ScreenController, private CalculatorView
+// The base named in full: the QML type registrar knows it by that name alone.
+class HomeVC final : public corvella::ScreenController, private CalculatorView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -22,7 +22,7 @@ PlainButton {
         height: 36
         radius: 18
         visible: button.backed
-        color: Qt.rgba(0, 0, 0, 0.16)
+        color: Theme.shadow(0.16)
     }
 
     Rectangle {
@@ -44,7 +44,7 @@ PlainButton {
         radius: 20
         color: "transparent"
         border.width: 2
-        border.color: button.backed ? "white" : Theme.accent
+        border.color: button.backed ? Theme.overGradient : Theme.accent
         visible: button.activeFocus
     }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Corvella.Ui
@@ -29,7 +30,7 @@ ColumnLayout {
             color: Theme.resolve(strip.colors.look.cards)
             // A ring while the strip has the keyboard.
             border.width: carousel.activeFocus ? 2 : 1
-            border.color: carousel.activeFocus ? (strip.colors.look.themed ? "white" : Theme.accent)
+            border.color: carousel.activeFocus ? (strip.colors.look.themed ? Theme.overGradient : Theme.accent)
                                                : strip.colors.separator
         }
 
@@ -72,6 +73,6 @@ ColumnLayout {
         Layout.topMargin: 2
         text: strip.controller.persons === 1 ? qsTr("person") : qsTr("persons")
         color: strip.colors.secondaryLabel
-        font.pixelSize: 13
+        font.pixelSize: Theme.captionSize
     }
 }

@@ -21,7 +21,7 @@ RowLayout {
         Layout.fillWidth: true
         text: steppers.caption
         color: steppers.colors.secondaryLabel
-        font.pixelSize: 15
+        font.pixelSize: Theme.subheadSize
     }
     StepButton {
         objectName: steppers.name + "Down"

@@ -22,7 +22,7 @@ PlainButton {
         visible: button.image === ""
         radius: width / 2
         readonly property real strength: button.pressed ? 2 : (button.hovered ? 1.5 : 1)
-        color: Theme.dark ? Qt.rgba(1, 1, 1, 0.11 * strength) : Qt.rgba(0.46, 0.46, 0.5, 0.12 * strength)
+        color: Theme.controlFill(strength)
         border.width: button.activeFocus ? 2 : 0
         border.color: Theme.accent
     }
@@ -34,11 +34,11 @@ PlainButton {
         clip: button.look.stepperClipped
         color: Theme.resolve(button.look.stepperBackground)
         border.width: button.activeFocus ? 2 : 0
-        border.color: "white"
+        border.color: Theme.overGradient
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: "white"
+            color: Theme.overGradient
             opacity: button.pressed ? 0.25 : (button.hovered ? 0.12 : 0)
         }
         TintedIcon {

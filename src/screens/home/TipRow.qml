@@ -38,7 +38,7 @@ ColumnLayout {
             Layout.fillWidth: true
             text: tip.controller.lblTip
             color: tip.colors.label
-            font.pixelSize: 20
+            font.pixelSize: Theme.valueSize
             font.weight: Font.DemiBold
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -47,7 +47,7 @@ ColumnLayout {
             halo: tip.colors.textHalo
             text: qsTr("max %1%").arg(Math.round(tip.controller.sliderMaximum * 100))
             color: tip.colors.secondaryLabel
-            font.pixelSize: 15
+            font.pixelSize: Theme.subheadSize
             Accessible.role: Accessible.StaticText
             Accessible.name: qsTr("Maximum tip %1%").arg(Math.round(tip.controller.sliderMaximum * 100))
         }
@@ -88,7 +88,7 @@ ColumnLayout {
                 width: parent.width
                 height: 6
                 radius: 3
-                color: tip.colors.onGradient ? Qt.rgba(1, 1, 1, 0.3) : Theme.dark ? Qt.rgba(1, 1, 1, 0.16) : Qt.rgba(0.47, 0.47, 0.5, 0.2)
+                color: tip.colors.onGradient ? Theme.veil(0.3) : Theme.trackFill
             }
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
@@ -104,16 +104,16 @@ ColumnLayout {
             width: 28
             height: 28
             radius: 14
-            color: "white"
+            color: Theme.overGradient
             border.width: tipSlider.activeFocus ? 2 : 0.5
-            border.color: tipSlider.activeFocus ? (tip.colors.onGradient ? Theme.resolve(tip.colors.look.sliderTrack) : Theme.accent) : Qt.rgba(0, 0, 0, 0.12)
+            border.color: tipSlider.activeFocus ? (tip.colors.onGradient ? Theme.resolve(tip.colors.look.sliderTrack) : Theme.accent) : Theme.shadow(0.12)
             Rectangle {
                 z: -1
                 anchors.fill: parent
                 anchors.topMargin: 2
                 anchors.bottomMargin: -2
                 radius: 14
-                color: Qt.rgba(0, 0, 0, tipSlider.pressed ? 0.22 : 0.14)
+                color: Theme.shadow(tipSlider.pressed ? 0.22 : 0.14)
             }
             scale: tipSlider.pressed ? 1.08 : 1
             Behavior on scale { NumberAnimation { duration: 100 } }

@@ -26,7 +26,7 @@ Item {
         anchors.centerIn: parent
         text: "Corvella"
         color: bar.colors.label
-        font.pixelSize: 18
+        font.pixelSize: Theme.barTitleSize
         font.weight: Font.DemiBold
         Accessible.role: Accessible.StaticText
         Accessible.name: text

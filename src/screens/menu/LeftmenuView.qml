@@ -11,7 +11,7 @@ Rectangle {
     id: root
 
     required property LeftmenuVC controller
-    readonly property var look: controller.look
+    readonly property ThemeLook look: controller.look
     readonly property bool pad: controller.pad
     readonly property real barHeight: 56
 
@@ -21,7 +21,7 @@ Rectangle {
         if (index < 0 || index >= table.count)
             return
         table.currentIndex = index
-        const cell = table.itemAtIndex(index)
+        const cell = table.itemAtIndex(index) as MenuRow
         if (cell)
             root.controller.didSelectRow(cell.section, cell.row, root.mapToItem(null, 0, 0))
     }
@@ -46,6 +46,11 @@ Rectangle {
         ScrollIndicator.vertical: ScrollIndicator { }
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Menu")
+
+        // The bar and the rows read the view's ids: this file cannot bind its
+        // components to their context (Qt 6.4 then fails to make the rows),
+        // so the linter is told the ids are meant.
+        // qmllint disable unqualified
 
         // The bar and the table's top inset. They scroll with the rows, so a
         // short window gives the rows all the room it has.
@@ -79,7 +84,7 @@ Rectangle {
                     radius: 20
                     color: "transparent"
                     border.width: 2
-                    border.color: root.look.themed ? "white" : Theme.accent
+                    border.color: root.look.themed ? Theme.overGradient : Theme.accent
                     visible: closeButton.activeFocus
                 }
                 // The calculator's menu drawing, in the rows' title colour.
@@ -97,7 +102,7 @@ Rectangle {
                 text: "Corvella"
                 color: Theme.resolve(root.look.rowTitle)
                 halo: Theme.resolve(root.look.rowTextHalo)
-                font.pixelSize: 18
+                font.pixelSize: Theme.barTitleSize
                 font.weight: Font.DemiBold
             }
         }
@@ -111,6 +116,7 @@ Rectangle {
             onActivated: root.activate(index)
             onHovered: table.keyboardInUse = false
         }
+        // qmllint enable unqualified
 
         // The keyboard's row is marked once the keyboard is used, not while
         // the mouse is.

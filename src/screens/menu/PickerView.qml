@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Corvella.Ui
 import Corvella.Menu
 
@@ -23,7 +23,7 @@ Rectangle {
     readonly property real radius8: 8
     readonly property real hairline: 0.5
 
-    color: Qt.rgba(0, 0, 0, 0.3)
+    color: Theme.shadow(0.3)
     focus: true
 
     // Nothing under the picker takes clicks while it is open.
@@ -222,7 +222,7 @@ Rectangle {
             bottomRight: button.bottomRight
             color: Theme.tertiaryBackground
             overlay: button.hovered || button.activeFocus
-                     ? Qt.rgba(Theme.label.r, Theme.label.g, Theme.label.b, 0.05) : "transparent"
+                     ? Theme.hoverFill : "transparent"
 
             Text {
                 anchors.centerIn: parent

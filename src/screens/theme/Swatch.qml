@@ -69,7 +69,7 @@ Item {
             width: disc.width + 2
             height: width
             radius: width / 2
-            color: Qt.rgba(0, 0, 0, 0.18)
+            color: Theme.shadow(0.18)
         }
         Rectangle {
             id: disc
@@ -86,7 +86,7 @@ Item {
                 width: Math.round(disc.width * 0.65)
                 height: width
                 source: "icons/check.svg"
-                color: disc.color.hslLightness > 0.5 ? Theme.glyphOnLight : "white"
+                color: disc.color.hslLightness > 0.5 ? Theme.glyphOnLight : Theme.overGradient
             }
         }
 
