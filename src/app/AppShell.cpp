@@ -1,9 +1,8 @@
 #include "app/AppShell.h"
 
+#include "app/AppConstants.h"
 #include "corvella/BuildConfig.h"
 #include "platform/Window.h"
-#include "platform/qt/DialogReviewPrompt.h"
-#include "platform/qt/QmlPresenter.h"
 
 #include <QQmlEngine>
 
@@ -33,14 +32,9 @@ AppShell *AppShell::create(QQmlEngine *engine, QJSEngine *)
     return engine ? engine->property(engineProperty).value<AppShell *>() : nullptr;
 }
 
-QObject *AppShell::presenter() const
+QSize AppShell::windowSize() const
 {
-    return &m_presenter;
-}
-
-QObject *AppShell::reviewPrompt() const
-{
-    return &m_reviewPrompt;
+    return m_pad ? QSize(app::padWidth, app::padHeight) : QSize(app::phoneWidth, app::phoneHeight);
 }
 
 QString AppShell::title() const

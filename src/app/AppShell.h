@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/Window.h"
+#include "platform/qt/DialogReviewPrompt.h"
+#include "platform/qt/QmlPresenter.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -10,9 +13,6 @@ class QJSEngine;
 class QQmlEngine;
 
 namespace corvella {
-
-class DialogReviewPrompt;
-class QmlPresenter;
 
 // What the window's QML sees of the running app: the window model, the
 // presenter's alerts, sheets and modal screens, the rating dialog and the
@@ -24,9 +24,11 @@ class AppShell final : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(corvella::Window *window READ window CONSTANT)
-    Q_PROPERTY(QObject *presenter READ presenter CONSTANT)
-    Q_PROPERTY(QObject *reviewPrompt READ reviewPrompt CONSTANT)
+    Q_PROPERTY(corvella::QmlPresenter *presenter READ presenter CONSTANT)
+    Q_PROPERTY(corvella::DialogReviewPrompt *reviewPrompt READ reviewPrompt CONSTANT)
     Q_PROPERTY(bool pad READ isPad CONSTANT)
+    // The window's size at launch: a phone's or a pad's.
+    Q_PROPERTY(QSize windowSize READ windowSize CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
 
 public:
@@ -38,9 +40,10 @@ public:
     static AppShell *create(QQmlEngine *engine, QJSEngine *);
 
     [[nodiscard]] Window *window() const { return &m_window; }
-    [[nodiscard]] QObject *presenter() const;
-    [[nodiscard]] QObject *reviewPrompt() const;
+    [[nodiscard]] QmlPresenter *presenter() const { return &m_presenter; }
+    [[nodiscard]] DialogReviewPrompt *reviewPrompt() const { return &m_reviewPrompt; }
     [[nodiscard]] bool isPad() const { return m_pad; }
+    [[nodiscard]] QSize windowSize() const;
     [[nodiscard]] QString title() const;
 
 private:

@@ -9,24 +9,25 @@ import Corvella.Ui
 ApplicationWindow {
     id: window
 
-    readonly property QtObject model: AppShell.window
-    readonly property QtObject presenter: AppShell.presenter
-    readonly property QtObject reviewPrompt: AppShell.reviewPrompt
+    readonly property WindowModel model: AppShell.window
+    readonly property Presenter presenter: AppShell.presenter
+    readonly property ReviewPrompt reviewPrompt: AppShell.reviewPrompt
 
     // A phone's or a pad's size, but never more than the screen offers (a
     // large text scale can make the phone taller than the screen): the
     // screens scroll where they must.
-    width: Math.min(AppShell.pad ? 1024 : 390, Screen.desktopAvailableWidth)
-    height: Math.min(AppShell.pad ? 768 : 844, Screen.desktopAvailableHeight)
+    width: Math.min(AppShell.windowSize.width, Screen.desktopAvailableWidth)
+    height: Math.min(AppShell.windowSize.height, Screen.desktopAvailableHeight)
     minimumWidth: 320
     minimumHeight: 480
     visible: true
     title: AppShell.title
     color: Theme.groupedBackground
 
-    // Quits as every desktop program does, with the settings written first.
+    // Quits as every desktop program does (the desktops' standard Quit key),
+    // with the settings written first.
     Shortcut {
-        sequences: [StandardKey.Quit]
+        sequence: "Ctrl+Q"
         context: Qt.ApplicationShortcut
         onActivated: Qt.quit()
     }
@@ -42,9 +43,9 @@ ApplicationWindow {
 
         // The root shown only once the window is key: until the launch
         // decision is made there is nothing to show.
-        readonly property QtObject root: window.model.keyWindow ? window.model.rootViewController : null
-        property Item current: null
-        property Item leaving: null
+        readonly property ScreenController root: window.model.keyWindow ? window.model.rootViewController : null
+        property ScreenView current: null
+        property ScreenView leaving: null
 
         Component {
             id: rootComponent
@@ -116,7 +117,7 @@ ApplicationWindow {
         exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 200 } }
         // The screen on show: it stays while the popup fades out after a
         // dismissal (the presenter keeps it a little longer than that).
-        property QtObject shown: null
+        property ScreenController shown: null
         onClosed: shown = null
         Connections {
             target: window.presenter
@@ -128,14 +129,21 @@ ApplicationWindow {
         contentItem: Loader {
             active: modal.shown !== null
             focus: true
+            // qmllint disable unqualified
             sourceComponent: ScreenView { focus: true; screen: modal.shown }
+            // qmllint enable unqualified
         }
     }
 
     // An open dialog keeps the keyboard: a screen that asks for the focus
     // behind it (the calculator appearing under the rating invitation) gets
     // it only once the dialog is answered.
-    onActiveFocusItemChanged: Qt.callLater(keepKeyboardInDialogs)
+    onActiveFocusItemChanged: keyboardCheck.restart()
+    Timer {
+        id: keyboardCheck
+        interval: 0
+        onTriggered: window.keepKeyboardInDialogs()
+    }
     function keepKeyboardInDialogs() {
         for (const dialog of [alertDialog.item, reviewDialog.item]) {
             if (dialog && dialog.opened && !dialog.holds(activeFocusItem)) {
@@ -147,23 +155,27 @@ ApplicationWindow {
 
     // The alert, the share sheet and the rating invitation are made the first
     // time they are asked for (most launches show none) and kept from then on.
+    // The loaded components read the window's ids: components bound to this
+    // file's context cannot be loaded (Qt 6.4 refuses to make them), so the
+    // linter is told the ids are meant.
+    // qmllint disable unqualified
     FirstUseLoader {
         id: alertDialog
-        wanted: window.presenter.alert.title !== undefined
+        wanted: window.presenter.alertShown
         sourceComponent: AlertDialog {
             objectName: "alert"
             parent: window.Overlay.overlay
             visible: alertDialog.wanted
-            title: window.presenter.alert.title || ""
-            message: window.presenter.alert.message || ""
-            buttons: window.presenter.alert.buttons || []
+            title: window.presenter.alertTitle
+            message: window.presenter.alertMessage
+            buttons: window.presenter.alertButtons
             onAnswered: index => window.presenter.answerAlert(index)
         }
     }
 
     FirstUseLoader {
         id: shareSheet
-        wanted: window.presenter.share.text !== undefined
+        wanted: window.presenter.shareShown
         sourceComponent: ShareSheet {
             objectName: "shareSheet"
             parent: window.Overlay.overlay
@@ -181,8 +193,9 @@ ApplicationWindow {
             visible: reviewDialog.wanted
             title: qsTr("Enjoying %1?").arg(AppShell.title)
             message: qsTr("Tap Rate to tell others what you think of it on its store page.")
-            buttons: [{ title: qsTr("Not Now"), style: "cancel" }, { title: qsTr("Rate"), style: "default" }]
+            buttons: [{ title: qsTr("Not Now"), style: AlertStyle.Cancel }, { title: qsTr("Rate"), style: AlertStyle.Default }]
             onAnswered: index => index === 1 ? window.reviewPrompt.rate() : window.reviewPrompt.notNow()
         }
     }
+    // qmllint enable unqualified
 }

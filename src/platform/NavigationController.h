@@ -11,7 +11,8 @@ namespace corvella {
 // Owns its screens: a popped screen is released. The bar shows the top
 // screen's title; a screen may make the bar transparent (its own background
 // then runs under it) and colour the bar's title and back control.
-class NavigationController : public ScreenController
+// The base named in full: the QML type registrar knows it by that name alone.
+class NavigationController : public corvella::ScreenController
 {
     Q_OBJECT
     Q_PROPERTY(bool navigationBarHidden READ isNavigationBarHidden WRITE setNavigationBarHidden NOTIFY

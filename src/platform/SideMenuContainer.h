@@ -9,7 +9,8 @@ class NavigationController;
 // The main structure's container: a centre screen in front and a left panel
 // that slides in over it. Both stay alive while the container does; showing
 // or hiding the panel does not recreate them and is not an appearance.
-class SideMenuContainer : public ScreenController
+// The base named in full: the QML type registrar knows it by that name alone.
+class SideMenuContainer : public corvella::ScreenController
 {
     Q_OBJECT
     Q_PROPERTY(corvella::NavigationController *centerController READ centerController CONSTANT)

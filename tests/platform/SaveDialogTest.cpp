@@ -81,7 +81,7 @@ Window {
         objectName: "shareSheet"
         parent: window.Overlay.overlay
         presenter: window.presenter
-        visible: window.presenter.share.text !== undefined
+        visible: window.presenter.shareShown
     }
 })",
             QUrl(QStringLiteral("file:///share-window.qml")));
@@ -105,8 +105,7 @@ Window {
     [[nodiscard]] QObject *sheet() const { return window->findChild<QObject *>(QStringLiteral("shareSheet")); }
     [[nodiscard]] QObject *dialog() const
     {
-        QObject *loader = sheet() ? sheet()->findChild<QObject *>(QStringLiteral("saveDialog")) : nullptr;
-        return loader ? loader->property("item").value<QObject *>() : nullptr;
+        return sheet() ? sheet()->property("saveDialog").value<QObject *>() : nullptr;
     }
     [[nodiscard]] QObject *question() const
     {
@@ -291,7 +290,7 @@ TEST_F(SaveDialogTest, AFailedWriteSaysWhyAndLosesNothing)
     }
     EXPECT_TRUE(dialogOpen());
     EXPECT_EQ(text("saveName"), "Receipt 2026-12-16.txt");
-    EXPECT_EQ(presenter->share().value(QStringLiteral("text")).toString(), receipt);
+    EXPECT_EQ(presenter->shareText(), receipt);
     EXPECT_EQ(finished, std::nullopt);
     EXPECT_TRUE(QDir(papers).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 

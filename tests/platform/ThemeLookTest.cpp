@@ -1,9 +1,12 @@
 #include "platform/ThemeLook.h"
 #include "common/QtTestSupport.h"
 #include "platform/qml/GradientFill.h"
+#include "platform/qml/TintedIcon.h"
 #include "themes/ThemeAppearance.h"
 #include "themes/ThemeCatalogue.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -12,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -179,6 +183,38 @@ TEST_F(ThemeLookTest, RendersInAWindowAndRepaintsOnResize)
     std::tie(lowerLeft, upperRight) = corners();
     EXPECT_TRUE(near(lowerLeft, QColor(0x03, 0x00, 0x1E)));
     EXPECT_TRUE(near(upperRight, QColor(0xFD, 0xEF, 0xF9)));
+}
+
+// A one-colour drawing takes the colour asked for, and a relative source
+// is read beside the QML file that names it, as an Image reads its own.
+TEST_F(ThemeLookTest, ATintedIconReadsItsDrawingBesideItsFileInItsColour)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("icons")));
+    QFile drawing(folder.filePath(QStringLiteral("icons/square.svg")));
+    ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
+    drawing.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+                  "<rect width=\"10\" height=\"10\" fill=\"currentColor\"/></svg>");
+    drawing.close();
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Corvella.Ui\n"
+                      "Window { width: 40; height: 40; visible: true; color: \"white\"\n"
+                      "  TintedIcon { objectName: \"icon\"; width: 40; height: 40;"
+                      " source: \"icons/square.svg\"; color: \"#336699\" } }",
+        QUrl::fromLocalFile(folder.filePath(QStringLiteral("icon-window.qml"))));
+    std::unique_ptr<QObject> object(component.create());
+    auto *window = qobject_cast<QQuickWindow *>(object.get());
+    ASSERT_NE(window, nullptr) << qPrintable(component.errorString());
+    auto *icon = window->findChild<TintedIcon *>(QStringLiteral("icon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->isValid()) << "the drawing beside the file was not read";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QImage frame = window->grabWindow();
+    EXPECT_TRUE(near(frame.pixelColor(20, 20), QColor(0x33, 0x66, 0x99)));
 }
 
 // The views resolve a look's roles through the theme singleton, in the

@@ -150,8 +150,7 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
     ASSERT_NE(save, nullptr);
     QMetaObject::invokeMethod(save, "clicked");
     auto saveDialog = [sheet] {
-        auto *loader = sheet->findChild<QObject *>(QStringLiteral("saveDialog"));
-        return loader ? loader->property("item").value<QObject *>() : nullptr;
+        return sheet->property("saveDialog").value<QObject *>();
     };
     ASSERT_TRUE(spinUntil([&] { return saveDialog() && saveDialog()->property("visible").toBool(); }, launchTimeoutMs));
     QMetaObject::invokeMethod(saveDialog(), "close");

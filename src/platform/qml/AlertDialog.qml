@@ -1,9 +1,11 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Corvella.Ui
 
 // An alert-style dialog: title, message and its buttons side by side (one or
-// two). `buttons` holds {title, style}; `answered(index)` reports the tap.
+// two). `buttons` holds {title, style}, the style an AlertStyle; `answered(index)` reports the tap.
 // It takes the keyboard while it is open: Tab moves between the buttons,
 // Space, Return or Enter presses one, Escape presses the cancel button.
 Popup {
@@ -24,11 +26,13 @@ Popup {
     Overlay.modal: Rectangle { color: Theme.dimming }
     background: Rectangle { radius: 14; color: Theme.tertiaryBackground }
 
-    contentItem: ColumnLayout {
+    // The popup's one child: it sizes the dialog.
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 0
         // The buttons hold the keyboard; an Escape none of them takes ends up here.
         Keys.onEscapePressed: {
-            const cancel = alert.buttons.findIndex(button => button.style === "cancel")
+            const cancel = alert.buttons.findIndex(button => button.style === AlertStyle.Cancel)
             if (cancel >= 0)
                 alert.answered(cancel)
         }
@@ -41,7 +45,7 @@ Popup {
                 text: alert.title
                 visible: text !== ""
                 font.bold: true
-                font.pixelSize: 17
+                font.pixelSize: Theme.headlineSize
                 color: Theme.label
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -64,6 +68,7 @@ Popup {
                 id: buttonRow
                 model: alert.buttons
                 delegate: ToolButton {
+                    id: button
                     required property var modelData
                     required property int index
                     objectName: "alertButton" + index
@@ -74,20 +79,20 @@ Popup {
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
                     background: Rectangle {
-                        color: parent.down ? Qt.rgba(0.5, 0.5, 0.5, 0.15) : "transparent"
+                        color: button.down ? Theme.pressedFill : "transparent"
                         radius: 10
-                        border.width: parent.visualFocus ? 2 : 0
+                        border.width: button.visualFocus ? 2 : 0
                         border.color: Theme.accent
                     }
                     contentItem: Label {
-                        text: modelData.title
-                        font.pixelSize: 17
-                        font.bold: modelData.style === "cancel"
-                        color: modelData.style === "destructive" ? Theme.destructive : Theme.accent
+                        text: button.modelData.title
+                        font.pixelSize: Theme.headlineSize
+                        font.bold: button.modelData.style === AlertStyle.Cancel
+                        color: button.modelData.style === AlertStyle.Destructive ? Theme.destructive : Theme.accent
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
-                    onClicked: alert.answered(index)
+                    onClicked: alert.answered(button.index)
                 }
             }
         }

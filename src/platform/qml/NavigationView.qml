@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Corvella.Ui
 
 // A navigation stack: the model's screens in a StackView, with a bar and a
 // back button unless the model hides the bar; the bar slides away (animated
@@ -10,7 +11,7 @@ import QtQuick.Layouts
 Item {
     id: navigation
 
-    required property QtObject screen
+    required property NavigationController screen
 
     Component {
         id: screenComponent
@@ -34,7 +35,7 @@ Item {
         // The tint reaches the back control through the palette, the size
         // through the font.
         palette.buttonText: Theme.resolve(navigation.screen.navigationBarTint)
-        font.pixelSize: 17
+        font.pixelSize: Theme.headlineSize
 
         ThemedText {
             objectName: "navigationTitle"

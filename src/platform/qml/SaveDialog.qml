@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -13,14 +14,14 @@ import Corvella.Ui
 Popup {
     id: dialog
 
-    property QtObject presenter
+    property Presenter presenter
     readonly property bool pad: presenter ? presenter.pad : false
     // The folder shown and saved in, as a file: address.
     property url folder
     // Why the last Save wrote nothing; empty when there is nothing to say.
     property string problem: ""
     readonly property bool canSave: presenter !== null && presenter.textFileName(nameField.text) !== ""
-    readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
+    readonly property bool rightToLeft: Application.layoutDirection === Qt.RightToLeft
 
     parent: Overlay.overlay
     modal: true
@@ -136,7 +137,8 @@ Popup {
         }
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 8
         // Return saves wherever the keyboard is, but for the controls that
         // answer it themselves (the folder list, Cancel, the parent button).
@@ -172,7 +174,7 @@ Popup {
             font.pixelSize: Theme.bodySize
             color: Theme.label
             selectionColor: Theme.accent
-            selectedTextColor: "#FFFFFF"
+            selectedTextColor: Theme.accentText
             placeholderText: qsTr("Name of the file")
             placeholderTextColor: Theme.secondaryLabel
             selectByMouse: true
@@ -203,7 +205,7 @@ Popup {
                 objectName: "saveParentFolder"
                 // Everywhere but at the root, from the folder itself: the model
                 // names the enclosing folder only once it has read the folder.
-                enabled: dialog.folder.toString() !== "file:///"
+                enabled: String(dialog.folder) !== "file:///"
                 implicitWidth: Theme.buttonHeight
                 implicitHeight: Theme.buttonHeight
                 focusPolicy: Qt.StrongFocus
@@ -212,7 +214,7 @@ Popup {
                 Accessible.name: qsTr("Enclosing folder")
                 contentItem: Text {
                     text: upButton.text
-                    font.pixelSize: 28
+                    font.pixelSize: Theme.chevronSize
                     color: upButton.enabled ? Theme.accent : Theme.lightGray
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -300,8 +302,8 @@ Popup {
                     Accessible.selected: ListView.isCurrentItem
                     background: Rectangle {
                         color: row.ListView.isCurrentItem && entryList.activeFocus
-                               ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.18)
-                               : row.down ? Qt.rgba(0.5, 0.5, 0.5, 0.15) : "transparent"
+                               ? Theme.selectedFill
+                               : row.down ? Theme.pressedFill : "transparent"
                         radius: Theme.cornerRadius - 2
                         Rectangle {
                             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 48 }
@@ -327,7 +329,7 @@ Popup {
                         Text {
                             visible: row.fileIsDir
                             text: dialog.rightToLeft ? "‹" : "›"
-                            font.pixelSize: 22
+                            font.pixelSize: Theme.titleSize
                             color: Theme.lightGray
                         }
                     }
@@ -401,7 +403,7 @@ Popup {
         //: %1 is the name of the file that is already there, as "Lunch.txt".
         title: qsTr("Replace “%1”?").arg(fileName)
         message: qsTr("A file with this name is already in this folder. Replacing it overwrites what it holds.")
-        buttons: [{ title: qsTr("Cancel"), style: "cancel" }, { title: qsTr("Replace"), style: "destructive" }]
+        buttons: [{ title: qsTr("Cancel"), style: AlertStyle.Cancel }, { title: qsTr("Replace"), style: AlertStyle.Destructive }]
         onAnswered: index => {
             close()
             if (index === 1)

@@ -1,4 +1,5 @@
 import QtQuick
+import Corvella.Ui
 
 // Shows one screen of the navigation model: a side-menu container, a
 // navigation stack, or a screen's own view bound to its controller. A focus
@@ -6,7 +7,7 @@ import QtQuick
 FocusScope {
     id: host
 
-    required property QtObject screen
+    required property ScreenController screen
 
     Loader {
         id: loader
@@ -14,23 +15,15 @@ FocusScope {
         focus: true
     }
 
-    function viewFor(s) {
-        if (!s)
-            return ""
-        if (s.identifier === "SideMenuContainer")
-            return Qt.resolvedUrl("SideMenuView.qml")
-        if (s.identifier === "UINavigationController")
-            return Qt.resolvedUrl("NavigationView.qml")
-        return s.viewSource
-    }
-
     Component.onCompleted: {
-        const url = viewFor(screen)
-        if (url === "")
+        if (!screen)
             return
-        if (url === screen.viewSource)
-            loader.setSource(url, { controller: screen.viewModel })
-        else
-            loader.setSource(url, { screen: screen })
+        // The containers have views of their own here; a screen names its view.
+        if (screen instanceof SideMenuContainer)
+            loader.setSource(Qt.resolvedUrl("SideMenuView.qml"), { screen: screen })
+        else if (screen instanceof NavigationController)
+            loader.setSource(Qt.resolvedUrl("NavigationView.qml"), { screen: screen })
+        else if (String(screen.viewSource) !== "")
+            loader.setSource(screen.viewSource, { controller: screen.viewModel })
     }
 }

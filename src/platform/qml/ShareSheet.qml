@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Corvella.Ui
 
 // The share sheet: the text being shared and the three ways on. A bottom
 // sheet on phones; on pads a 500 x 600 popover that hangs below the tapped
@@ -9,7 +10,7 @@ import QtQuick.Layouts
 Popup {
     id: sheet
 
-    required property QtObject presenter
+    required property Presenter presenter
     readonly property bool pad: presenter.pad
 
     modal: true
@@ -17,8 +18,8 @@ Popup {
     // Escape closes it, and nothing reaches the screen under it.
     focus: true
     width: pad ? 500 : parent.width
-    height: pad ? 600 : Math.min(parent.height * 0.7, implicitHeight)
-    readonly property rect anchor: presenter.share.anchor || Qt.rect(0, 0, 0, 0)
+    height: pad ? 600 : Math.min(parent.height * 0.7, column.implicitHeight + topPadding + bottomPadding)
+    readonly property rect anchor: presenter.shareAnchor
     // A control or a single point (the side menu's); the null rectangle is none.
     readonly property bool anchored: pad && (anchor.width > 0 || anchor.height > 0 || anchor.x !== 0 || anchor.y !== 0)
     readonly property int margin: 8
@@ -35,11 +36,13 @@ Popup {
     onClosed: {
         presenter.closeShare()
         // Nothing is left to save once the share is over.
-        if (saveDialog.item)
-            saveDialog.item.close()
+        if (sheet.saveDialog)
+            sheet.saveDialog.close()
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
         spacing: 12
         Label {
             text: qsTr("Share")
@@ -54,9 +57,7 @@ Popup {
             clip: true
             Label {
                 width: sheet.availableWidth
-                text: (sheet.presenter.share.text || "") +
-                      (sheet.presenter.share.url && sheet.presenter.share.url.toString() !== ""
-                       ? "\n" + sheet.presenter.share.url : "")
+                text: sheet.presenter.shareText
                 wrapMode: Text.Wrap
                 font.family: "monospace"
                 color: Theme.secondaryLabel
@@ -74,7 +75,7 @@ Popup {
             objectName: "shareSave"
             Layout.fillWidth: true
             text: qsTr("Save as text file…")
-            onClicked: saveDialog.show()
+            onClicked: sheet.showSaveDialog()
         }
         SheetButton {
             objectName: "shareMail"
@@ -90,25 +91,20 @@ Popup {
         }
     }
 
-    // The save dialog and its folder model are loaded the first time a text is saved.
-    Loader {
-        id: saveDialog
-        objectName: "saveDialog"
-        active: false
-        source: Qt.resolvedUrl("SaveDialog.qml")
-        function show() {
-            if (item)
-                item.show()
-            else
-                active = true
-        }
-        onLoaded: {
-            item.presenter = sheet.presenter
-            item.show()
-        }
+    // The save dialog and its folder model are made the first time a text
+    // is saved, and kept from then on.
+    property SaveDialog saveDialog: null
+    Component {
+        id: saveDialogComponent
+        SaveDialog { objectName: "saveDialog" }
+    }
+    function showSaveDialog() {
+        if (!saveDialog)
+            saveDialog = saveDialogComponent.createObject(sheet.contentItem, { presenter: sheet.presenter })
+        saveDialog.show()
     }
     Connections {
-        target: saveDialog.item
+        target: sheet.saveDialog
         // Back from the save dialog, the keyboard is on the button that opened it.
         function onClosed() {
             if (sheet.opened)

@@ -17,7 +17,7 @@ Button {
         text: control.text
         font.pixelSize: Theme.bodySize
         font.weight: control.quiet ? Font.Normal : Font.DemiBold
-        color: control.prominent ? "#FFFFFF" : Theme.accent
+        color: control.prominent ? Theme.accentText : Theme.accent
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Corvella.Ui
 
 // The side-menu container: the centre screen in front and the left panel in
 // a drawer that slides in above it, as wide as the model says. The panel
@@ -8,7 +9,7 @@ import QtQuick.Controls
 Item {
     id: container
 
-    required property QtObject screen
+    required property SideMenuContainer screen
 
     ScreenView {
         id: centre
@@ -33,18 +34,18 @@ Item {
         background: Rectangle { color: Theme.tertiaryBackground }
         Overlay.modal: Rectangle { color: Theme.dimming }
 
-        // Built once the model wants it, or as soon as the panel starts to
-        // open (shown by the model or dragged in), whichever comes first.
+        // The panel's content, built once the model wants it, or as soon as the
+        // panel starts to open (shown by the model or dragged in), whichever
+        // comes first.
         Loader {
             objectName: "leftPanelContent"
             anchors.fill: parent
             focus: true
             active: container.screen.leftController !== null
                     && (container.screen.leftViewWanted || drawer.visible)
-            sourceComponent: ScreenView {
-                focus: true
-                screen: container.screen.leftController
-            }
+            // The panel's screen is the container's for good.
+            Component.onCompleted: setSource(Qt.resolvedUrl("ScreenView.qml"),
+                                             { screen: container.screen.leftController, focus: true })
         }
 
         onOpened: container.screen.leftPanelMoved(true)

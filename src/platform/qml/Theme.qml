@@ -20,8 +20,33 @@ QtObject {
                                             : Qt.rgba(60 / 255, 60 / 255, 67 / 255, 0.29)
     readonly property color accent: dark ? "#0A84FF" : "#007AFF"
     readonly property color lightGray: "#AAAAAA"
+    // A glyph drawn on a light disc: the check of a light swatch's mark.
+    readonly property color glyphOnLight: "#1C1C1E"
     readonly property color destructive: dark ? "#FF453A" : "#FF3B30"
     readonly property color dimming: Qt.rgba(0, 0, 0, 0.4)
+    // Text, marks and rings drawn over a theme's gradient or a coloured ground.
+    readonly property color overGradient: "white"
+    // The cross cut out of the plain look's clear disc.
+    readonly property color clearGlyph: dark ? glyphOnLight : "#FFFFFF"
+    // Text and glyphs on the accent, and on a white ground's selection.
+    readonly property color accentText: "#FFFFFF"
+    // A row or button under the pointer or the keyboard.
+    readonly property color hoverFill: Qt.rgba(label.r, label.g, label.b, 0.05)
+    // The selected row of a list.
+    readonly property color selectedFill: Qt.rgba(accent.r, accent.g, accent.b, 0.18)
+    // A plain button or row under the pointer's press.
+    readonly property color pressedFill: Qt.rgba(0.5, 0.5, 0.5, 0.15)
+    // The fill of a small round control on the plain look, `strength` times
+    // the resting one (more while hovered or pressed).
+    function controlFill(strength) {
+        return dark ? Qt.rgba(1, 1, 1, 0.11 * strength) : Qt.rgba(0.46, 0.46, 0.5, 0.12 * strength)
+    }
+    // A slider's empty track on the plain look.
+    readonly property color trackFill: dark ? Qt.rgba(1, 1, 1, 0.16) : Qt.rgba(0.47, 0.47, 0.5, 0.2)
+    // Black or white at `alpha`: shadows under raised controls, and the
+    // translucent fills and lines drawn over a theme's gradient.
+    function shadow(alpha) { return Qt.rgba(0, 0, 0, alpha) }
+    function veil(alpha) { return Qt.rgba(1, 1, 1, alpha) }
 
     // The colour of a ThemePaint: a role of the plain look in the current
     // palette, or the paint's own fixed colour.
@@ -40,10 +65,21 @@ QtObject {
         }
     }
 
-    readonly property string fontFamily: Qt.application.font.family
-    readonly property int titleSize: 22
-    readonly property int bodySize: 16
+    // Type sizes, smallest first.
     readonly property int captionSize: 13
+    readonly property int subheadSize: 15
+    readonly property int bodySize: 16
+    // Buttons, alert titles and the navigation bar's title.
+    readonly property int headlineSize: 17
+    // The side menu's and the calculator's bar titles.
+    readonly property int barTitleSize: 18
+    readonly property int personSize: 19
+    readonly property int valueSize: 20
+    readonly property int titleSize: 22
+    // A chevron drawn as a glyph, large enough to tap.
+    readonly property int chevronSize: 28
+    // The bill amount, the calculator's largest text.
+    readonly property int amountSize: 56
 
     readonly property int spacing: 16
     readonly property int cornerRadius: 10

@@ -24,17 +24,19 @@ Text {
     // A copy follows what shapes the app's texts: their words, font, box,
     // alignment, eliding and fitting. A screen reader reads the text once.
     component Copy: Text {
+        required property Text original
+        required property color shade
         Accessible.ignored: true
-        width: label.width
-        height: label.height
-        text: label.text
-        font: label.font
-        color: label.haloShade
-        horizontalAlignment: label.horizontalAlignment
-        verticalAlignment: label.verticalAlignment
-        elide: label.elide
-        fontSizeMode: label.fontSizeMode
-        minimumPixelSize: label.minimumPixelSize
+        width: original.width
+        height: original.height
+        text: original.text
+        font: original.font
+        color: shade
+        horizontalAlignment: original.horizontalAlignment
+        verticalAlignment: original.verticalAlignment
+        elide: original.elide
+        fontSizeMode: original.fontSizeMode
+        minimumPixelSize: original.minimumPixelSize
     }
 
     // Made in the background: the first frame of a screen does not wait for
@@ -44,11 +46,16 @@ Text {
         asynchronous: true
         active: label.halo.a > 0
         visible: label.haloStrength > 0
+        // The copies name the text they follow. A loaded component cannot be
+        // bound to this file's context (Qt 6.4 then refuses to make it), so
+        // the linter is told the id is meant.
+        // qmllint disable unqualified
         sourceComponent: Item {
-            Copy { objectName: "textHalo"; x: -1 }
-            Copy { objectName: "textHalo"; x: 1 }
-            Copy { objectName: "textHalo"; y: -1 }
-            Copy { objectName: "textHalo"; y: 1 }
+            Copy { objectName: "textHalo"; original: label; shade: label.haloShade; x: -1 }
+            Copy { objectName: "textHalo"; original: label; shade: label.haloShade; x: 1 }
+            Copy { objectName: "textHalo"; original: label; shade: label.haloShade; y: -1 }
+            Copy { objectName: "textHalo"; original: label; shade: label.haloShade; y: 1 }
         }
+        // qmllint enable unqualified
     }
 }

@@ -10,23 +10,6 @@
 #include <QGuiApplication>
 
 namespace corvella {
-namespace {
-
-QString styleName(AlertAction::Style style)
-{
-    switch (style) {
-    case AlertAction::Style::Cancel:
-        return QStringLiteral("cancel");
-    case AlertAction::Style::Destructive:
-        return QStringLiteral("destructive");
-    case AlertAction::Style::Default:
-        break;
-    }
-    return QStringLiteral("default");
-}
-
-} // namespace
-
 QmlPresenter::QmlPresenter(MailComposer &mail, bool pad, QObject *parent)
     : QObject(parent)
     , m_mail(mail)
@@ -40,17 +23,25 @@ void QmlPresenter::presentAlert(ScreenController *, const Alert &alert)
         Q_EMIT alertChanged();
 }
 
-QVariantMap QmlPresenter::alert() const
+QString QmlPresenter::alertTitle() const
+{
+    return m_alerts.empty() ? QString() : m_alerts.front().title;
+}
+
+QString QmlPresenter::alertMessage() const
+{
+    return m_alerts.empty() ? QString() : m_alerts.front().message;
+}
+
+QVariantList QmlPresenter::alertButtons() const
 {
     if (m_alerts.empty())
         return {};
-    const Alert &a = m_alerts.front();
     QVariantList buttons;
-    for (const auto &action : a.actions)
+    for (const auto &action : m_alerts.front().actions)
         buttons.append(QVariantMap {
-            { QStringLiteral("title"), action.title }, { QStringLiteral("style"), styleName(action.style) } });
-    return { { QStringLiteral("title"), a.title }, { QStringLiteral("message"), a.message },
-        { QStringLiteral("buttons"), buttons } };
+            { QStringLiteral("title"), action.title }, { QStringLiteral("style"), static_cast<int>(action.style) } });
+    return buttons;
 }
 
 void QmlPresenter::answerAlert(int index)
@@ -127,12 +118,9 @@ void QmlPresenter::presentShareSheet(
     Q_EMIT shareChanged();
 }
 
-QVariantMap QmlPresenter::share() const
+QRectF QmlPresenter::shareAnchor() const
 {
-    if (!m_share)
-        return {};
-    return { { QStringLiteral("text"), m_share->text }, { QStringLiteral("url"), m_share->url },
-        { QStringLiteral("anchor"), m_share->anchor } };
+    return m_share ? m_share->anchor : QRectF();
 }
 
 QString QmlPresenter::shareText() const

@@ -5,7 +5,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QVariantMap>
+#include <QRectF>
+#include <QVariantList>
 
 #include <deque>
 
@@ -19,9 +20,17 @@ class MailComposer;
 class QmlPresenter final : public QObject, public Presenter
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap alert READ alert NOTIFY alertChanged)
+    // The alert on show, if any: its texts and its buttons.
+    Q_PROPERTY(bool alertShown READ isAlertShown NOTIFY alertChanged)
+    Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY alertChanged)
+    Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged)
+    Q_PROPERTY(QVariantList alertButtons READ alertButtons NOTIFY alertChanged)
     Q_PROPERTY(corvella::ScreenController *modalScreen READ modalScreen NOTIFY modalScreenChanged)
-    Q_PROPERTY(QVariantMap share READ share NOTIFY shareChanged)
+    // The share on show, if any: the text shared (with its address) and the
+    // control a pad's popover hangs from.
+    Q_PROPERTY(bool shareShown READ isShareShown NOTIFY shareChanged)
+    Q_PROPERTY(QString shareText READ shareText NOTIFY shareChanged)
+    Q_PROPERTY(QRectF shareAnchor READ shareAnchor NOTIFY shareChanged)
     Q_PROPERTY(bool pad READ isPad CONSTANT)
 
 public:
@@ -39,11 +48,16 @@ public:
     void presentShareSheet(
         ScreenController *over, const ShareContent &content, std::function<void(bool completed)> finished) override;
 
-    // {title, message, buttons: [{title, style: "default" | "cancel" | "destructive"}]}, empty when none.
-    [[nodiscard]] QVariantMap alert() const;
+    [[nodiscard]] bool isAlertShown() const { return !m_alerts.empty(); }
+    [[nodiscard]] QString alertTitle() const;
+    [[nodiscard]] QString alertMessage() const;
+    // [{title, style: an AlertAction::Style (AlertStyle in QML)}], empty when none.
+    [[nodiscard]] QVariantList alertButtons() const;
     [[nodiscard]] ScreenController *modalScreen() const { return m_modal; }
-    // {text, url}, empty when the sheet is closed.
-    [[nodiscard]] QVariantMap share() const;
+    [[nodiscard]] bool isShareShown() const { return m_share.has_value(); }
+    // The text, then the address on a line of its own; empty when the sheet is closed.
+    [[nodiscard]] QString shareText() const;
+    [[nodiscard]] QRectF shareAnchor() const;
     [[nodiscard]] bool isPad() const { return m_pad; }
 
     Q_INVOKABLE void answerAlert(int index);
@@ -68,7 +82,6 @@ Q_SIGNALS:
 
 private:
     void finishShare(bool completed);
-    [[nodiscard]] QString shareText() const;
 
     MailComposer &m_mail;
     bool m_pad;

@@ -24,7 +24,8 @@ struct PlatformServices;
 // the amount field's focus, asks for notification permission on every
 // appearance, and answers the side menu ("hideKeyboard") and the home-screen
 // quick actions ("shortCutType"). Talks to the world only through the ports.
-class HomeVC final : public ScreenController, private CalculatorView
+// The base named in full: the QML type registrar knows it by that name alone.
+class HomeVC final : public corvella::ScreenController, private CalculatorView
 {
     Q_OBJECT
     QML_ELEMENT
@@ -48,7 +49,7 @@ class HomeVC final : public ScreenController, private CalculatorView
     Q_PROPERTY(bool themed READ isThemed NOTIFY carouselReloaded)
     // The colours of the current theme.
     Q_PROPERTY(corvella::ThemeLook *look READ look CONSTANT)
-    Q_PROPERTY(bool isPad READ isPad CONSTANT)
+    Q_PROPERTY(bool pad READ isPad CONSTANT)
     Q_PROPERTY(int persons READ persons NOTIFY personsChanged)
     Q_PROPERTY(bool cardsShadowed READ cardsShadowed NOTIFY cardsShadowedChanged)
     Q_PROPERTY(corvella::CardLook cardLook READ cardLook CONSTANT)

@@ -1,32 +1,20 @@
 import QtQuick
 import Corvella.Ui
 
-// A borderless toolbar button showing one of the screen's icons in its tint
-// (the palette's label colour unless the screen says otherwise), with a soft
-// round highlight while pressed.
-Item {
+// A borderless toolbar button showing one of the screen's icons (icon.source)
+// in its tint (icon.color, the palette's label colour unless the screen says
+// otherwise), with a soft round highlight while hovered or pressed. `text`
+// is what a screen reader calls it.
+PlainButton {
     id: button
 
-    // The icon's name under icons/.
-    property string icon
-    // A light tint takes the white drawing, a dark one the black.
-    property color tint: Theme.label
     // A soft dark disc behind the icon, so a white icon still reads where a
     // gradient runs light.
     property bool backed: false
-    property string accessibleName
-    signal clicked()
 
     implicitWidth: 44
     implicitHeight: 44
-    activeFocusOnTab: true
-
-    Accessible.role: Accessible.Button
-    Accessible.name: accessibleName
-    Accessible.onPressAction: button.clicked()
-    Keys.onSpacePressed: button.clicked()
-    Keys.onReturnPressed: button.clicked()
-    Keys.onEnterPressed: button.clicked()
+    icon.color: Theme.label
 
     Rectangle {
         anchors.centerIn: parent
@@ -34,7 +22,7 @@ Item {
         height: 36
         radius: 18
         visible: button.backed
-        color: Qt.rgba(0, 0, 0, 0.16)
+        color: Theme.shadow(0.16)
     }
 
     Rectangle {
@@ -42,8 +30,8 @@ Item {
         width: 40
         height: 40
         radius: 20
-        color: button.tint
-        opacity: area.pressed ? 0.12 : (area.containsMouse ? 0.06 : 0)
+        color: button.icon.color
+        opacity: button.pressed ? 0.12 : (button.hovered ? 0.06 : 0)
         Behavior on opacity { NumberAnimation { duration: 120 } }
     }
 
@@ -56,26 +44,15 @@ Item {
         radius: 20
         color: "transparent"
         border.width: 2
-        border.color: button.backed ? "white" : Theme.accent
+        border.color: button.backed ? Theme.overGradient : Theme.accent
         visible: button.activeFocus
     }
 
-    // A black and a white drawing: no shader effects, so the software
-    // renderer draws them too.
-    Image {
+    TintedIcon {
         anchors.centerIn: parent
         width: 24
         height: 24
-        sourceSize: Qt.size(48, 48)
-        source: "icons/" + button.icon + (button.tint.hslLightness > 0.5 ? "-dark" : "") + ".svg"
-        smooth: true
-    }
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: button.clicked()
+        source: button.icon.source
+        color: button.icon.color
     }
 }

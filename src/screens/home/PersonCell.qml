@@ -19,9 +19,9 @@ Item {
         anchors.centerIn: parent
         halo: cell.themed ? cell.halo : "transparent"
         text: cell.number
-        color: cell.themed ? "white" : Theme.label
+        color: cell.themed ? Theme.overGradient : Theme.label
         opacity: (0.45 + 0.55 * Math.min(1, Math.max(0, (cell.scale - 1) / 0.9))) * cell.edgeFade
-        font.pixelSize: 19
+        font.pixelSize: Theme.personSize
         font.weight: cell.scale > 1.5 ? Font.Bold : Font.Medium
         renderType: Text.QtRendering
     }

@@ -3,35 +3,26 @@ import Corvella.Ui
 
 // One of the rounding buttons: a round "-" or "+" beside the total it rounds.
 // On a theme it sits on a rounded plate of the accent with images of its own.
-Item {
+// `text` is what a screen reader calls it.
+PlainButton {
     id: button
 
-    property string text
-    property string accessibleName
-    // The screen's ThemeLook: the plate, the images and the tint.
-    property QtObject look
-    readonly property string image: !look ? "" : text === "+" ? look.stepperIncrementImage
-                                                              : look.stepperDecrementImage
-    property color tint: look ? Theme.resolve(look.stepperTint) : Theme.label
-    signal clicked()
+    // The "+" button; the "-" one otherwise.
+    property bool increments: false
+    // The screen's look: the plate, the images and the tint.
+    required property ThemeLook look
+    readonly property string image: increments ? look.stepperIncrementImage : look.stepperDecrementImage
+    readonly property color tint: Theme.resolve(look.stepperTint)
 
     implicitWidth: 40
     implicitHeight: 40
-    activeFocusOnTab: true
-
-    Accessible.role: Accessible.Button
-    Accessible.name: accessibleName
-    Accessible.onPressAction: button.clicked()
-    Keys.onSpacePressed: button.clicked()
-    Keys.onReturnPressed: button.clicked()
-    Keys.onEnterPressed: button.clicked()
 
     Rectangle {
         anchors.fill: parent
         visible: button.image === ""
         radius: width / 2
-        readonly property real strength: area.pressed ? 2 : (area.containsMouse ? 1.5 : 1)
-        color: Theme.dark ? Qt.rgba(1, 1, 1, 0.11 * strength) : Qt.rgba(0.46, 0.46, 0.5, 0.12 * strength)
+        readonly property real strength: button.pressed ? 2 : (button.hovered ? 1.5 : 1)
+        color: Theme.controlFill(strength)
         border.width: button.activeFocus ? 2 : 0
         border.color: Theme.accent
     }
@@ -39,23 +30,23 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: button.image !== ""
-        radius: button.look ? button.look.stepperCornerRadius : 0
-        clip: button.look ? button.look.stepperClipped : false
-        color: button.look ? Theme.resolve(button.look.stepperBackground) : "transparent"
+        radius: button.look.stepperCornerRadius
+        clip: button.look.stepperClipped
+        color: Theme.resolve(button.look.stepperBackground)
         border.width: button.activeFocus ? 2 : 0
-        border.color: "white"
+        border.color: Theme.overGradient
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: "white"
-            opacity: area.pressed ? 0.25 : (area.containsMouse ? 0.12 : 0)
+            color: Theme.overGradient
+            opacity: button.pressed ? 0.25 : (button.hovered ? 0.12 : 0)
         }
-        Image {
+        TintedIcon {
             anchors.centerIn: parent
             width: 20
             height: 20
-            sourceSize: Qt.size(40, 40)
-            source: button.image === "" ? "" : "icons/" + button.image + ".svg"
+            source: button.image === "" ? "" : Qt.resolvedUrl("icons/" + button.image + ".svg")
+            color: button.tint
         }
     }
 
@@ -70,18 +61,10 @@ Item {
     }
     Rectangle {
         anchors.centerIn: parent
-        visible: button.image === "" && button.text === "+"
+        visible: button.image === "" && button.increments
         width: 2.5
         height: 14
         radius: 1.25
         color: button.tint
-    }
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: button.clicked()
     }
 }

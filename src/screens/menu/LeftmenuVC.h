@@ -22,14 +22,16 @@ struct PlatformServices;
 // two limits, and starting one action per row. Every row tap first tells
 // the home screen to put its keyboard away ("hideKeyboard"). The menu lives
 // as long as its container and repaints on "changeBG".
-class LeftmenuVC final : public ScreenController
+// The base named in full: the QML type registrar knows it by that name alone.
+class LeftmenuVC final : public corvella::ScreenController
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The side menu comes from the screen catalogue")
-    Q_PROPERTY(QAbstractItemModel *table READ table CONSTANT)
+    // A model for the view's list alone: QML reads nothing of it but its rows.
+    Q_PROPERTY(QObject *table READ table CONSTANT)
     Q_PROPERTY(corvella::ThemeLook *look READ look CONSTANT)
-    Q_PROPERTY(bool isPad READ isPad CONSTANT)
+    Q_PROPERTY(bool pad READ isPad CONSTANT)
     Q_PROPERTY(double rowHeight READ rowHeight CONSTANT)
     Q_PROPERTY(double sectionGap READ sectionGap CONSTANT)
     Q_PROPERTY(double contentInsetTop READ contentInsetTop CONSTANT)

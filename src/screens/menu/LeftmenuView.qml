@@ -11,8 +11,8 @@ Rectangle {
     id: root
 
     required property LeftmenuVC controller
-    readonly property var look: controller.look
-    readonly property bool pad: controller.isPad
+    readonly property ThemeLook look: controller.look
+    readonly property bool pad: controller.pad
     readonly property real barHeight: 56
 
     color: Theme.resolve(look.background)
@@ -21,7 +21,7 @@ Rectangle {
         if (index < 0 || index >= table.count)
             return
         table.currentIndex = index
-        const cell = table.itemAtIndex(index)
+        const cell = table.itemAtIndex(index) as MenuRow
         if (cell)
             root.controller.didSelectRow(cell.section, cell.row, root.mapToItem(null, 0, 0))
     }
@@ -47,26 +47,26 @@ Rectangle {
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Menu")
 
+        // The bar and the rows read the view's ids: this file cannot bind its
+        // components to their context (Qt 6.4 then fails to make the rows),
+        // so the linter is told the ids are meant.
+        // qmllint disable unqualified
+
         // The bar and the table's top inset. They scroll with the rows, so a
         // short window gives the rows all the room it has.
         header: Item {
             width: ListView.view.width
             height: root.barHeight + root.controller.contentInsetTop
 
-            Item {
+            PlainButton {
                 id: closeButton
                 objectName: "menuCloseButton"
                 x: root.pad ? 30 : 10
                 y: (root.barHeight - height) / 2
                 width: 44
                 height: 44
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Close menu")
-                Accessible.onPressAction: root.controller.closeMenu()
-                Keys.onSpacePressed: root.controller.closeMenu()
-                Keys.onReturnPressed: root.controller.closeMenu()
-                Keys.onEnterPressed: root.controller.closeMenu()
+                text: qsTr("Close menu")
+                onClicked: root.controller.closeMenu()
 
                 Rectangle {
                     anchors.centerIn: parent
@@ -74,7 +74,7 @@ Rectangle {
                     height: 40
                     radius: 20
                     color: Theme.resolve(root.look.rowTitle)
-                    opacity: closeArea.pressed ? 0.14 : (closeArea.containsMouse ? 0.07 : 0)
+                    opacity: closeButton.pressed ? 0.14 : (closeButton.hovered ? 0.07 : 0)
                 }
                 // The keyboard's focus ring.
                 Rectangle {
@@ -84,7 +84,7 @@ Rectangle {
                     radius: 20
                     color: "transparent"
                     border.width: 2
-                    border.color: root.look.themed ? "white" : Theme.accent
+                    border.color: root.look.themed ? Theme.overGradient : Theme.accent
                     visible: closeButton.activeFocus
                 }
                 // The calculator's menu drawing, in the rows' title colour.
@@ -95,13 +95,6 @@ Rectangle {
                     source: "qrc:/Corvella/Menu/icons/menu.svg"
                     color: Theme.resolve(root.look.rowTitle)
                 }
-                MouseArea {
-                    id: closeArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.controller.closeMenu()
-                }
             }
 
             ThemedText {
@@ -109,7 +102,7 @@ Rectangle {
                 text: "Corvella"
                 color: Theme.resolve(root.look.rowTitle)
                 halo: Theme.resolve(root.look.rowTextHalo)
-                font.pixelSize: 18
+                font.pixelSize: Theme.barTitleSize
                 font.weight: Font.DemiBold
             }
         }
@@ -123,6 +116,7 @@ Rectangle {
             onActivated: root.activate(index)
             onHovered: table.keyboardInUse = false
         }
+        // qmllint enable unqualified
 
         // The keyboard's row is marked once the keyboard is used, not while
         // the mouse is.

@@ -24,8 +24,8 @@ Item {
     property bool current: false
     // Marks the current row: the keyboard, not the mouse, is moving.
     property bool keyboardInUse: false
-    readonly property var look: controller.look
-    readonly property bool pad: controller.isPad
+    readonly property ThemeLook look: controller.look
+    readonly property bool pad: controller.pad
     readonly property real gapAbove: cell.row === 0 && cell.section > 0 ? controller.sectionGap : 0
     readonly property color titleColor: Theme.resolve(look.rowTitle)
     readonly property color textHalo: Theme.resolve(look.rowTextHalo)
@@ -55,7 +55,7 @@ Item {
         color: Theme.resolve(cell.look.rowCard)
         // Pressed, hovered, or the keyboard's row.
         overlay: {
-            const base = cell.look.themed ? Qt.rgba(1, 1, 1, 1) : Theme.label
+            const base = cell.look.themed ? Theme.veil(1) : Theme.label
             const alpha = area.pressed ? 0.16
                         : cell.current && cell.keyboardInUse && cell.ListView.view && cell.ListView.view.activeFocus ? 0.12
                         : area.containsMouse ? 0.06 : 0

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Corvella.Ui
 import Corvella.Menu
 
@@ -12,7 +12,7 @@ Rectangle {
     id: root
 
     required property PickerViewController controller
-    readonly property bool pad: controller.isPad
+    readonly property bool pad: controller.pad
 
     // Phone and pad sizes.
     readonly property real wheelHeight: pad ? 300 : 200
@@ -23,7 +23,7 @@ Rectangle {
     readonly property real radius8: 8
     readonly property real hairline: 0.5
 
-    color: Qt.rgba(0, 0, 0, 0.3)
+    color: Theme.shadow(0.3)
     focus: true
 
     // Nothing under the picker takes clicks while it is open.
@@ -170,23 +170,17 @@ Rectangle {
         }
 
         // The wheel fades out towards its top and bottom.
-        Rectangle {
+        EdgeFade {
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: parent.height * 0.3
-            gradient: Gradient {
-                GradientStop { position: 0; color: Theme.tertiaryBackground }
-                GradientStop { position: 1; color: Qt.rgba(Theme.tertiaryBackground.r, Theme.tertiaryBackground.g,
-                                                           Theme.tertiaryBackground.b, 0) }
-            }
+            edge: Qt.TopEdge
+            shade: Theme.tertiaryBackground
         }
-        Rectangle {
+        EdgeFade {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: parent.height * 0.3
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.rgba(Theme.tertiaryBackground.r, Theme.tertiaryBackground.g,
-                                                           Theme.tertiaryBackground.b, 0) }
-                GradientStop { position: 1; color: Theme.tertiaryBackground }
-            }
+            edge: Qt.BottomEdge
+            shade: Theme.tertiaryBackground
         }
     }
 
@@ -214,20 +208,10 @@ Rectangle {
 
     // A system-style button: the accent-coloured title on the card colour,
     // rounded on its outer bottom corner only.
-    component PickerButton: Item {
+    component PickerButton: PlainButton {
         id: button
-        property string text
         property bool bottomLeft: false
         property bool bottomRight: false
-        signal clicked()
-
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        Accessible.name: text
-        Accessible.onPressAction: button.clicked()
-        Keys.onSpacePressed: button.clicked()
-        Keys.onReturnPressed: button.clicked()
-        Keys.onEnterPressed: button.clicked()
 
         RoundedBox {
             anchors.fill: parent
@@ -237,25 +221,17 @@ Rectangle {
             bottomLeft: button.bottomLeft
             bottomRight: button.bottomRight
             color: Theme.tertiaryBackground
-            overlay: buttonArea.containsMouse || button.activeFocus
-                     ? Qt.rgba(Theme.label.r, Theme.label.g, Theme.label.b, 0.05) : "transparent"
+            overlay: button.hovered || button.activeFocus
+                     ? Theme.hoverFill : "transparent"
 
             Text {
                 anchors.centerIn: parent
                 text: button.text
                 color: Theme.accent
-                opacity: buttonArea.pressed ? 0.4 : 1
+                opacity: button.pressed ? 0.4 : 1
                 font.pixelSize: root.pad ? 22.5 : 15
                 font.underline: button.activeFocus
             }
-        }
-
-        MouseArea {
-            id: buttonArea
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: button.clicked()
         }
     }
 }

@@ -19,7 +19,8 @@ struct PlatformServices;
 // screen below. "Select" hands the wheel's row to the completion handler and
 // closes; "Cancel" only closes. Besides dragging and the mouse wheel, the
 // wheel follows the arrow keys, Page Up/Down, Home/End and typed digits.
-class PickerViewController final : public ScreenController
+// The base named in full: the QML type registrar knows it by that name alone.
+class PickerViewController final : public corvella::ScreenController
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +29,7 @@ class PickerViewController final : public ScreenController
     Q_PROPERTY(QStringList data READ data CONSTANT)
     // The row the wheel shows as selected.
     Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectedRowChanged)
-    Q_PROPERTY(bool isPad READ isPad CONSTANT)
+    Q_PROPERTY(bool pad READ isPad CONSTANT)
     Q_PROPERTY(int pageRows READ pageRowCount CONSTANT)
 
 public:

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvella.Onboarding
@@ -57,7 +58,8 @@ Rectangle {
                 width: Math.min(parent.width, parent.height) - 32
                 height: width
                 source: "images/" + parent.modelData + ".svg"
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: Math.round(width)
+                sourceSize.height: Math.round(height)
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 // The pages out of sight are decoded off the main thread.
@@ -204,8 +206,8 @@ Rectangle {
 
         contentItem: Text {
             text: nextButton.text
-            color: "white"
-            font.pixelSize: 17
+            color: Theme.overGradient
+            font.pixelSize: Theme.headlineSize
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -246,7 +248,7 @@ Rectangle {
                 width: 5
                 height: 5
                 radius: 2.5
-                color: "white"
+                color: Theme.overGradient
                 opacity: 0.25 + 0.75 * index / 7
             }
         }

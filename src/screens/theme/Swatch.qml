@@ -69,7 +69,7 @@ Item {
             width: disc.width + 2
             height: width
             radius: width / 2
-            color: Qt.rgba(0, 0, 0, 0.18)
+            color: Theme.shadow(0.18)
         }
         Rectangle {
             id: disc
@@ -81,12 +81,12 @@ Item {
             height: width
             radius: width / 2
             color: cell.markColor
-            Image {
+            TintedIcon {
                 anchors.centerIn: parent
                 width: Math.round(disc.width * 0.65)
                 height: width
-                sourceSize: Qt.size(64, 64)
-                source: disc.color.hslLightness > 0.5 ? "icons/check.svg" : "icons/check-light.svg"
+                source: "icons/check.svg"
+                color: disc.color.hslLightness > 0.5 ? Theme.glyphOnLight : Theme.overGradient
             }
         }
 

@@ -41,14 +41,16 @@ inline constexpr double sideAllowance = 15.0;
 // Until the first choice the swatches' gradients are painted a turn of the
 // main queue after their cells are configured; from the first choice on
 // they are painted at once.
-class ThemeVC final : public ScreenController
+// The base named in full: the QML type registrar knows it by that name alone.
+class ThemeVC final : public corvella::ScreenController
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The theme screen comes from the screen catalogue")
 
     Q_PROPERTY(corvella::ThemeLook *look READ look CONSTANT)
-    Q_PROPERTY(corvella::SwatchGrid *swatches READ swatches CONSTANT)
+    // A model for the view's grid alone: QML reads nothing of it but its cells.
+    Q_PROPERTY(QObject *swatches READ swatches CONSTANT)
     // The selected cell, equal to the stored theme index.
     Q_PROPERTY(int gradientIndex READ gradientIndex NOTIFY gradientIndexChanged)
     // The side of every swatch, from the window's width as it is now.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvella.Ui
@@ -14,7 +15,7 @@ Rectangle {
 
     required property ThemeVC controller
 
-    readonly property QtObject look: controller.look
+    readonly property ThemeLook look: controller.look
     // The selection mark and the keyboard ring: the accent on the plain
     // ground, white like the bar on a gradient.
     readonly property color markColor: look.barTint.semantic ? Theme.accent : Theme.resolve(look.barTint)
@@ -96,7 +97,12 @@ Rectangle {
                 started = true
                 currentIndex = root.controller.gradientIndex
                 // After the grid has laid out its first cells.
-                Qt.callLater(() => positionViewAtIndex(currentIndex, GridView.Contain))
+                showCurrent.restart()
+            }
+            Timer {
+                id: showCurrent
+                interval: 0
+                onTriggered: grid.positionViewAtIndex(grid.currentIndex, GridView.Contain)
             }
             onHeightChanged: start()
             Component.onCompleted: {

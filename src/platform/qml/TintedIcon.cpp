@@ -1,7 +1,8 @@
-#include "screens/menu/TintedIcon.h"
+#include "platform/qml/TintedIcon.h"
 
 #include <QFile>
 #include <QPainter>
+#include <QQmlContext>
 #include <QSvgRenderer>
 
 namespace corvella {
@@ -29,7 +30,10 @@ void TintedIcon::setSource(const QUrl &source)
     if (source == m_source)
         return;
     m_source = source;
-    QFile file(localPath(source));
+    // A relative address is read beside the file that declares the icon, as
+    // an Image reads its source.
+    const QQmlContext *context = qmlContext(this);
+    QFile file(localPath(source.isRelative() && context ? context->resolvedUrl(source) : source));
     m_svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     reload();
     Q_EMIT sourceChanged();

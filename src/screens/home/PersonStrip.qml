@@ -1,0 +1,78 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Corvella.Ui
+import Corvella.Home
+
+// The persons the bill is split between: a caption, the zooming strip of
+// numbers over its resting disc, and "person" or "persons" under it. The
+// strip reads to assistive technology as a slider of the persons.
+ColumnLayout {
+    id: strip
+
+    required property HomeVC controller
+    required property HomeColors colors
+
+    spacing: 0
+
+    Caption { colors: strip.colors; text: qsTr("Split between") }
+
+    Item {
+        Layout.fillWidth: true
+        Layout.preferredHeight: strip.controller.pad ? 110 : 86
+
+        // The resting place: a soft disc under the middle number.
+        Rectangle {
+            anchors.centerIn: parent
+            width: strip.controller.pad ? 74 : 58
+            height: width
+            radius: width / 2
+            color: Theme.resolve(strip.colors.look.cards)
+            // A ring while the strip has the keyboard.
+            border.width: carousel.activeFocus ? 2 : 1
+            border.color: carousel.activeFocus ? (strip.colors.look.themed ? Theme.overGradient : Theme.accent)
+                                               : strip.colors.separator
+        }
+
+        PersonCarousel {
+            id: carousel
+            objectName: "personCarousel"
+            anchors.fill: parent
+            controller: strip.controller
+            delegate: Component { PersonCell { halo: strip.colors.textHalo } }
+            Accessible.role: Accessible.Slider
+            Accessible.name: qsTr("Persons")
+            // Read by assistive technology as the slider's value.
+            readonly property int value: strip.controller.persons
+            readonly property int minimumValue: 1
+            readonly property int maximumValue: count
+        }
+
+        // The strip fades out towards both edges.
+        EdgeFade {
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+            width: 36
+            z: 5
+            visible: !strip.colors.look.themed
+            edge: Qt.LeftEdge
+            shade: strip.colors.background
+        }
+        EdgeFade {
+            anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+            width: 36
+            z: 5
+            visible: !strip.colors.look.themed
+            edge: Qt.RightEdge
+            shade: strip.colors.background
+        }
+    }
+
+    ThemedText {
+        halo: strip.colors.textHalo
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 2
+        text: strip.controller.persons === 1 ? qsTr("person") : qsTr("persons")
+        color: strip.colors.secondaryLabel
+        font.pixelSize: Theme.captionSize
+    }
+}

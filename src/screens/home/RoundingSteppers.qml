@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvella.Ui
+import Corvella.Home
+
+// What a result card rounds, and its "-" and "+": down or up to whole
+// currency units. `name` names the buttons (name + "Down", name + "Up").
+RowLayout {
+    id: steppers
+
+    required property HomeVC controller
+    required property HomeColors colors
+    property string caption
+    property string name
+    signal round(int direction)
+
+    spacing: 10
+
+    ThemedText {
+        halo: steppers.colors.textHalo
+        Layout.fillWidth: true
+        text: steppers.caption
+        color: steppers.colors.secondaryLabel
+        font.pixelSize: Theme.subheadSize
+    }
+    StepButton {
+        objectName: steppers.name + "Down"
+        look: steppers.colors.look
+        text: steppers.caption + " " + qsTr("down")
+        // Nothing to round until an amount is typed.
+        opacity: steppers.controller.amountEmpty ? 0.45 : 1
+        onClicked: steppers.round(-1)
+    }
+    StepButton {
+        objectName: steppers.name + "Up"
+        increments: true
+        look: steppers.colors.look
+        text: steppers.caption + " " + qsTr("up")
+        opacity: steppers.controller.amountEmpty ? 0.45 : 1
+        onClicked: steppers.round(1)
+    }
+}
