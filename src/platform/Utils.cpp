@@ -7,7 +7,6 @@
 #include "platform/Presenter.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/ScreenController.h"
-#include "platform/TabBarController.h"
 #include "platform/Window.h"
 #include "platform/WindowList.h"
 #include "support/HexColor.h"
@@ -34,8 +33,6 @@ ScreenController *Utils::topMostViewController() const
         return nullptr;
     while (current->presentedController())
         current = current->presentedController();
-    if (auto *tabs = qobject_cast<TabBarController *>(current); tabs && tabs->selectedViewController())
-        current = tabs->selectedViewController();
     if (auto *nav = qobject_cast<NavigationController *>(current); nav && nav->visibleViewController())
         current = nav->visibleViewController();
     return current;

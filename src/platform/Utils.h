@@ -27,7 +27,7 @@ public:
     // A one-button "OK" alert over `screen`.
     void showAlert(ScreenController *screen, const QString &title, const QString &message) const;
     // The screen on top of the key window: presented screens first, then the
-    // selected tab, then the visible screen of a navigation stack.
+    // visible screen of a navigation stack.
     [[nodiscard]] ScreenController *topMostViewController() const;
     void runAfterDelay(std::function<void()> action, double seconds) const;
     // 0.3 s from now, asks the review prompt when a window is in front.

@@ -4,7 +4,6 @@
 #include "platform/HostedScreen.h"
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
-#include "platform/TabBarController.h"
 #include "platform/Window.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,6 @@
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
 #include "platform/NavigationController.h"
-#include "platform/TabBarController.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +35,7 @@ class TopMostViewController : public ::testing::TestWithParam<TopMostRow>
 {
 };
 
-TEST_P(TopMostViewController, FollowsPresentationsThenTabsThenTheNavigationStack)
+TEST_P(TopMostViewController, FollowsPresentationsThenTheNavigationStack)
 {
     FakePlatform platform;
     GetParam().build(platform.window);
@@ -74,34 +73,16 @@ INSTANTIATE_TEST_SUITE_P(Utils, TopMostViewController,
                 w.makeKeyAndVisible();
             },
             "last" },
-        TopMostRow { "PresentedTabsGiveTheirSelectedNavigationsVisibleScreen",
+        TopMostRow { "PresentedNavigationGivesItsVisibleScreen",
             [](Window &w) {
                 auto *nav = new NavigationController(named("home"));
-                auto *inner = new NavigationController(named("first"));
-                inner->pushViewController(named("second"), false);
-                auto *tabs = new TabBarController({ named("tab0"), inner });
-                tabs->setSelectedIndex(1);
-                present(nav, tabs);
+                auto *presented = new NavigationController(named("first"));
+                presented->pushViewController(named("second"), false);
+                present(nav, presented);
                 w.setRootViewController(nav);
                 w.makeKeyAndVisible();
             },
-            "second" },
-        TopMostRow { "PresentedTabsWithoutSelectionStay",
-            [](Window &w) {
-                auto *nav = new NavigationController(named("home"));
-                auto *tabs = new TabBarController({});
-                present(nav, tabs);
-                w.setRootViewController(nav);
-                w.makeKeyAndVisible();
-            },
-            TabBarController::identifierText },
-        TopMostRow { "TabsInsideANavigationAreNotOpened",
-            [](Window &w) {
-                auto *tabs = new TabBarController({ named("tab0") });
-                w.setRootViewController(new NavigationController(tabs));
-                w.makeKeyAndVisible();
-            },
-            TabBarController::identifierText }),
+            "second" }),
     RowName {});
 
 class UtilsTest : public ::testing::Test

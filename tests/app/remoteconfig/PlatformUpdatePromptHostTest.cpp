@@ -42,7 +42,7 @@ TEST_F(PlatformUpdatePromptHostTest, KnowsWhenTheWindowIsOnItsWayToTheCalculator
 
 TEST_F(PlatformUpdatePromptHostTest, PresentsOneCancelStyleActionOnTheTopMostScreen)
 {
-    // The lookup stops at the container: it is neither a tab bar nor a navigation stack.
+    // The lookup stops at the container: it is no navigation stack.
     SideMenuContainer *container = installHomeStructure();
     int taps = 0;
     ASSERT_TRUE(
