@@ -75,11 +75,6 @@ double LeftmenuVC::rowHeight() const
     return isPad() ? menu::padRowHeight : menu::phoneRowHeight;
 }
 
-double LeftmenuVC::heightForHeader(int section) const
-{
-    return section == 0 ? 0.0 : menu::sectionGap;
-}
-
 SideCell LeftmenuVC::cellForRow(int section, int row) const
 {
     SideCell cell;

@@ -48,7 +48,6 @@ public:
     [[nodiscard]] int numberOfSections() const { return static_cast<int>(m_array.size()); }
     [[nodiscard]] int numberOfRows(int section) const;
     [[nodiscard]] double rowHeight() const;
-    [[nodiscard]] double heightForHeader(int section) const;
     [[nodiscard]] SideCell cellForRow(int section, int row) const;
     // Asks for every row again: the limits and the row colours as they are now.
     void reloadData();
