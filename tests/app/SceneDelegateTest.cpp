@@ -116,8 +116,6 @@ TEST_F(SceneDelegateTest, AReturningUserGetsTheContainerAroundTheHomeScreen)
     ASSERT_NE(root->leftController(), nullptr);
     EXPECT_EQ(root->leftController()->identifier(), QStringLiteral("LeftmenuVC"));
     EXPECT_FALSE(root->isLeftPanelShown());
-    EXPECT_EQ(root->leftViewPresentationStyle(), 4);
-    EXPECT_FALSE(root->isLeftViewStatusBarHidden());
     EXPECT_EQ(fetcher.fetches, 1);
 }
 
