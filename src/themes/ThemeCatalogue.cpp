@@ -3,9 +3,7 @@
 #include "support/HexColor.h"
 #include "themes/GradientDirection.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 
 namespace corvella {
@@ -48,22 +46,12 @@ constexpr std::array<PresetTheme, 22> presetThemes{{
     {"Evening Delight", "93278F", "00A99D"},
 }};
 
-// The one built gradient: four colours at fixed stops, square corners, and a
-// direction given as a number rather than a named direction.
+// The one gradient of four colours: fixed stops, and a direction given as a
+// number rather than a named direction.
 constexpr auto argonName = "Argon";
 constexpr std::array<std::string_view, 4> argonColors{"03001e", "7303c0", "ec38bc", "fdeff9"};
 constexpr std::array<double, 4> argonStops{0.0, 0.33, 0.66, 1.0};
-constexpr double argonCornerRadius = 0.0;
 constexpr int argonDirection = 77;
-
-// The preset of a theme is named by the theme's words in lower case.
-std::string presetNameFor(std::string_view themeName)
-{
-    std::string preset(themeName);
-    std::transform(preset.begin(), preset.end(), preset.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return preset;
-}
 
 template<class Texts>
 std::vector<Rgba> colorsOf(const Texts &texts)
@@ -83,12 +71,11 @@ std::vector<GradientPattern> gradientPatterns()
     patterns.reserve(static_cast<std::size_t>(themeCatalogueSize));
     for (const auto &theme : presetThemes) {
         std::vector<std::string> fromColors{std::string(theme.from), std::string(theme.to)};
-        auto gradient = Gradient::preset(presetNameFor(theme.name), colorsOf(fromColors), presetDirection);
+        Gradient gradient(colorsOf(fromColors), presetDirection);
         patterns.emplace_back(std::string(theme.name), std::move(fromColors), std::move(gradient));
     }
     std::vector<std::string> argonTexts(argonColors.begin(), argonColors.end());
-    auto argon = Gradient::built(argonDirection, colorsOf(argonTexts), argonCornerRadius,
-                                 std::vector<double>(argonStops.begin(), argonStops.end()));
+    Gradient argon(colorsOf(argonTexts), argonDirection, std::vector<double>(argonStops.begin(), argonStops.end()));
     patterns.emplace_back(argonName, std::move(argonTexts), std::move(argon));
     return patterns;
 }
