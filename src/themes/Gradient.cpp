@@ -10,8 +10,7 @@ Gradient::Gradient(std::vector<Rgba> colors, int direction, std::vector<double> 
     : m_colors(std::move(colors))
     , m_stops(std::move(stops))
     , m_direction(direction)
-{
-}
+{ }
 
 std::vector<double> Gradient::effectiveStops() const
 {

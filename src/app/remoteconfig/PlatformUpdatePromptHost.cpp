@@ -6,7 +6,6 @@
 #include "platform/ScreenCatalogue.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/UrlOpener.h"
-#include "platform/Utils.h"
 #include "platform/Window.h"
 #include "platform/WindowList.h"
 
@@ -14,7 +13,7 @@ namespace corvella {
 
 void PlatformUpdatePromptHost::setHomeRoot()
 {
-    Utils(m_services).setHomeRoot();
+    m_services.setHomeRoot();
 }
 
 bool PlatformUpdatePromptHost::isOnTheWayToCalculator() const
@@ -28,7 +27,7 @@ bool PlatformUpdatePromptHost::isOnTheWayToCalculator() const
 
 bool PlatformUpdatePromptHost::presentOnTopMost(const UpdateAlert &alert)
 {
-    ScreenController *top = Utils(m_services).topMostViewController();
+    ScreenController *top = topMostViewController(m_services.windows);
     if (!top)
         return false;
     m_services.presenter.presentAlert(top,

@@ -8,16 +8,15 @@
 #include "core/SettingsStore.h"
 #include "platform/AppServices.h"
 #include "platform/Device.h"
-#include "platform/MailComposer.h"
 #include "platform/MainQueue.h"
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PlatformServices.h"
 #include "platform/Presenter.h"
+#include "platform/ReviewRequests.h"
 #include "platform/ScreenCatalogue.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/UserNotifications.h"
-#include "platform/Utils.h"
 #include "screens/home/ScrollPosition.h"
 #include "themes/ThemeAppearance.h"
 #include "themes/ThemeCatalogue.h"
@@ -54,10 +53,9 @@ double sliderMaximumFromStore(const SettingsStore &settings)
 
 } // namespace
 
-HomeVC::HomeVC(const PlatformServices &services, FeedbackMail feedbackMail, QObject *parent)
+HomeVC::HomeVC(const PlatformServices &services, QObject *parent)
     : ScreenController(QString::fromLatin1(identifierText), QUrl(QString::fromLatin1(viewSourceText)), parent)
     , m_services(services)
-    , m_feedbackMail(std::move(feedbackMail))
     , m_calculator(services.settings)
     , m_flowLayout(services.device.isPad())
 {
@@ -95,7 +93,7 @@ void HomeVC::viewDidLoad()
     reloadCarousel();
     observe(notifications::splitPerson, &HomeVC::splitPerson);
     observe(notifications::hideKeyboard, [](HomeVC &home, const QVariantMap &) { home.hideKeyboard(); });
-    Utils(m_services).scheduleReviewPrompt();
+    scheduleReviewPrompt(m_services);
 }
 
 void HomeVC::viewWillAppear()
@@ -344,23 +342,9 @@ void HomeVC::shortcutData(const QVariantMap &userInfo)
             return;
         if (ScreenController *theme = m_services.catalogue.instantiate(QString::fromLatin1(screens::theme), m_services))
             navigation->pushViewController(theme, true);
-    } else if (text == QLatin1String(bugsShortcut)) {
-        composeFeedbackMail();
+    } else if (text == QLatin1String(bugsShortcut) && m_services.composeFeedbackMail) {
+        m_services.composeFeedbackMail(this);
     }
-}
-
-void HomeVC::composeFeedbackMail()
-{
-    if (m_feedbackMail) {
-        m_feedbackMail(this);
-        return;
-    }
-    // Until the menu's mail is wired in, the one case that needs no mail body.
-    m_services.mail.canSendMail([self = QPointer(this)](bool canSend) {
-        if (!canSend && self)
-            Utils(self->m_services)
-                .showAlert(self, QString::fromLatin1(mailAlertTitle), QString::fromLatin1(mailNotSetUpMessage));
-    });
 }
 
 void HomeVC::applyHomeTheme(long long themeIndex)
@@ -388,10 +372,10 @@ void HomeVC::shareReceipt(const QRectF &anchor)
         return;
     // The date as YYYY-MM-DD, so that saved receipts sort by date.
     const QDate day(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                    static_cast<int>(static_cast<unsigned>(date.day())));
+        static_cast<int>(static_cast<unsigned>(date.day())));
     //: The name a saved receipt is offered under, before ".txt"; %1 is the receipt's date as 2026-12-16.
     const QString fileName = tr("Receipt %1").arg(day.toString(Qt::ISODate));
-    m_services.presenter.presentShareSheet(this, ShareContent{QString::fromStdString(*text), {}, anchor, fileName});
+    m_services.presenter.presentShareSheet(this, ShareContent { QString::fromStdString(*text), {}, anchor, fileName });
 }
 
 bool HomeVC::isAmountEmpty() const
@@ -417,7 +401,7 @@ bool HomeVC::isPad() const
 
 CardLook HomeVC::cardLook()
 {
-    return Utils::applyCardShadow();
+    return {};
 }
 
 void HomeVC::setSliderValue(float value, bool animated)

@@ -66,13 +66,8 @@ public:
     static constexpr auto bugsShortcut = "bugs";
     static constexpr auto notificationAllowEvent = "notification_allow";
     static constexpr auto notificationNotAllowEvent = "notification_not_allow";
-    static constexpr auto mailAlertTitle = "Alert";
-    static constexpr auto mailNotSetUpMessage = "Mail not setup, please set and try again.";
 
-    // The feedback mail of the menu actions, presented over the given screen.
-    using FeedbackMail = std::function<void(ScreenController *presenting)>;
-
-    explicit HomeVC(const PlatformServices &services, FeedbackMail feedbackMail = {}, QObject *parent = nullptr);
+    explicit HomeVC(const PlatformServices &services, QObject *parent = nullptr);
     ~HomeVC() override;
 
     void viewDidLoad() override;
@@ -196,10 +191,8 @@ private:
     // Runs `work` after the current event, unless the screen is gone by then.
     void onMainQueue(std::function<void(HomeVC &)> work);
     void requestNotificationPermission();
-    void composeFeedbackMail();
 
     const PlatformServices &m_services;
-    FeedbackMail m_feedbackMail;
     TipCalculator m_calculator;
     ZoomAndSnapFlowLayout m_flowLayout;
     Texts m_texts;
