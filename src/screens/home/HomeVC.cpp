@@ -60,10 +60,11 @@ HomeVC::HomeVC(const PlatformServices &services, QObject *parent)
     , m_flowLayout(services.device.isPad())
 {
     m_calculator.setView(this);
-    // The strip announces the row under its middle on every preparation.
+    // The strip announces the row under its middle on every preparation;
+    // the screen counts it once it is set up.
     m_flowLayout.setRowAnnouncer([this](int row) {
-        m_services.notifications.post(
-            QString::fromLatin1(notifications::splitPerson), { { QString::fromLatin1(splitPersonKey), row } });
+        if (m_followsStrip)
+            splitPerson(row);
     });
     mirror();
 }
@@ -91,7 +92,8 @@ void HomeVC::viewDidLoad()
     mirror();
     setAmountCursor(static_cast<int>(m_texts.txtAmount.size()));
     reloadCarousel();
-    observe(notifications::splitPerson, &HomeVC::splitPerson);
+    m_followsStrip = true;
+    observe(notifications::splitPerson, &HomeVC::splitPersonPosted);
     observe(notifications::hideKeyboard, [](HomeVC &home, const QVariantMap &) { home.hideKeyboard(); });
     scheduleReviewPrompt(m_services);
 }
@@ -311,15 +313,20 @@ double HomeVC::sliderStep(double value, int delta) const
     return (percent + 0.5) / 100.0;
 }
 
-void HomeVC::splitPerson(const QVariantMap &userInfo)
+void HomeVC::splitPerson(std::int64_t row)
+{
+    m_calculator.splitPerson(row);
+    mirror();
+}
+
+void HomeVC::splitPersonPosted(const QVariantMap &userInfo)
 {
     const QVariant row = userInfo.value(QString::fromLatin1(splitPersonKey));
     const auto type = row.typeId();
     if (type != QMetaType::Int && type != QMetaType::LongLong && type != QMetaType::UInt
         && type != QMetaType::ULongLong)
         return;
-    m_calculator.splitPerson(row.toLongLong());
-    mirror();
+    splitPerson(row.toLongLong());
 }
 
 void HomeVC::hideKeyboard()

@@ -12,6 +12,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace corvella {
@@ -109,7 +110,11 @@ public:
     // single-precision value lands on the step itself.
     Q_INVOKABLE [[nodiscard]] double sliderStep(double value, int delta) const;
 
-    void splitPerson(const QVariantMap &userInfo);
+    // The person strip's row under its middle: the bill is split row + 1 ways.
+    void splitPerson(std::int64_t row);
+    // The same from a "splitPerson" notification; a row that is not an
+    // integer is ignored.
+    void splitPersonPosted(const QVariantMap &userInfo);
     void hideKeyboard();
     void shortcutData(const QVariantMap &userInfo);
     // Paints the screen in a stored theme. The plain look is painted at
@@ -200,6 +205,8 @@ private:
     int m_persons = 1;
     bool m_amountFocused = false;
     bool m_isHideKeyboard = false;
+    // The strip's rows count from the end of the set-up on.
+    bool m_followsStrip = false;
     bool m_cardsShadowed = false;
     double m_sliderValue = 0.15;
     double m_sliderMaximum = 0.3;
