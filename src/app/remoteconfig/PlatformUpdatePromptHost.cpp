@@ -25,14 +25,12 @@ bool PlatformUpdatePromptHost::isOnTheWayToCalculator() const
     return qobject_cast<const SideMenuContainer *>(root) || root->identifier() == QLatin1String(screens::onboarding);
 }
 
-bool PlatformUpdatePromptHost::presentOnTopMost(const UpdateAlert &alert)
+bool PlatformUpdatePromptHost::presentOnTopMost(const Alert &alert)
 {
     ScreenController *top = topMostViewController(m_services.windows);
     if (!top)
         return false;
-    m_services.presenter.presentAlert(top,
-        Alert { alert.title, alert.message,
-            { AlertAction { alert.actionTitle, AlertAction::Style::Cancel, alert.action } } });
+    m_services.presenter.presentAlert(top, alert);
     return true;
 }
 

@@ -4,13 +4,13 @@
 #include "app/AppScreens.h"
 #include "app/HomeRoot.h"
 #include "app/SceneDelegate.h"
-#include "screens/onboarding/ViewController.h"
 #include "core/SettingsKeys.h"
 #include "corvella/BuildConfig.h"
 #include "fakes/FakePlatform.h"
 #include "platform/HostedScreen.h"
 #include "platform/ScreenCatalogue.h"
 #include "platform/SideMenuContainer.h"
+#include "screens/onboarding/ViewController.h"
 
 #include <QPointer>
 #include <QtGlobal>
