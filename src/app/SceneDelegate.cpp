@@ -2,7 +2,6 @@
 
 #include "app/AppConstants.h"
 #include "app/HomeRoot.h"
-#include "app/RemoteConfigFetcher.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/MainQueue.h"
@@ -20,7 +19,7 @@ void SceneDelegate::willConnect(bool isWindowScene, const ConnectionOptions &opt
         if (options.shortcutType)
             handleShortcut(*options.shortcutType);
     }
-    m_services.remoteConfig.fetchRemoteConfig();
+    m_services.fetchRemoteConfig();
 }
 
 void SceneDelegate::performActionForShortcutItem(const QString &type, const std::function<void(bool)> &completion)

@@ -1,6 +1,7 @@
-#include "app/remoteconfig/LaunchRemoteConfig.h"
+#include "app/LaunchRemoteConfig.h"
 
 #include "HeldDocumentSource.h"
+#include "app/AfterFirstFrame.h"
 #include "app/AppScreens.h"
 #include "app/HomeRoot.h"
 #include "app/SceneDelegate.h"
@@ -44,6 +45,7 @@ protected:
     {
         platform.settings.setBool(returning, keys::isWelcom);
         scene.willConnect(true, {});
+        firstFrame.open();
         platform.mainQueue.drain();
     }
 
@@ -61,9 +63,27 @@ protected:
         [this] { homeRoot.setHomeRoot(); } };
     HomeRoot homeRoot { services };
     HeldDocumentSource network;
-    LaunchRemoteConfig remoteConfig { services, &network };
-    SceneDelegate scene { { platform.mainQueue, platform.notifications, platform.settings, remoteConfig, homeRoot } };
+    AfterFirstFrame firstFrame { platform.mainQueue };
+    LaunchRemoteConfig remoteConfig { services, firstFrame, &network };
+    SceneDelegate scene { { platform.mainQueue, platform.notifications, platform.settings,
+        [this] { remoteConfig.fetchRemoteConfig(); }, homeRoot } };
 };
+
+// The transfer, and the guard with it, wait for the window's first frame,
+// however long that takes; the guard's time counts from there.
+TEST_F(LaunchGuard, TheFetchAndItsGuardStartAfterTheFirstFrame)
+{
+    scene.willConnect(true, {});
+    platform.mainQueue.advance(60.0);
+    EXPECT_TRUE(network.requested.empty());
+
+    firstFrame.open();
+    platform.mainQueue.advance(4.9);
+    ASSERT_EQ(network.requested.size(), 1U);
+    network.answer(demandsUpdate);
+    platform.mainQueue.drain();
+    EXPECT_EQ(platform.presenter.alerts.size(), 1U) << "answered within 5 s of the first frame";
+}
 
 TEST_F(LaunchGuard, FirstLaunchWithoutNetworkKeepsTheOnboardingUntilItsLastPage)
 {
