@@ -1,6 +1,5 @@
 #include "app/AppScreens.h"
 
-#include "platform/HostedScreen.h"
 #include "platform/PlatformServices.h"
 #include "platform/ReviewRequests.h"
 #include "platform/ScreenCatalogue.h"
@@ -19,11 +18,6 @@ Q_IMPORT_QML_PLUGIN(Corvella_MenuPlugin)
 Q_IMPORT_QML_PLUGIN(Corvella_OnboardingPlugin)
 
 namespace corvella {
-namespace {
-
-constexpr auto onboardingView = "qrc:/Corvella/Onboarding/OnboardingView.qml";
-
-} // namespace
 
 void registerAppScreens(ScreenCatalogue &catalogue)
 {
@@ -35,10 +29,8 @@ void registerAppScreens(ScreenCatalogue &catalogue)
         QString::fromLatin1(screens::theme), [](const PlatformServices &services) { return new ThemeVC(services); });
     catalogue.registerScreen(QString::fromLatin1(screens::onboarding), [](const PlatformServices &services) {
         const PlatformServices *s = &services;
-        auto *pages = new ViewController(ViewController::Services { services.mainQueue, services.settings,
-            services.consent, [s] { askForReview(*s); }, [s] { s->setHomeRoot(); } });
-        return new HostedScreen(
-            QString::fromLatin1(screens::onboarding), QUrl(QString::fromLatin1(onboardingView)), pages);
+        return new ViewController(ViewController::Services { services.mainQueue, services.settings, services.consent,
+            [s] { askForReview(*s); }, [s] { s->setHomeRoot(); } });
     });
 }
 

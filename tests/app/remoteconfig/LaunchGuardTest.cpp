@@ -8,7 +8,6 @@
 #include "core/SettingsKeys.h"
 #include "corvella/BuildConfig.h"
 #include "fakes/FakePlatform.h"
-#include "platform/HostedScreen.h"
 #include "platform/ScreenCatalogue.h"
 #include "platform/SideMenuContainer.h"
 #include "screens/onboarding/ViewController.h"
@@ -92,12 +91,13 @@ TEST_F(LaunchGuard, FirstLaunchWithoutNetworkKeepsTheOnboardingUntilItsLastPage)
     EXPECT_EQ(network.requested.front(), QUrl(QString::fromStdString(LaunchRemoteConfig::documentAddress())));
     platform.mainQueue.advance(5.0);
     EXPECT_TRUE(onboardingShown()) << "the guard ran out while the user reads the pages";
+    EXPECT_EQ(platform.consent.trackingRequests, 1) << "the pages appeared in the window and asked for consent";
 
     network.answer(demandsUpdate); // too late
     platform.mainQueue.advance(1.0);
     EXPECT_TRUE(platform.presenter.alerts.empty());
 
-    auto *pages = qobject_cast<ViewController *>(qobject_cast<HostedScreen *>(root())->hosted());
+    auto *pages = qobject_cast<ViewController *>(root());
     ASSERT_NE(pages, nullptr);
     pages->buttonTapped(0);
     platform.mainQueue.advance(2.5);
@@ -117,7 +117,7 @@ TEST_F(LaunchGuard, ReturningUserKeepsTheCalculatorTheGuardFindsInFront)
 TEST_F(LaunchGuard, OnboardingFinishedBeforeTheGuardAsksForReviewAndIsNotRebuilt)
 {
     launch(false);
-    auto *pages = qobject_cast<ViewController *>(qobject_cast<HostedScreen *>(root())->hosted());
+    auto *pages = qobject_cast<ViewController *>(root());
     ASSERT_NE(pages, nullptr);
     platform.mainQueue.advance(1.0);
     pages->buttonTapped(0);
