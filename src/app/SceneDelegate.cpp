@@ -6,6 +6,7 @@
 #include "core/SettingsStore.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
+#include "platform/QuickActions.h"
 
 namespace corvella {
 
@@ -31,11 +32,11 @@ void SceneDelegate::performActionForShortcutItem(const QString &type, const std:
 
 bool SceneDelegate::handleShortcut(const QString &type)
 {
-    const bool handled = type == QLatin1String(app::bugsAction) || type == QLatin1String(app::themeAction);
+    const bool handled = type == QLatin1String(quickactions::bugs) || type == QLatin1String(quickactions::theme);
     NotificationCenter &center = m_services.notifications;
     m_services.mainQueue.asyncAfter(MainQueue::Seconds { app::shortcutPostDelaySeconds }, [&center, type] {
-        center.post(QString::fromLatin1(notifications::shortCutType),
-            { { QString::fromLatin1(notifications::shortCutType), type } });
+        const QString name = QString::fromLatin1(notifications::shortCutType);
+        center.post(name, { { name, type } });
     });
     return handled;
 }

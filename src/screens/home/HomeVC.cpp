@@ -13,6 +13,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/PlatformServices.h"
 #include "platform/Presenter.h"
+#include "platform/QuickActions.h"
 #include "platform/ReviewRequests.h"
 #include "platform/ScreenCatalogue.h"
 #include "platform/SideMenuContainer.h"
@@ -54,7 +55,7 @@ double sliderMaximumFromStore(const SettingsStore &settings)
 } // namespace
 
 HomeVC::HomeVC(const PlatformServices &services, QObject *parent)
-    : ScreenController(QString::fromLatin1(identifierText), QUrl(QString::fromLatin1(viewSourceText)), parent)
+    : ScreenController(QString::fromLatin1(screens::home), QUrl(QString::fromLatin1(viewSourceText)), parent)
     , m_services(services)
     , m_calculator(services.settings)
     , m_flowLayout(services.device.isPad())
@@ -321,7 +322,7 @@ void HomeVC::splitPerson(std::int64_t row)
 
 void HomeVC::splitPersonPosted(const QVariantMap &userInfo)
 {
-    const QVariant row = userInfo.value(QString::fromLatin1(splitPersonKey));
+    const QVariant row = userInfo.value(QString::fromLatin1(notifications::splitPerson));
     const auto type = row.typeId();
     if (type != QMetaType::Int && type != QMetaType::LongLong && type != QMetaType::UInt
         && type != QMetaType::ULongLong)
@@ -339,17 +340,17 @@ void HomeVC::hideKeyboard()
 
 void HomeVC::shortcutData(const QVariantMap &userInfo)
 {
-    const QVariant type = userInfo.value(QString::fromLatin1(shortCutTypeKey));
+    const QVariant type = userInfo.value(QString::fromLatin1(notifications::shortCutType));
     if (type.typeId() != QMetaType::QString)
         return;
     const QString text = type.toString();
-    if (text == QLatin1String(themeShortcut)) {
+    if (text == QLatin1String(quickactions::theme)) {
         NavigationController *navigation = navigationController();
         if (!navigation || navigation->isTopScreen(QString::fromLatin1(screens::theme)))
             return;
         if (ScreenController *theme = m_services.catalogue.instantiate(QString::fromLatin1(screens::theme), m_services))
             navigation->pushViewController(theme, true);
-    } else if (text == QLatin1String(bugsShortcut) && m_services.composeFeedbackMail) {
+    } else if (text == QLatin1String(quickactions::bugs) && m_services.composeFeedbackMail) {
         m_services.composeFeedbackMail(this);
     }
 }

@@ -59,12 +59,7 @@ public:
     enum Tag { Menu = 1, Clear = 2, Share = 3 };
     Q_ENUM(Tag)
 
-    static constexpr auto identifierText = "HomeVC";
     static constexpr auto viewSourceText = "qrc:/Corvella/Home/HomeView.qml";
-    static constexpr auto splitPersonKey = "splitPerson";
-    static constexpr auto shortCutTypeKey = "shortCutType";
-    static constexpr auto themeShortcut = "theme";
-    static constexpr auto bugsShortcut = "bugs";
     static constexpr auto notificationAllowEvent = "notification_allow";
     static constexpr auto notificationNotAllowEvent = "notification_not_allow";
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/ScreenController.h"
+#include "platform/ThemeLook.h"
 #include "screens/menu/LimitPicker.h"
 #include "screens/menu/MenuTableModel.h"
 #include "screens/menu/SideCell.h"
-#include "platform/ScreenController.h"
-#include "platform/ThemeLook.h"
 
 #include <QPointF>
 #include <QStringList>
@@ -36,7 +36,6 @@ class LeftmenuVC final : public ScreenController
     Q_PROPERTY(double cornerRadius READ cornerRadius CONSTANT)
 
 public:
-    static constexpr auto identifierText = "LeftmenuVC";
     static constexpr auto viewSourceText = "qrc:/Corvella/Menu/LeftmenuView.qml";
 
     explicit LeftmenuVC(const PlatformServices &services, QObject *parent = nullptr);
