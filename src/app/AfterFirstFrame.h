@@ -20,7 +20,6 @@ public:
     void run(MainQueue::Work work);
     // The first frame has been drawn.
     void open();
-    [[nodiscard]] bool isOpen() const { return m_open; }
 
 private:
     MainQueue &m_mainQueue;

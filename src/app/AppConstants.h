@@ -5,11 +5,8 @@ namespace corvella::app {
 // The scene configuration the app answers with.
 inline constexpr auto sceneConfigurationName = "Default Configuration";
 
-// Quick actions, in the order they are offered. Desktop actions show no
-// subtitle; they are kept for platforms that do.
-inline constexpr auto themeAction = "theme";
-inline constexpr auto bugsAction = "bugs";
-inline constexpr auto removeAction = "remove";
+// The quick actions' texts, in the order they are offered. Desktop actions
+// show no subtitle; they are kept for platforms that do.
 inline constexpr auto themeTitle = "Change Theme";
 inline constexpr auto bugsTitle = "\u26A0\uFE0F Bugs or any issues?";
 inline constexpr auto bugsSubtitle = "Let us know here!";

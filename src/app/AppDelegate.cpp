@@ -4,6 +4,7 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/AppServices.h"
+#include "platform/QuickActions.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,10 +70,10 @@ void AppDelegate::didReceiveRegistrationToken(const std::optional<QString> &toke
 std::vector<QuickActionItem> AppDelegate::quickActionItems()
 {
     return {
-        { QString::fromLatin1(app::themeAction), QString::fromUtf8(app::themeTitle), {} },
-        { QString::fromLatin1(app::bugsAction), QString::fromUtf8(app::bugsTitle),
+        { QString::fromLatin1(quickactions::theme), QString::fromUtf8(app::themeTitle), {} },
+        { QString::fromLatin1(quickactions::bugs), QString::fromUtf8(app::bugsTitle),
             QString::fromUtf8(app::bugsSubtitle) },
-        { QString::fromLatin1(app::removeAction), QString::fromUtf8(app::removeTitle),
+        { QString::fromLatin1(quickactions::remove), QString::fromUtf8(app::removeTitle),
             QString::fromUtf8(app::removeSubtitle) },
     };
 }

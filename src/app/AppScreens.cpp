@@ -1,9 +1,8 @@
 #include "app/AppScreens.h"
 
-#include "platform/HostedScreen.h"
 #include "platform/PlatformServices.h"
+#include "platform/ReviewRequests.h"
 #include "platform/ScreenCatalogue.h"
-#include "platform/Utils.h"
 #include "screens/home/HomeVC.h"
 #include "screens/menu/LeftmenuVC.h"
 #include "screens/onboarding/ViewController.h"
@@ -19,28 +18,19 @@ Q_IMPORT_QML_PLUGIN(Corvella_MenuPlugin)
 Q_IMPORT_QML_PLUGIN(Corvella_OnboardingPlugin)
 
 namespace corvella {
-namespace {
-
-constexpr auto onboardingView = "qrc:/Corvella/Onboarding/OnboardingView.qml";
-
-} // namespace
 
 void registerAppScreens(ScreenCatalogue &catalogue)
 {
-    catalogue.registerScreen(QString::fromLatin1(screens::home), [](const PlatformServices &services) {
-        // The "bugs" quick action sends the menu's own feedback mail.
-        return new HomeVC(services, services.composeFeedbackMail);
-    });
+    catalogue.registerScreen(
+        QString::fromLatin1(screens::home), [](const PlatformServices &services) { return new HomeVC(services); });
     catalogue.registerScreen(QString::fromLatin1(screens::leftMenu),
         [](const PlatformServices &services) { return new LeftmenuVC(services); });
     catalogue.registerScreen(
         QString::fromLatin1(screens::theme), [](const PlatformServices &services) { return new ThemeVC(services); });
     catalogue.registerScreen(QString::fromLatin1(screens::onboarding), [](const PlatformServices &services) {
         const PlatformServices *s = &services;
-        auto *pages = new ViewController(ViewController::Services { services.mainQueue, services.settings,
-            services.consent, [s] { Utils(*s).askForReview(); }, [s] { Utils(*s).setHomeRoot(); } });
-        return new HostedScreen(
-            QString::fromLatin1(screens::onboarding), QUrl(QString::fromLatin1(onboardingView)), pages);
+        return new ViewController(ViewController::Services { services.mainQueue, services.settings, services.consent,
+            [s] { askForReview(*s); }, [s] { s->setHomeRoot(); } });
     });
 }
 

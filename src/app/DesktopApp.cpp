@@ -3,15 +3,14 @@
 #include "app/AppConstants.h"
 #include "app/AppScreens.h"
 #include "app/AppShell.h"
-#include "app/remoteconfig/LaunchRemoteConfig.h"
 #include "core/MemorySettingsBackend.h"
 #include "corvella/BuildConfig.h"
-#include "screens/menu/FeedbackMail.h"
-#include "screens/menu/LeftmenuVC.h"
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/FileReplacement.h"
 #include "platform/qt/JsonSettingsBackend.h"
+#include "screens/menu/FeedbackMail.h"
+#include "screens/menu/LeftmenuVC.h"
 #include "themes/ThemeChoice.h"
 
 #include <QDir>
@@ -68,9 +67,9 @@ DesktopApp::DesktopApp(LaunchOptions options, QObject *parent)
         m_reviewPrompt, m_quickActions, m_appServices, m_userNotifications, m_consent, m_device, m_mail,
         [this] { m_homeRoot.setHomeRoot(); },
         [this](ScreenController *presenting) { FeedbackMail(m_services).compose(presenting); } }
-    , m_remoteConfig(std::make_unique<LaunchRemoteConfig>(m_services))
     , m_appDelegate({ m_appServices, m_userNotifications, m_quickActions, m_settings })
-    , m_sceneDelegate({ m_mainQueue, m_notifications, m_settings, m_launchRemoteConfig, m_homeRoot, m_options.pad })
+    , m_sceneDelegate({ m_mainQueue, m_notifications, m_settings, [this] { m_remoteConfig.fetchRemoteConfig(); },
+          m_homeRoot, m_options.pad })
     , m_channel(QuickActionChannel::serverName(settingsFile()))
 {
     m_windows.add(&m_window);

@@ -2,11 +2,10 @@
 
 #include "app/AfterFirstFrame.h"
 #include "app/AppDelegate.h"
-#include "app/DeferredRemoteConfig.h"
 #include "app/HomeRoot.h"
 #include "app/LaunchOptions.h"
+#include "app/LaunchRemoteConfig.h"
 #include "app/QuickActionChannel.h"
-#include "app/RemoteConfigFetcher.h"
 #include "app/SceneDelegate.h"
 #include "core/SettingsStore.h"
 #include "platform/NotificationCenter.h"
@@ -91,8 +90,7 @@ private:
     PosixDevice m_device;
     PlatformServices m_services;
     HomeRoot m_homeRoot { m_services, &m_afterFirstFrame };
-    std::unique_ptr<RemoteConfigFetcher> m_remoteConfig;
-    DeferredRemoteConfig m_launchRemoteConfig { *m_remoteConfig, m_afterFirstFrame };
+    LaunchRemoteConfig m_remoteConfig { m_services, m_afterFirstFrame };
     AppDelegate m_appDelegate;
     SceneDelegate m_sceneDelegate;
     QuickActionChannel m_channel;

@@ -49,8 +49,6 @@ SideMenuContainer *HomeRoot::install(Window *window, bool pad) const
     // The panel follows the window as the user resizes it.
     QObject::connect(window, &Window::sizeChanged, container,
         [container, window, pad] { container->setLeftViewWidth(leftViewWidth(window->width(), pad)); });
-    container->setLeftViewPresentationStyle(SideMenuContainer::slideAbove);
-    container->setLeftViewStatusBarHidden(false);
     if (m_later) {
         m_later->run([container = QPointer(container)] {
             if (container)

@@ -1,5 +1,6 @@
 #include "app/LaunchOptions.h"
 
+#include "platform/qt/DesktopEntryQuickActions.h"
 #include "themes/ThemeCatalogue.h"
 
 #include <QCommandLineParser>
@@ -24,7 +25,7 @@ LaunchOptions LaunchOptions::parse(const QStringList &arguments)
         QStringList { QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("Show the version and exit."));
     const QCommandLineOption idiom(QStringLiteral("idiom"),
         QStringLiteral("Lay the window out as a phone (default) or a tablet."), QStringLiteral("phone|pad"));
-    const QCommandLineOption quickAction(QStringLiteral("quick-action"),
+    const QCommandLineOption quickAction(QString::fromLatin1(DesktopEntryQuickActions::quickActionOption),
         QStringLiteral("Start with a quick action: theme, bugs or remove; "
                        "a running Corvella takes it over."),
         QStringLiteral("TYPE"));

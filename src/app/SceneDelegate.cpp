@@ -2,11 +2,11 @@
 
 #include "app/AppConstants.h"
 #include "app/HomeRoot.h"
-#include "app/RemoteConfigFetcher.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
+#include "platform/QuickActions.h"
 
 namespace corvella {
 
@@ -20,7 +20,7 @@ void SceneDelegate::willConnect(bool isWindowScene, const ConnectionOptions &opt
         if (options.shortcutType)
             handleShortcut(*options.shortcutType);
     }
-    m_services.remoteConfig.fetchRemoteConfig();
+    m_services.fetchRemoteConfig();
 }
 
 void SceneDelegate::performActionForShortcutItem(const QString &type, const std::function<void(bool)> &completion)
@@ -32,11 +32,11 @@ void SceneDelegate::performActionForShortcutItem(const QString &type, const std:
 
 bool SceneDelegate::handleShortcut(const QString &type)
 {
-    const bool handled = type == QLatin1String(app::bugsAction) || type == QLatin1String(app::themeAction);
+    const bool handled = type == QLatin1String(quickactions::bugs) || type == QLatin1String(quickactions::theme);
     NotificationCenter &center = m_services.notifications;
     m_services.mainQueue.asyncAfter(MainQueue::Seconds { app::shortcutPostDelaySeconds }, [&center, type] {
-        center.post(QString::fromLatin1(notifications::shortCutType),
-            { { QString::fromLatin1(notifications::shortCutType), type } });
+        const QString name = QString::fromLatin1(notifications::shortCutType);
+        center.post(name, { { name, type } });
     });
     return handled;
 }

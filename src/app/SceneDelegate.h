@@ -10,7 +10,6 @@ namespace corvella {
 class HomeRoot;
 class MainQueue;
 class NotificationCenter;
-class RemoteConfigFetcher;
 class SettingsStore;
 class Window;
 
@@ -24,7 +23,8 @@ public:
         MainQueue &mainQueue;
         NotificationCenter &notifications;
         SettingsStore &settings;
-        RemoteConfigFetcher &remoteConfig;
+        // Starts the launch-time fetch of the remote configuration; returns at once.
+        std::function<void()> fetchRemoteConfig;
         const HomeRoot &homeRoot;
         bool pad = false;
     };

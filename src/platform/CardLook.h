@@ -16,7 +16,6 @@ struct CardLook
     Q_PROPERTY(QPointF shadowOffset MEMBER shadowOffset CONSTANT)
     Q_PROPERTY(QColor shadowColor MEMBER shadowColor CONSTANT)
     Q_PROPERTY(double cornerRadius MEMBER cornerRadius CONSTANT)
-    Q_PROPERTY(bool clipsToBounds MEMBER clipsToBounds CONSTANT)
 
 public:
     double shadowOpacity = 0.3;
@@ -25,7 +24,6 @@ public:
     // The toolkit's dark gray: one third white.
     QColor shadowColor = QColor::fromRgbF(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
     double cornerRadius = 10.0;
-    bool clipsToBounds = false;
 };
 
 } // namespace corvella

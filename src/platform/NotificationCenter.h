@@ -37,6 +37,8 @@ private:
     quint64 m_nextSerial = 1;
 };
 
+// The app's notifications. One that carries a value carries it under its
+// own name.
 namespace notifications {
 inline constexpr auto splitPerson = "splitPerson";
 inline constexpr auto hideKeyboard = "hideKeyboard";

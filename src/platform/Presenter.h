@@ -46,4 +46,10 @@ public:
         = 0;
 };
 
+// The one button of a plain alert.
+inline constexpr auto okTitle = "OK";
+
+// A one-button "OK" alert over `over` whose button only closes it.
+void showAlert(Presenter &presenter, ScreenController *over, const QString &title, const QString &message);
+
 } // namespace corvella

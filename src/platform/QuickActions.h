@@ -27,4 +27,11 @@ public:
     [[nodiscard]] virtual std::vector<QuickActionItem> shortcutItems() const = 0;
 };
 
+// The types of the app's quick actions, as the launcher hands them back.
+namespace quickactions {
+inline constexpr auto theme = "theme";
+inline constexpr auto bugs = "bugs";
+inline constexpr auto remove = "remove";
+} // namespace quickactions
+
 } // namespace corvella

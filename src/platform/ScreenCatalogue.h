@@ -11,7 +11,7 @@ namespace corvella {
 class ScreenController;
 struct PlatformServices;
 
-// Screens by identifier ("HomeVC", "LeftmenuVC", "ThemeVC"): each entry makes
+// Screens by identifier (the app's are in `screens` below): each entry makes
 // a fresh controller that knows its QML view. A later registration under the
 // same identifier replaces the earlier one, so a real screen takes the place
 // of a stand-in without touching the code that asks for it.

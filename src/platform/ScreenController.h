@@ -41,7 +41,7 @@ public:
     void loadViewIfNeeded();
     [[nodiscard]] bool isViewLoaded() const { return m_viewLoaded; }
 
-    // The container holding this screen (navigation, tab bar, side menu).
+    // The container holding this screen (navigation stack, side menu).
     [[nodiscard]] ScreenController *parentController() const { return m_parentController; }
     void setParentController(ScreenController *parent);
     [[nodiscard]] NavigationController *navigationController() const;

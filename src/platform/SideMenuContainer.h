@@ -22,9 +22,6 @@ class SideMenuContainer : public corvella::ScreenController
 
 public:
     static constexpr auto identifierText = "SideMenuContainer";
-    // The presentation style: 4 slides the panel in above the centre screen,
-    // which stays in place behind a dimming layer.
-    static constexpr int slideAbove = 4;
 
     // Takes ownership of both; `left` may be absent.
     SideMenuContainer(NavigationController *center, ScreenController *left, QObject *parent = nullptr);
@@ -37,11 +34,6 @@ public:
 
     [[nodiscard]] double leftViewWidth() const { return m_leftWidth; }
     void setLeftViewWidth(double width);
-
-    [[nodiscard]] int leftViewPresentationStyle() const { return m_presentationStyle; }
-    void setLeftViewPresentationStyle(int style) { m_presentationStyle = style; }
-    [[nodiscard]] bool isLeftViewStatusBarHidden() const { return m_statusBarHidden; }
-    void setLeftViewStatusBarHidden(bool hidden) { m_statusBarHidden = hidden; }
 
     [[nodiscard]] bool isLeftPanelShown() const { return m_leftShown; }
     [[nodiscard]] bool isLeftPanelAnimated() const { return m_animated; }
@@ -73,8 +65,6 @@ private:
     NavigationController *m_center;
     ScreenController *m_left;
     double m_leftWidth = 0;
-    int m_presentationStyle = 0;
-    bool m_statusBarHidden = true;
     bool m_leftShown = false;
     bool m_animated = false;
     bool m_leftViewWanted = false;

@@ -1,5 +1,7 @@
 #include "platform/WindowList.h"
 
+#include "platform/NavigationController.h"
+#include "platform/ScreenController.h"
 #include "platform/Window.h"
 
 namespace corvella {
@@ -18,6 +20,19 @@ Window *WindowList::foregroundActiveWindow() const
         if (window->isForegroundActive())
             return window;
     return nullptr;
+}
+
+ScreenController *topMostViewController(const WindowList &windows)
+{
+    const Window *key = windows.keyWindow();
+    ScreenController *current = key ? key->rootViewController() : nullptr;
+    if (!current)
+        return nullptr;
+    while (current->presentedController())
+        current = current->presentedController();
+    if (auto *nav = qobject_cast<NavigationController *>(current); nav && nav->visibleViewController())
+        current = nav->visibleViewController();
+    return current;
 }
 
 } // namespace corvella

@@ -4,6 +4,7 @@
 
 namespace corvella {
 
+class ScreenController;
 class Window;
 
 // The application's windows in order; the desktop app has one.
@@ -22,5 +23,10 @@ public:
 private:
     QList<Window *> m_windows;
 };
+
+// The screen on top of the key window: its root, then the screens presented
+// over it to the last, then that one's visible screen when it is a
+// navigation stack. None without a key window or a root.
+[[nodiscard]] ScreenController *topMostViewController(const WindowList &windows);
 
 } // namespace corvella

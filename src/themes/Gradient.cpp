@@ -6,25 +6,11 @@
 
 namespace corvella {
 
-Gradient::Gradient(std::string presetName, std::vector<Rgba> colors, std::vector<double> stops, double cornerRadius,
-                   int direction)
-    : m_presetName(std::move(presetName))
-    , m_colors(std::move(colors))
+Gradient::Gradient(std::vector<Rgba> colors, int direction, std::vector<double> stops)
+    : m_colors(std::move(colors))
     , m_stops(std::move(stops))
-    , m_cornerRadius(cornerRadius)
     , m_direction(direction)
-{
-}
-
-Gradient Gradient::preset(std::string presetName, std::vector<Rgba> colors, int direction)
-{
-    return Gradient(std::move(presetName), std::move(colors), {}, 0.0, direction);
-}
-
-Gradient Gradient::built(int direction, std::vector<Rgba> colors, double cornerRadius, std::vector<double> stops)
-{
-    return Gradient({}, std::move(colors), std::move(stops), cornerRadius, direction);
-}
+{ }
 
 std::vector<double> Gradient::effectiveStops() const
 {

@@ -3,9 +3,7 @@
 #include "support/HexColor.h"
 #include "themes/GradientDirection.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 
 namespace corvella {
@@ -23,50 +21,39 @@ struct PresetTheme
 // person strip begin.
 constexpr int presetDirection = gradientDirection::topLeftToBottomRight;
 
-constexpr std::array<PresetTheme, 22> presetThemes{{
-    {"Ocean Blue", "2E3192", "1BFFFF"},
-    {"Sanguine", "D4145A", "FBB03B"},
-    {"Luscious Lime", "009245", "FCEE21"},
-    {"Purple Lake", "662D8C", "ED1E79"},
-    {"Fresh Papaya", "ED1C24", "FCEE21"},
-    {"Ultramarine", "00A8C5", "FFFF7E"},
-    {"Pink Sugar", "D74177", "FFE98A"},
-    {"Lemon Drizzle", "FB872B", "D9E021"},
-    {"Victoria Purple", "312A6C", "852D91"},
-    {"Spring Greens", "009E00", "FFFF96"},
-    {"Mystic Mauve", "B066FE", "63E2FF"},
-    {"Reflex Silver", "808080", "E6E6E6"},
-    {"Berry Smoothie", "8E78FF", "FC7D7B"},
-    {"New Leaf", "00537E", "3AA17E"},
-    {"Pixie Dust", "D585FF", "00FFEE"},
-    {"Fizzy Peach", "F24645", "EBC08D"},
-    {"Sweet Dream", "3A3897", "A3A1FF"},
-    {"Firebrick", "45145A", "FF5300"},
-    {"Wrought Iron", "333333", "5A5454"},
-    {"Deep Sea", "4F00BC", "29ABE2"},
-    {"Coastal Breeze", "00B7FF", "FFFFC7"},
-    {"Evening Delight", "93278F", "00A99D"},
-}};
+constexpr std::array<PresetTheme, 22> presetThemes { {
+    { "Ocean Blue", "2E3192", "1BFFFF" },
+    { "Sanguine", "D4145A", "FBB03B" },
+    { "Luscious Lime", "009245", "FCEE21" },
+    { "Purple Lake", "662D8C", "ED1E79" },
+    { "Fresh Papaya", "ED1C24", "FCEE21" },
+    { "Ultramarine", "00A8C5", "FFFF7E" },
+    { "Pink Sugar", "D74177", "FFE98A" },
+    { "Lemon Drizzle", "FB872B", "D9E021" },
+    { "Victoria Purple", "312A6C", "852D91" },
+    { "Spring Greens", "009E00", "FFFF96" },
+    { "Mystic Mauve", "B066FE", "63E2FF" },
+    { "Reflex Silver", "808080", "E6E6E6" },
+    { "Berry Smoothie", "8E78FF", "FC7D7B" },
+    { "New Leaf", "00537E", "3AA17E" },
+    { "Pixie Dust", "D585FF", "00FFEE" },
+    { "Fizzy Peach", "F24645", "EBC08D" },
+    { "Sweet Dream", "3A3897", "A3A1FF" },
+    { "Firebrick", "45145A", "FF5300" },
+    { "Wrought Iron", "333333", "5A5454" },
+    { "Deep Sea", "4F00BC", "29ABE2" },
+    { "Coastal Breeze", "00B7FF", "FFFFC7" },
+    { "Evening Delight", "93278F", "00A99D" },
+} };
 
-// The one built gradient: four colours at fixed stops, square corners, and a
-// direction given as a number rather than a named direction.
+// The one gradient of four colours: fixed stops, and a direction given as a
+// number rather than a named direction.
 constexpr auto argonName = "Argon";
-constexpr std::array<std::string_view, 4> argonColors{"03001e", "7303c0", "ec38bc", "fdeff9"};
-constexpr std::array<double, 4> argonStops{0.0, 0.33, 0.66, 1.0};
-constexpr double argonCornerRadius = 0.0;
+constexpr std::array<std::string_view, 4> argonColors { "03001e", "7303c0", "ec38bc", "fdeff9" };
+constexpr std::array<double, 4> argonStops { 0.0, 0.33, 0.66, 1.0 };
 constexpr int argonDirection = 77;
 
-// The preset of a theme is named by the theme's words in lower case.
-std::string presetNameFor(std::string_view themeName)
-{
-    std::string preset(themeName);
-    std::transform(preset.begin(), preset.end(), preset.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return preset;
-}
-
-template<class Texts>
-std::vector<Rgba> colorsOf(const Texts &texts)
+template <class Texts> std::vector<Rgba> colorsOf(const Texts &texts)
 {
     std::vector<Rgba> colors;
     colors.reserve(texts.size());
@@ -82,13 +69,12 @@ std::vector<GradientPattern> gradientPatterns()
     std::vector<GradientPattern> patterns;
     patterns.reserve(static_cast<std::size_t>(themeCatalogueSize));
     for (const auto &theme : presetThemes) {
-        std::vector<std::string> fromColors{std::string(theme.from), std::string(theme.to)};
-        auto gradient = Gradient::preset(presetNameFor(theme.name), colorsOf(fromColors), presetDirection);
+        std::vector<std::string> fromColors { std::string(theme.from), std::string(theme.to) };
+        Gradient gradient(colorsOf(fromColors), presetDirection);
         patterns.emplace_back(std::string(theme.name), std::move(fromColors), std::move(gradient));
     }
     std::vector<std::string> argonTexts(argonColors.begin(), argonColors.end());
-    auto argon = Gradient::built(argonDirection, colorsOf(argonTexts), argonCornerRadius,
-                                 std::vector<double>(argonStops.begin(), argonStops.end()));
+    Gradient argon(colorsOf(argonTexts), argonDirection, std::vector<double>(argonStops.begin(), argonStops.end()));
     patterns.emplace_back(argonName, std::move(argonTexts), std::move(argon));
     return patterns;
 }

@@ -1,5 +1,4 @@
 #include "app/AfterFirstFrame.h"
-#include "app/DeferredRemoteConfig.h"
 #include "fakes/ManualMainQueue.h"
 
 #include <gtest/gtest.h>
@@ -52,25 +51,6 @@ TEST_F(AfterFirstFrameTest, OpeningTwiceRunsEachPieceOfWorkOnce)
     later.open();
     queue.drain();
     EXPECT_EQ(ran, (std::vector<std::string> { "probe" }));
-}
-
-class CountingFetcher final : public RemoteConfigFetcher
-{
-public:
-    void fetchRemoteConfig() override { ++fetches; }
-    int fetches = 0;
-};
-
-TEST_F(AfterFirstFrameTest, TheLaunchFetchOfTheRemoteConfigurationStartsAfterTheFirstFrame)
-{
-    CountingFetcher fetcher;
-    DeferredRemoteConfig deferred(fetcher, later);
-    deferred.fetchRemoteConfig();
-    queue.drain();
-    EXPECT_EQ(fetcher.fetches, 0);
-    later.open();
-    queue.drain();
-    EXPECT_EQ(fetcher.fetches, 1);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "app/SceneDelegate.h"
 #include "app/AppConstants.h"
 #include "app/HomeRoot.h"
-#include "app/RemoteConfigFetcher.h"
 #include "common/RowName.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
@@ -19,13 +18,6 @@ namespace corvella::testing {
 namespace {
 
 using Log = std::vector<std::string>;
-
-class CountingFetcher final : public RemoteConfigFetcher
-{
-public:
-    void fetchRemoteConfig() override { ++fetches; }
-    int fetches = 0;
-};
 
 // A home screen that, like the real one, listens for quick actions once it appears.
 class ListeningHome final : public ScreenController
@@ -87,9 +79,10 @@ protected:
 
     FakePlatform platform;
     Log log;
-    CountingFetcher fetcher;
+    int fetches = 0;
     HomeRoot homeRoot { platform.services };
-    SceneDelegate scene { { platform.mainQueue, platform.notifications, platform.settings, fetcher, homeRoot, false } };
+    SceneDelegate scene { { platform.mainQueue, platform.notifications, platform.settings, [this] { ++fetches; },
+        homeRoot, false } };
     QStringList posted;
     QVariantMap postedInfo;
 };
@@ -100,7 +93,7 @@ TEST_F(SceneDelegateTest, AFreshInstallationKeepsTheOnboardingAndStartsTheFetch)
     platform.mainQueue.advance(1.0);
 
     EXPECT_EQ(platform.window.rootViewController()->identifier(), QStringLiteral("ViewController"));
-    EXPECT_EQ(fetcher.fetches, 1);
+    EXPECT_EQ(fetches, 1);
     EXPECT_TRUE(posted.isEmpty()) << "a quick action is ignored before the calculator was shown";
 }
 
@@ -116,9 +109,7 @@ TEST_F(SceneDelegateTest, AReturningUserGetsTheContainerAroundTheHomeScreen)
     ASSERT_NE(root->leftController(), nullptr);
     EXPECT_EQ(root->leftController()->identifier(), QStringLiteral("LeftmenuVC"));
     EXPECT_FALSE(root->isLeftPanelShown());
-    EXPECT_EQ(root->leftViewPresentationStyle(), 4);
-    EXPECT_FALSE(root->isLeftViewStatusBarHidden());
-    EXPECT_EQ(fetcher.fetches, 1);
+    EXPECT_EQ(fetches, 1);
 }
 
 TEST_F(SceneDelegateTest, ASceneThatIsNotAWindowSceneGetsNothing)
@@ -127,7 +118,7 @@ TEST_F(SceneDelegateTest, ASceneThatIsNotAWindowSceneGetsNothing)
     scene.willConnect(false, SceneDelegate::ConnectionOptions { QStringLiteral("bugs") });
     platform.mainQueue.advance(1.0);
     EXPECT_EQ(platform.window.rootViewController()->identifier(), QStringLiteral("ViewController"));
-    EXPECT_EQ(fetcher.fetches, 0);
+    EXPECT_EQ(fetches, 0);
     EXPECT_TRUE(posted.isEmpty());
 }
 

@@ -1,10 +1,8 @@
 #include "fakes/ManualMainQueue.h"
 #include "fakes/RecordingScreen.h"
 #include "fakes/TestApplication.h"
-#include "platform/HostedScreen.h"
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
-#include "platform/TabBarController.h"
 #include "platform/Window.h"
 
 #include <QCoreApplication>
@@ -135,27 +133,5 @@ TEST_F(NavigationTest, APanelWithoutAMenuNeverOpens)
     EXPECT_FALSE(container.isLeftPanelShown());
 }
 
-// A controller that is not a screen, with only some of the appearance methods.
-class Hosted : public QObject
-{
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE void viewDidLoad() { calls.push_back("didLoad"); }
-    Q_INVOKABLE void viewDidAppear() { calls.push_back("didAppear"); }
-    Log calls;
-};
-
-TEST_F(NavigationTest, AHostedControllerGetsTheEventsItHasMethodsFor)
-{
-    auto *hosted = new Hosted;
-    window.makeKeyAndVisible();
-    window.setRootViewController(new HostedScreen(QStringLiteral("ViewController"), {}, hosted));
-    queue.drain();
-    EXPECT_EQ(hosted->calls, (Log { "didLoad", "didAppear" }));
-}
-
 } // namespace
 } // namespace corvella::testing
-
-#include "NavigationTest.moc"

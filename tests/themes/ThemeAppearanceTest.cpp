@@ -167,7 +167,7 @@ TEST_P(TextHaloTable, ShadesWhiteTextOnlyWhereTheGradientRunsLight)
     std::vector<Rgba> colors;
     for (const std::string &text : row.colors)
         colors.push_back(colorFromHex(text));
-    const Paint halo = textHaloFor(Gradient::preset("test", colors, 0));
+    const Paint halo = textHaloFor(Gradient(colors, 0));
     if (row.alpha == 0.0) {
         EXPECT_EQ(halo, clear);
     } else {

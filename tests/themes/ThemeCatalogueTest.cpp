@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -53,13 +52,6 @@ std::vector<Rgba> colorsOf(const std::vector<std::string> &texts)
     return colors;
 }
 
-std::string lowerCase(std::string text)
-{
-    std::transform(
-        text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 TEST(ThemeCatalogue, HasTheTwentyThreeThemesInOrderWithExactTexts)
 {
     const auto patterns = gradientPatterns();
@@ -71,34 +63,26 @@ TEST(ThemeCatalogue, HasTheTwentyThreeThemesInOrderWithExactTexts)
     }
 }
 
-TEST(ThemeCatalogue, PresetsAreNamedByTheThemeAndPaintedWithItsColours)
+TEST(ThemeCatalogue, TwoColourThemesArePaintedWithTheirColoursSpreadEvenly)
 {
     const auto patterns = gradientPatterns();
     for (std::size_t i = 0; i + 1 < patterns.size(); ++i) {
         const auto &pattern = patterns[i];
         SCOPED_TRACE(pattern.name());
         const Gradient &gradient = pattern.gradient();
-        EXPECT_TRUE(gradient.isPreset());
-        EXPECT_EQ(gradient.presetName(), lowerCase(pattern.name()));
         EXPECT_EQ(gradient.colors(), colorsOf(pattern.fromColors()));
-        EXPECT_TRUE(gradient.stops().empty());
         EXPECT_EQ(gradient.effectiveStops(), (std::vector<double> { 0.0, 1.0 }));
     }
-    EXPECT_EQ(patterns.front().gradient().presetName(), "ocean blue");
 }
 
-TEST(ThemeCatalogue, ArgonIsTheOneBuiltGradient)
+TEST(ThemeCatalogue, ArgonRunsFourColoursAtFixedStops)
 {
     const auto patterns = gradientPatterns();
     const auto &argon = patterns.back();
     ASSERT_EQ(argon.name(), "Argon");
     const Gradient &gradient = argon.gradient();
-    EXPECT_FALSE(gradient.isPreset());
     EXPECT_EQ(gradient.colors(), colorsOf({ "03001E", "7303C0", "EC38BC", "FDEFF9" }));
-    EXPECT_EQ(gradient.stops(), (std::vector<double> { 0.0, 0.33, 0.66, 1.0 }));
-    EXPECT_EQ(gradient.effectiveStops(), gradient.stops());
-    EXPECT_EQ(gradient.cornerRadius(), 0.0);
-    EXPECT_EQ(gradient.direction(), 77);
+    EXPECT_EQ(gradient.effectiveStops(), (std::vector<double> { 0.0, 0.33, 0.66, 1.0 }));
     EXPECT_EQ(gradient.angleDegrees(), 77.0);
     for (const auto &color : gradient.colors())
         EXPECT_EQ(color.alpha, 1.0);

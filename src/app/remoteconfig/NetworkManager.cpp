@@ -37,11 +37,11 @@ void NetworkManager::fetchDocument(const QUrl &url, Completion completion)
     QNetworkReply *reply = m_network.get(request);
     // Set before abort() so the finished handler tells a cut-off body from a cancelled transfer.
     auto tooLarge = std::make_shared<bool>(false);
-    const qint64 limit = m_maxDocumentBytes;
-    auto enforceLimit = [reply, tooLarge, limit] {
+    auto enforceLimit = [reply, tooLarge] {
         if (*tooLarge)
             return;
         const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        const qint64 limit = remoteconfig::maxDocumentBytes;
         if ((announced.isValid() && announced.toLongLong() > limit) || reply->bytesAvailable() > limit) {
             *tooLarge = true;
             reply->abort();

@@ -29,7 +29,6 @@ public:
     [[nodiscard]] static QSslConfiguration systemTlsConfiguration();
 
     void setTransferTimeout(std::chrono::milliseconds timeout) { m_transferTimeout = timeout; }
-    void setMaxDocumentBytes(qint64 bytes) { m_maxDocumentBytes = bytes; }
 
     void fetchDocument(const QUrl &url, Completion completion) override;
 
@@ -43,7 +42,6 @@ private:
     QNetworkAccessManager m_network;
     QSslConfiguration m_tls;
     std::chrono::milliseconds m_transferTimeout = remoteconfig::transferTimeout;
-    qint64 m_maxDocumentBytes = remoteconfig::maxDocumentBytes;
 };
 
 } // namespace corvella

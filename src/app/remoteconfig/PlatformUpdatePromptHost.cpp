@@ -6,7 +6,6 @@
 #include "platform/ScreenCatalogue.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/UrlOpener.h"
-#include "platform/Utils.h"
 #include "platform/Window.h"
 #include "platform/WindowList.h"
 
@@ -14,7 +13,7 @@ namespace corvella {
 
 void PlatformUpdatePromptHost::setHomeRoot()
 {
-    Utils(m_services).setHomeRoot();
+    m_services.setHomeRoot();
 }
 
 bool PlatformUpdatePromptHost::isOnTheWayToCalculator() const
@@ -26,14 +25,12 @@ bool PlatformUpdatePromptHost::isOnTheWayToCalculator() const
     return qobject_cast<const SideMenuContainer *>(root) || root->identifier() == QLatin1String(screens::onboarding);
 }
 
-bool PlatformUpdatePromptHost::presentOnTopMost(const UpdateAlert &alert)
+bool PlatformUpdatePromptHost::presentOnTopMost(const Alert &alert)
 {
-    ScreenController *top = Utils(m_services).topMostViewController();
+    ScreenController *top = topMostViewController(m_services.windows);
     if (!top)
         return false;
-    m_services.presenter.presentAlert(top,
-        Alert { alert.title, alert.message,
-            { AlertAction { alert.actionTitle, AlertAction::Style::Cancel, alert.action } } });
+    m_services.presenter.presentAlert(top, alert);
     return true;
 }
 

@@ -18,7 +18,7 @@ public:
 
     void setHomeRoot() override;
     [[nodiscard]] bool isOnTheWayToCalculator() const override;
-    bool presentOnTopMost(const UpdateAlert &alert) override;
+    bool presentOnTopMost(const Alert &alert) override;
     bool openUrl(const QUrl &url) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/remoteconfig/UpdatePromptHost.h"
 #include "core/NumberText.h"
+#include "platform/Alert.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -114,9 +115,11 @@ void RemoteConfiguration::handleRemoteConfig(const QJsonObject &document, const 
 
 void RemoteConfiguration::showUpdateAlert()
 {
-    UpdateAlert alert { QString::fromUtf8(remoteconfig::updateAlertTitle),
-        QString::fromUtf8(remoteconfig::updateAlertMessage), QString::fromUtf8(remoteconfig::updateActionTitle),
-        [this] { openStorePage(); } };
+    // One button, in the cancel style: it closes the prompt as it opens the store page.
+    const Alert alert { QString::fromUtf8(remoteconfig::updateAlertTitle),
+        QString::fromUtf8(remoteconfig::updateAlertMessage),
+        { AlertAction { QString::fromUtf8(remoteconfig::updateActionTitle), AlertAction::Style::Cancel,
+            [this] { openStorePage(); } } } };
     if (!m_host.presentOnTopMost(alert))
         qCDebug(lcRemoteConfig) << "No screen to present the update prompt on";
 }

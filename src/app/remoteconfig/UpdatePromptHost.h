@@ -1,20 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <QUrl>
-
-#include <functional>
 
 namespace corvella {
 
-// A one-action alert as the update prompt shows it.
-struct UpdateAlert
-{
-    QString title;
-    QString message;
-    QString actionTitle;
-    std::function<void()> action;
-};
+struct Alert;
 
 // What the remote configuration needs from the screens around it.
 class UpdatePromptHost
@@ -28,7 +18,7 @@ public:
     // the onboarding pages, which lead there by themselves.
     [[nodiscard]] virtual bool isOnTheWayToCalculator() const = 0;
     // Presents the alert on the top-most screen; false when there is none.
-    virtual bool presentOnTopMost(const UpdateAlert &alert) = 0;
+    virtual bool presentOnTopMost(const Alert &alert) = 0;
     // Opens the address when something on the system can; false otherwise.
     virtual bool openUrl(const QUrl &url) = 0;
 };

@@ -53,7 +53,7 @@ QString DesktopEntryQuickActions::desktopEntry(const std::vector<QuickActionItem
     for (const auto &item : items) {
         text += QStringLiteral("\n[Desktop Action ") + item.type + QStringLiteral("]\n");
         text += QStringLiteral("Name=") + item.title + u'\n';
-        text += QStringLiteral("Exec=") + exec + u' ' + QLatin1String(quickActionOption) + u' '
+        text += QStringLiteral("Exec=") + exec + QStringLiteral(" --") + QLatin1String(quickActionOption) + u' '
             + quoteArgument(item.type) + u'\n';
     }
     return text;

@@ -35,7 +35,8 @@ public:
     // One Exec argument quoted as desktop entries require.
     [[nodiscard]] static QString quoteArgument(const QString &argument);
 
-    static constexpr auto quickActionOption = "--quick-action";
+    // The program's option that names the action picked; parsed at launch.
+    static constexpr auto quickActionOption = "quick-action";
 
 private:
     Entry m_entry;

@@ -8,16 +8,16 @@
 #include "core/SettingsStore.h"
 #include "platform/AppServices.h"
 #include "platform/Device.h"
-#include "platform/MailComposer.h"
 #include "platform/MainQueue.h"
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PlatformServices.h"
 #include "platform/Presenter.h"
+#include "platform/QuickActions.h"
+#include "platform/ReviewRequests.h"
 #include "platform/ScreenCatalogue.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/UserNotifications.h"
-#include "platform/Utils.h"
 #include "screens/home/ScrollPosition.h"
 #include "themes/ThemeAppearance.h"
 #include "themes/ThemeCatalogue.h"
@@ -54,18 +54,18 @@ double sliderMaximumFromStore(const SettingsStore &settings)
 
 } // namespace
 
-HomeVC::HomeVC(const PlatformServices &services, FeedbackMail feedbackMail, QObject *parent)
-    : ScreenController(QString::fromLatin1(identifierText), QUrl(QString::fromLatin1(viewSourceText)), parent)
+HomeVC::HomeVC(const PlatformServices &services, QObject *parent)
+    : ScreenController(QString::fromLatin1(screens::home), QUrl(QString::fromLatin1(viewSourceText)), parent)
     , m_services(services)
-    , m_feedbackMail(std::move(feedbackMail))
     , m_calculator(services.settings)
     , m_flowLayout(services.device.isPad())
 {
     m_calculator.setView(this);
-    // The strip announces the row under its middle on every preparation.
+    // The strip announces the row under its middle on every preparation;
+    // the screen counts it once it is set up.
     m_flowLayout.setRowAnnouncer([this](int row) {
-        m_services.notifications.post(
-            QString::fromLatin1(notifications::splitPerson), { { QString::fromLatin1(splitPersonKey), row } });
+        if (m_followsStrip)
+            splitPerson(row);
     });
     mirror();
 }
@@ -93,9 +93,10 @@ void HomeVC::viewDidLoad()
     mirror();
     setAmountCursor(static_cast<int>(m_texts.txtAmount.size()));
     reloadCarousel();
-    observe(notifications::splitPerson, &HomeVC::splitPerson);
+    m_followsStrip = true;
+    observe(notifications::splitPerson, &HomeVC::splitPersonPosted);
     observe(notifications::hideKeyboard, [](HomeVC &home, const QVariantMap &) { home.hideKeyboard(); });
-    Utils(m_services).scheduleReviewPrompt();
+    scheduleReviewPrompt(m_services);
 }
 
 void HomeVC::viewWillAppear()
@@ -313,15 +314,20 @@ double HomeVC::sliderStep(double value, int delta) const
     return (percent + 0.5) / 100.0;
 }
 
-void HomeVC::splitPerson(const QVariantMap &userInfo)
+void HomeVC::splitPerson(std::int64_t row)
 {
-    const QVariant row = userInfo.value(QString::fromLatin1(splitPersonKey));
+    m_calculator.splitPerson(row);
+    mirror();
+}
+
+void HomeVC::splitPersonPosted(const QVariantMap &userInfo)
+{
+    const QVariant row = userInfo.value(QString::fromLatin1(notifications::splitPerson));
     const auto type = row.typeId();
     if (type != QMetaType::Int && type != QMetaType::LongLong && type != QMetaType::UInt
         && type != QMetaType::ULongLong)
         return;
-    m_calculator.splitPerson(row.toLongLong());
-    mirror();
+    splitPerson(row.toLongLong());
 }
 
 void HomeVC::hideKeyboard()
@@ -334,33 +340,19 @@ void HomeVC::hideKeyboard()
 
 void HomeVC::shortcutData(const QVariantMap &userInfo)
 {
-    const QVariant type = userInfo.value(QString::fromLatin1(shortCutTypeKey));
+    const QVariant type = userInfo.value(QString::fromLatin1(notifications::shortCutType));
     if (type.typeId() != QMetaType::QString)
         return;
     const QString text = type.toString();
-    if (text == QLatin1String(themeShortcut)) {
+    if (text == QLatin1String(quickactions::theme)) {
         NavigationController *navigation = navigationController();
         if (!navigation || navigation->isTopScreen(QString::fromLatin1(screens::theme)))
             return;
         if (ScreenController *theme = m_services.catalogue.instantiate(QString::fromLatin1(screens::theme), m_services))
             navigation->pushViewController(theme, true);
-    } else if (text == QLatin1String(bugsShortcut)) {
-        composeFeedbackMail();
+    } else if (text == QLatin1String(quickactions::bugs) && m_services.composeFeedbackMail) {
+        m_services.composeFeedbackMail(this);
     }
-}
-
-void HomeVC::composeFeedbackMail()
-{
-    if (m_feedbackMail) {
-        m_feedbackMail(this);
-        return;
-    }
-    // Until the menu's mail is wired in, the one case that needs no mail body.
-    m_services.mail.canSendMail([self = QPointer(this)](bool canSend) {
-        if (!canSend && self)
-            Utils(self->m_services)
-                .showAlert(self, QString::fromLatin1(mailAlertTitle), QString::fromLatin1(mailNotSetUpMessage));
-    });
 }
 
 void HomeVC::applyHomeTheme(long long themeIndex)
@@ -388,10 +380,10 @@ void HomeVC::shareReceipt(const QRectF &anchor)
         return;
     // The date as YYYY-MM-DD, so that saved receipts sort by date.
     const QDate day(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                    static_cast<int>(static_cast<unsigned>(date.day())));
+        static_cast<int>(static_cast<unsigned>(date.day())));
     //: The name a saved receipt is offered under, before ".txt"; %1 is the receipt's date as 2026-12-16.
     const QString fileName = tr("Receipt %1").arg(day.toString(Qt::ISODate));
-    m_services.presenter.presentShareSheet(this, ShareContent{QString::fromStdString(*text), {}, anchor, fileName});
+    m_services.presenter.presentShareSheet(this, ShareContent { QString::fromStdString(*text), {}, anchor, fileName });
 }
 
 bool HomeVC::isAmountEmpty() const
@@ -417,7 +409,7 @@ bool HomeVC::isPad() const
 
 CardLook HomeVC::cardLook()
 {
-    return Utils::applyCardShadow();
+    return {};
 }
 
 void HomeVC::setSliderValue(float value, bool animated)

@@ -12,6 +12,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace corvella {
@@ -59,21 +60,11 @@ public:
     enum Tag { Menu = 1, Clear = 2, Share = 3 };
     Q_ENUM(Tag)
 
-    static constexpr auto identifierText = "HomeVC";
     static constexpr auto viewSourceText = "qrc:/Corvella/Home/HomeView.qml";
-    static constexpr auto splitPersonKey = "splitPerson";
-    static constexpr auto shortCutTypeKey = "shortCutType";
-    static constexpr auto themeShortcut = "theme";
-    static constexpr auto bugsShortcut = "bugs";
     static constexpr auto notificationAllowEvent = "notification_allow";
     static constexpr auto notificationNotAllowEvent = "notification_not_allow";
-    static constexpr auto mailAlertTitle = "Alert";
-    static constexpr auto mailNotSetUpMessage = "Mail not setup, please set and try again.";
 
-    // The feedback mail of the menu actions, presented over the given screen.
-    using FeedbackMail = std::function<void(ScreenController *presenting)>;
-
-    explicit HomeVC(const PlatformServices &services, FeedbackMail feedbackMail = {}, QObject *parent = nullptr);
+    explicit HomeVC(const PlatformServices &services, QObject *parent = nullptr);
     ~HomeVC() override;
 
     void viewDidLoad() override;
@@ -115,7 +106,11 @@ public:
     // single-precision value lands on the step itself.
     Q_INVOKABLE [[nodiscard]] double sliderStep(double value, int delta) const;
 
-    void splitPerson(const QVariantMap &userInfo);
+    // The person strip's row under its middle: the bill is split row + 1 ways.
+    void splitPerson(std::int64_t row);
+    // The same from a "splitPerson" notification; a row that is not an
+    // integer is ignored.
+    void splitPersonPosted(const QVariantMap &userInfo);
     void hideKeyboard();
     void shortcutData(const QVariantMap &userInfo);
     // Paints the screen in a stored theme. The plain look is painted at
@@ -197,10 +192,8 @@ private:
     // Runs `work` after the current event, unless the screen is gone by then.
     void onMainQueue(std::function<void(HomeVC &)> work);
     void requestNotificationPermission();
-    void composeFeedbackMail();
 
     const PlatformServices &m_services;
-    FeedbackMail m_feedbackMail;
     TipCalculator m_calculator;
     ZoomAndSnapFlowLayout m_flowLayout;
     Texts m_texts;
@@ -208,6 +201,8 @@ private:
     int m_persons = 1;
     bool m_amountFocused = false;
     bool m_isHideKeyboard = false;
+    // The strip's rows count from the end of the set-up on.
+    bool m_followsStrip = false;
     bool m_cardsShadowed = false;
     double m_sliderValue = 0.15;
     double m_sliderMaximum = 0.3;

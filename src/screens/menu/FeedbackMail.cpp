@@ -3,13 +3,13 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "corvella/BuildConfig.h"
+#include "platform/Device.h"
+#include "platform/PlatformServices.h"
+#include "platform/Presenter.h"
+#include "platform/ScreenController.h"
 #include "screens/menu/BuildText.h"
 #include "screens/menu/MenuConstants.h"
 #include "screens/menu/MenuLog.h"
-#include "platform/Device.h"
-#include "platform/PlatformServices.h"
-#include "platform/ScreenController.h"
-#include "platform/Utils.h"
 #include "support/DeviceModel.h"
 #include "support/SystemVersion.h"
 
@@ -30,8 +30,8 @@ void FeedbackMail::compose(ScreenController *presenting) const
     services.mail.canSendMail([&services, over = QPointer(presenting)](bool canSend) {
         if (!canSend) {
             if (over)
-                Utils(services).showAlert(
-                    over, QString::fromLatin1(menu::mailAlertTitle), QString::fromLatin1(menu::mailNotSetUpMessage));
+                showAlert(services.presenter, over, QString::fromLatin1(menu::mailAlertTitle),
+                    QString::fromLatin1(menu::mailNotSetUpMessage));
             return;
         }
         if (!services.mail.compose(FeedbackMail(services).draft()))

@@ -3,12 +3,6 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "corvella/BuildConfig.h"
-#include "screens/menu/BuildText.h"
-#include "screens/menu/FeedbackMail.h"
-#include "screens/menu/MenuActions.h"
-#include "screens/menu/MenuConstants.h"
-#include "screens/menu/MenuLog.h"
-#include "screens/menu/PickerViewController.h"
 #include "platform/Device.h"
 #include "platform/MainQueue.h"
 #include "platform/NavigationController.h"
@@ -17,6 +11,12 @@
 #include "platform/Presenter.h"
 #include "platform/ScreenCatalogue.h"
 #include "platform/SideMenuContainer.h"
+#include "screens/menu/BuildText.h"
+#include "screens/menu/FeedbackMail.h"
+#include "screens/menu/MenuActions.h"
+#include "screens/menu/MenuConstants.h"
+#include "screens/menu/MenuLog.h"
+#include "screens/menu/PickerViewController.h"
 #include "themes/ThemeAppearance.h"
 
 #include <QPointer>
@@ -44,7 +44,7 @@ ThemeAppearance storedAppearance(const SettingsStore &settings)
 } // namespace
 
 LeftmenuVC::LeftmenuVC(const PlatformServices &services, QObject *parent)
-    : ScreenController(QString::fromLatin1(identifierText), QUrl(QString::fromLatin1(viewSourceText)), parent)
+    : ScreenController(QString::fromLatin1(screens::leftMenu), QUrl(QString::fromLatin1(viewSourceText)), parent)
     , m_services(services)
     , m_array { titles(menu::section0Titles), titles(menu::section1Titles), titles(menu::section2Titles) }
 { }
@@ -73,11 +73,6 @@ int LeftmenuVC::numberOfRows(int section) const
 double LeftmenuVC::rowHeight() const
 {
     return isPad() ? menu::padRowHeight : menu::phoneRowHeight;
-}
-
-double LeftmenuVC::heightForHeader(int section) const
-{
-    return section == 0 ? 0.0 : menu::sectionGap;
 }
 
 SideCell LeftmenuVC::cellForRow(int section, int row) const

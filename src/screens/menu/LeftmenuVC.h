@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/ScreenController.h"
+#include "platform/ThemeLook.h"
 #include "screens/menu/LimitPicker.h"
 #include "screens/menu/MenuTableModel.h"
 #include "screens/menu/SideCell.h"
-#include "platform/ScreenController.h"
-#include "platform/ThemeLook.h"
 
 #include <QPointF>
 #include <QStringList>
@@ -38,7 +38,6 @@ class LeftmenuVC final : public corvella::ScreenController
     Q_PROPERTY(double cornerRadius READ cornerRadius CONSTANT)
 
 public:
-    static constexpr auto identifierText = "LeftmenuVC";
     static constexpr auto viewSourceText = "qrc:/Corvella/Menu/LeftmenuView.qml";
 
     explicit LeftmenuVC(const PlatformServices &services, QObject *parent = nullptr);
@@ -50,7 +49,6 @@ public:
     [[nodiscard]] int numberOfSections() const { return static_cast<int>(m_array.size()); }
     [[nodiscard]] int numberOfRows(int section) const;
     [[nodiscard]] double rowHeight() const;
-    [[nodiscard]] double heightForHeader(int section) const;
     [[nodiscard]] SideCell cellForRow(int section, int row) const;
     // Asks for every row again: the limits and the row colours as they are now.
     void reloadData();

@@ -1,10 +1,10 @@
 #include "screens/onboarding/ViewController.h"
 
-#include "screens/onboarding/OnboardingConstants.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/ConsentService.h"
-#include "platform/ScreenController.h"
+#include "platform/ScreenCatalogue.h"
+#include "screens/onboarding/OnboardingConstants.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -16,7 +16,7 @@ namespace corvella {
 Q_LOGGING_CATEGORY(lcOnboarding, "corvella.onboarding")
 
 ViewController::ViewController(Services services, QObject *parent)
-    : QObject(parent)
+    : ScreenController(QString::fromLatin1(screens::onboarding), QUrl(QString::fromLatin1(viewSourceText)), parent)
     , m_services(std::move(services))
 { }
 
@@ -195,9 +195,7 @@ void ViewController::consentInfoUpdated(const std::optional<QString> &error)
     }
     ConsentService &consent = m_services.consent;
     MainQueue &mainQueue = m_services.mainQueue;
-    // The pages are not a screen of their own: the form goes over the screen hosting them.
-    auto *screen = qobject_cast<ScreenController *>(parent());
-    consent.loadAndPresentIfRequired(screen, [&consent, &mainQueue](const std::optional<QString> &formError) {
+    consent.loadAndPresentIfRequired(this, [&consent, &mainQueue](const std::optional<QString> &formError) {
         if (formError) {
             qCWarning(lcOnboarding).noquote() << QString::fromUtf8(onboarding::errorLogPrefix) + *formError;
             return;

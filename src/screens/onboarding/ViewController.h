@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/MainQueue.h"
+#include "platform/ScreenController.h"
 
-#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -20,7 +20,7 @@ class SettingsStore;
 // and on the last one asks for a review and moves on to the calculator.
 // The view reports scrolling and taps; the page under the centre of the
 // pager decides what the texts and the dots show.
-class ViewController : public QObject
+class ViewController final : public ScreenController
 {
     Q_OBJECT
     QML_ELEMENT
@@ -39,6 +39,8 @@ class ViewController : public QObject
     Q_PROPERTY(bool indicatorAnimating READ indicatorAnimating NOTIFY indicatorAnimatingChanged)
 
 public:
+    static constexpr auto viewSourceText = "qrc:/Corvella/Onboarding/OnboardingView.qml";
+
     struct Services
     {
         MainQueue &mainQueue;
@@ -66,8 +68,8 @@ public:
     // nothing between or beyond the pictures; one picture fills the viewport.
     [[nodiscard]] std::optional<int> itemAt(double x, double y) const;
 
-    Q_INVOKABLE void viewDidLoad();
-    Q_INVOKABLE void viewDidAppear();
+    void viewDidLoad() override;
+    void viewDidAppear() override;
     // The pager's viewport (one picture's size) and its content offset.
     Q_INVOKABLE void setViewportSize(double width, double height);
     Q_INVOKABLE void scrollViewDidScroll(double contentX, double contentY);

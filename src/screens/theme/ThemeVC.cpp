@@ -7,6 +7,7 @@
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PlatformServices.h"
+#include "platform/ScreenCatalogue.h"
 #include "platform/Window.h"
 #include "platform/WindowList.h"
 #include "themes/ThemeAppearance.h"
@@ -21,7 +22,7 @@
 namespace corvella {
 
 ThemeVC::ThemeVC(const PlatformServices &services, QObject *parent)
-    : ScreenController(QString::fromLatin1(identifierText), QUrl(QString::fromLatin1(viewSourceText)), parent)
+    : ScreenController(QString::fromLatin1(screens::theme), QUrl(QString::fromLatin1(viewSourceText)), parent)
     , m_services(services)
 {
     setTitle(QString::fromLatin1(titleText));

@@ -2,8 +2,8 @@
 
 #include "platform/ScreenController.h"
 #include "platform/ThemeLook.h"
-#include "themes/GradientPattern.h"
 #include "screens/theme/SwatchGrid.h"
+#include "themes/GradientPattern.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -63,7 +63,6 @@ class ThemeVC final : public corvella::ScreenController
     Q_PROPERTY(double insetRight READ insetRight CONSTANT)
 
 public:
-    static constexpr auto identifierText = "ThemeVC";
     static constexpr auto viewSourceText = "qrc:/Corvella/Themes/ThemeView.qml";
     static constexpr auto titleText = "Theme";
     // The plain look's cell has no catalogue entry; this names it for

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/remoteconfig/UpdatePromptHost.h"
+#include "platform/Alert.h"
 
 #include <QList>
 #include <QUrl>
@@ -19,7 +20,7 @@ public:
         homeRootShowing = true;
     }
     [[nodiscard]] bool isOnTheWayToCalculator() const override { return homeRootShowing || onboardingShowing; }
-    bool presentOnTopMost(const UpdateAlert &alert) override
+    bool presentOnTopMost(const Alert &alert) override
     {
         if (!hasTopMost)
             return false;
@@ -36,7 +37,7 @@ public:
     bool onboardingShowing = false;
     bool hasTopMost = true;
     int homeRootInstalls = 0;
-    std::vector<UpdateAlert> alerts;
+    std::vector<Alert> alerts;
     QList<QUrl> openedUrls;
 };
 

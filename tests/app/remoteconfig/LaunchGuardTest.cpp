@@ -1,16 +1,16 @@
-#include "app/remoteconfig/LaunchRemoteConfig.h"
+#include "app/LaunchRemoteConfig.h"
 
 #include "HeldDocumentSource.h"
+#include "app/AfterFirstFrame.h"
 #include "app/AppScreens.h"
 #include "app/HomeRoot.h"
 #include "app/SceneDelegate.h"
-#include "screens/onboarding/ViewController.h"
 #include "core/SettingsKeys.h"
 #include "corvella/BuildConfig.h"
 #include "fakes/FakePlatform.h"
-#include "platform/HostedScreen.h"
 #include "platform/ScreenCatalogue.h"
 #include "platform/SideMenuContainer.h"
+#include "screens/onboarding/ViewController.h"
 
 #include <QPointer>
 #include <QtGlobal>
@@ -44,6 +44,7 @@ protected:
     {
         platform.settings.setBool(returning, keys::isWelcom);
         scene.willConnect(true, {});
+        firstFrame.open();
         platform.mainQueue.drain();
     }
 
@@ -61,9 +62,27 @@ protected:
         [this] { homeRoot.setHomeRoot(); } };
     HomeRoot homeRoot { services };
     HeldDocumentSource network;
-    LaunchRemoteConfig remoteConfig { services, &network };
-    SceneDelegate scene { { platform.mainQueue, platform.notifications, platform.settings, remoteConfig, homeRoot } };
+    AfterFirstFrame firstFrame { platform.mainQueue };
+    LaunchRemoteConfig remoteConfig { services, firstFrame, &network };
+    SceneDelegate scene { { platform.mainQueue, platform.notifications, platform.settings,
+        [this] { remoteConfig.fetchRemoteConfig(); }, homeRoot } };
 };
+
+// The transfer, and the guard with it, wait for the window's first frame,
+// however long that takes; the guard's time counts from there.
+TEST_F(LaunchGuard, TheFetchAndItsGuardStartAfterTheFirstFrame)
+{
+    scene.willConnect(true, {});
+    platform.mainQueue.advance(60.0);
+    EXPECT_TRUE(network.requested.empty());
+
+    firstFrame.open();
+    platform.mainQueue.advance(4.9);
+    ASSERT_EQ(network.requested.size(), 1U);
+    network.answer(demandsUpdate);
+    platform.mainQueue.drain();
+    EXPECT_EQ(platform.presenter.alerts.size(), 1U) << "answered within 5 s of the first frame";
+}
 
 TEST_F(LaunchGuard, FirstLaunchWithoutNetworkKeepsTheOnboardingUntilItsLastPage)
 {
@@ -72,12 +91,13 @@ TEST_F(LaunchGuard, FirstLaunchWithoutNetworkKeepsTheOnboardingUntilItsLastPage)
     EXPECT_EQ(network.requested.front(), QUrl(QString::fromStdString(LaunchRemoteConfig::documentAddress())));
     platform.mainQueue.advance(5.0);
     EXPECT_TRUE(onboardingShown()) << "the guard ran out while the user reads the pages";
+    EXPECT_EQ(platform.consent.trackingRequests, 1) << "the pages appeared in the window and asked for consent";
 
     network.answer(demandsUpdate); // too late
     platform.mainQueue.advance(1.0);
     EXPECT_TRUE(platform.presenter.alerts.empty());
 
-    auto *pages = qobject_cast<ViewController *>(qobject_cast<HostedScreen *>(root())->hosted());
+    auto *pages = qobject_cast<ViewController *>(root());
     ASSERT_NE(pages, nullptr);
     pages->buttonTapped(0);
     platform.mainQueue.advance(2.5);
@@ -97,7 +117,7 @@ TEST_F(LaunchGuard, ReturningUserKeepsTheCalculatorTheGuardFindsInFront)
 TEST_F(LaunchGuard, OnboardingFinishedBeforeTheGuardAsksForReviewAndIsNotRebuilt)
 {
     launch(false);
-    auto *pages = qobject_cast<ViewController *>(qobject_cast<HostedScreen *>(root())->hosted());
+    auto *pages = qobject_cast<ViewController *>(root());
     ASSERT_NE(pages, nullptr);
     platform.mainQueue.advance(1.0);
     pages->buttonTapped(0);

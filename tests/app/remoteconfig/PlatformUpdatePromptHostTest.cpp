@@ -2,6 +2,7 @@
 
 #include "app/remoteconfig/RemoteConfiguration.h"
 #include "fakes/FakePlatform.h"
+#include "platform/Alert.h"
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
 
@@ -40,17 +41,18 @@ TEST_F(PlatformUpdatePromptHostTest, KnowsWhenTheWindowIsOnItsWayToTheCalculator
     EXPECT_TRUE(host.isOnTheWayToCalculator()) << "the main navigation structure";
 }
 
-TEST_F(PlatformUpdatePromptHostTest, PresentsOneCancelStyleActionOnTheTopMostScreen)
+TEST_F(PlatformUpdatePromptHostTest, PresentsTheAlertOnTheTopMostScreen)
 {
-    // The lookup stops at the container: it is neither a tab bar nor a navigation stack.
+    // The lookup stops at the container: it is no navigation stack.
     SideMenuContainer *container = installHomeStructure();
     int taps = 0;
-    ASSERT_TRUE(
-        host.presentOnTopMost({ QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("Update"), [&] { ++taps; } }));
+    ASSERT_TRUE(host.presentOnTopMost({ QStringLiteral("T"), QStringLiteral("M"),
+        { AlertAction { QStringLiteral("Update"), AlertAction::Style::Cancel, [&] { ++taps; } } } }));
 
     ASSERT_EQ(platform.presenter.alerts.size(), 1U);
     const auto &shown = platform.presenter.alerts.front();
     EXPECT_EQ(shown.over, container);
+    EXPECT_EQ(shown.alert.title, QStringLiteral("T"));
     ASSERT_EQ(shown.alert.actions.size(), 1U);
     EXPECT_EQ(shown.alert.actions.front().title, QStringLiteral("Update"));
     EXPECT_EQ(shown.alert.actions.front().style, AlertAction::Style::Cancel);
@@ -60,7 +62,8 @@ TEST_F(PlatformUpdatePromptHostTest, PresentsOneCancelStyleActionOnTheTopMostScr
 
 TEST_F(PlatformUpdatePromptHostTest, NothingIsPresentedWithoutAScreen)
 {
-    EXPECT_FALSE(host.presentOnTopMost({ QStringLiteral("T"), QStringLiteral("M"), QStringLiteral("Update"), {} }));
+    EXPECT_FALSE(host.presentOnTopMost({ QStringLiteral("T"), QStringLiteral("M"),
+        { AlertAction { QStringLiteral("Update"), AlertAction::Style::Cancel, {} } } }));
     EXPECT_TRUE(platform.presenter.alerts.empty());
 }
 

@@ -5,6 +5,7 @@
 #include "app/remoteconfig/NetworkManager.h"
 #include "common/RowName.h"
 #include "fakes/ManualMainQueue.h"
+#include "platform/Alert.h"
 
 #include <gtest/gtest.h>
 
@@ -232,14 +233,16 @@ TEST(RemoteConfigurationTest, PromptCarriesItsTextsAndOpensTheStorePage)
     rig.queue.drain();
 
     ASSERT_EQ(rig.host.alerts.size(), 1U);
-    const UpdateAlert &alert = rig.host.alerts.front();
+    const Alert &alert = rig.host.alerts.front();
     EXPECT_EQ(alert.title, QStringLiteral("\"Corvella\" needs to be updated"));
     EXPECT_EQ(alert.message,
         QStringLiteral("To continue with the app, please update to latest app; we have "
                        "resolved some critical issues."));
-    EXPECT_EQ(alert.actionTitle, QStringLiteral("Update"));
+    ASSERT_EQ(alert.actions.size(), 1U);
+    EXPECT_EQ(alert.actions.front().title, QStringLiteral("Update"));
+    EXPECT_EQ(alert.actions.front().style, AlertAction::Style::Cancel);
     EXPECT_TRUE(rig.host.openedUrls.isEmpty());
-    alert.action();
+    alert.actions.front().handler();
     EXPECT_EQ(rig.host.openedUrls, QList<QUrl> { QUrl(storeAddress) });
 }
 

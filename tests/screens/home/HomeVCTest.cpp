@@ -1,3 +1,4 @@
+#include "screens/home/HomeVC.h"
 #include "common/RowName.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
@@ -5,7 +6,6 @@
 #include "fakes/TestApplication.h"
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
-#include "screens/home/HomeVC.h"
 #include "screens/home/ScrollPosition.h"
 
 #include <QDate>
@@ -32,7 +32,8 @@ public:
     {
         QObject::connect(&home, &HomeVC::carouselReloaded, &home, [this] { reload(); });
         QObject::connect(&home, &HomeVC::scrollToItemRequested, &home, [this](int row, int position, bool) {
-            if (const auto offset = m_home.flowLayout().contentOffsetForItem(row, static_cast<ScrollPosition>(position)))
+            if (const auto offset
+                = m_home.flowLayout().contentOffsetForItem(row, static_cast<ScrollPosition>(position)))
                 scrollTo(offset->x);
         });
         reload();
@@ -60,7 +61,7 @@ public:
 
 private:
     HomeVC &m_home;
-    CollectionViewState m_state{{350.0, 86.0}, {350.0, 86.0}, {}, {}, 0};
+    CollectionViewState m_state { { 350.0, 86.0 }, { 350.0, 86.0 }, {}, {}, 0 };
 };
 
 class HomeVCTest : public ::testing::Test
@@ -76,9 +77,9 @@ protected:
     void SetUp() override { seedLaunchDefaults(p.settings); }
 
     // The screen in the main structure of a shown window, as the app builds it.
-    HomeVC &show(HomeVC::FeedbackMail mail = {})
+    HomeVC &show()
     {
-        home = new HomeVC(p.services, std::move(mail));
+        home = new HomeVC(p.services);
         nav = new NavigationController(home);
         container = new SideMenuContainer(nav, new RecordingScreen(QStringLiteral("menu"), log));
         p.window.setRootViewController(container);
@@ -107,7 +108,7 @@ protected:
 
     [[nodiscard]] std::vector<QString> results() const
     {
-        return {home->lblTipAmount(), home->lblTotalBill(), home->lblTipPerson(), home->lblTotalAmount()};
+        return { home->lblTipAmount(), home->lblTotalBill(), home->lblTipPerson(), home->lblTotalAmount() };
     }
 
     FakePlatform p;
@@ -118,8 +119,8 @@ protected:
     std::optional<StripDriver> strip;
 };
 
-const std::vector<QString> allZero{QStringLiteral("$0.00"), QStringLiteral("$0.00"), QStringLiteral("$0.00"),
-                                   QStringLiteral("$0.00")};
+const std::vector<QString> allZero { QStringLiteral("$0.00"), QStringLiteral("$0.00"), QStringLiteral("$0.00"),
+    QStringLiteral("$0.00") };
 
 struct SetUpCase
 {
@@ -157,9 +158,9 @@ TEST_P(HomeVCSetUp, StartsEmptyWithTheRestoredTipAndTheFieldFocused)
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredTip, HomeVCSetUp,
-                         ::testing::Values(SetUpCase{"NothingStored", std::nullopt, 0.15, "Tip - 15%"},
-                                           SetUpCase{"TwentyThree", 23.0, 0.23, "Tip - 23%"}),
-                         RowName{});
+    ::testing::Values(SetUpCase { "NothingStored", std::nullopt, 0.15, "Tip - 15%" },
+        SetUpCase { "TwentyThree", 23.0, 0.23, "Tip - 23%" }),
+    RowName {});
 
 TEST_F(HomeVCTest, CardLookWaitsForTheEndOfTheSetUp)
 {
@@ -223,8 +224,7 @@ TEST_P(HomeVCLimits, TakeEffectOnTheNextAppearanceOrHideKeyboard)
 }
 
 INSTANTIATE_TEST_SUITE_P(Triggers, HomeVCLimits,
-                         ::testing::Values(LimitCase{"NextAppearance", false}, LimitCase{"HideKeyboard", true}),
-                         RowName{});
+    ::testing::Values(LimitCase { "NextAppearance", false }, LimitCase { "HideKeyboard", true }), RowName {});
 
 TEST_F(HomeVCTest, ClearFromABusyScreenStartsOverButKeepsTheStoredTip)
 {
@@ -266,7 +266,7 @@ struct Rounding
 {
     const char *name;
     bool pressDownWhileEmpty; // a press ignored on the empty field
-    bool clearBetween;        // Clear resets only the engine's memory
+    bool clearBetween; // Clear resets only the engine's memory
     const char *totalDown;
     const char *totalUp;
     const char *shareDown; // for two persons
@@ -308,13 +308,12 @@ TEST_P(HomeVCRounding, MinusAlwaysRoundsDownAndPlusUp)
     EXPECT_FALSE(screen.isAmountFocused()) << "a press ends editing";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    History, HomeVCRounding,
-    ::testing::Values(Rounding{"AfterPressesUp", false, false, "$117.00", "$118.00", "$58.00", "$59.00"},
-                      Rounding{"AfterClear", false, true, "$114.00", "$115.00", "$57.00", "$58.00"},
-                      Rounding{"AfterAnIgnoredPress", true, false, "$117.00", "$118.00", "$58.00", "$59.00"},
-                      Rounding{"AfterClearAndAnIgnoredPress", true, true, "$114.00", "$115.00", "$57.00", "$58.00"}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(History, HomeVCRounding,
+    ::testing::Values(Rounding { "AfterPressesUp", false, false, "$117.00", "$118.00", "$58.00", "$59.00" },
+        Rounding { "AfterClear", false, true, "$114.00", "$115.00", "$57.00", "$58.00" },
+        Rounding { "AfterAnIgnoredPress", true, false, "$117.00", "$118.00", "$58.00", "$59.00" },
+        Rounding { "AfterClearAndAnIgnoredPress", true, true, "$114.00", "$115.00", "$57.00", "$58.00" }),
+    RowName {});
 
 struct Edit
 {
@@ -363,24 +362,22 @@ TEST_P(HomeVCAmountField, EveryEditGoesThroughTheKeypadAndTheFilter)
     EXPECT_EQ(screen.lblTotalBill(), QString::fromUtf8(c.total));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edits, HomeVCAmountField,
-    ::testing::Values(
-        EditCase{"TypedAtTheEnd", "12.5", {}, "$12.5", 5, "$14.38"},
-        EditCase{"PointStraightAfterTheSymbolIsRefused", ".", {}, "$", 1, "$0.00"},
-        EditCase{"SecondPointIsRefused", "5..", {}, "$5.", 3, "$5.75"},
-        EditCase{"KeysOffTheKeypadDoNothing", "1a-2", {}, "$12", 3, "$13.80"},
-        EditCase{"BackspaceToTheSymbolShowsZero", "5", {{Edit::Backspace, 2, 2}}, "$", 1, "$0.00"},
-        EditCase{"BackspaceCannotTakeTheSymbol", "5", {{Edit::Backspace, 1, 1}}, "$5", 1, "$5.75"},
-        EditCase{"DeleteInTheMiddle", "123", {{Edit::Delete, 2, 2}}, "$13", 2, "$14.95"},
-        EditCase{"TypingReplacesTheSelection", "12.5", {{Edit::Type, 1, 3, "9"}}, "$9.5", 2, "$10.93"},
-        EditCase{"DeletingTheSelection", "12.5", {{Edit::Backspace, 3, 5}}, "$12", 3, "$13.80"},
-        EditCase{"TypingBeforeTheSymbolIsRefused", "4", {{Edit::Type, 0, 0, "7"}}, "$4", 0, "$4.60"},
-        EditCase{"PasteGoesOneCharacterAtATime", "", {{Edit::Paste, 1, 1, "$1a2.3.4 "}}, "$12.34", 6, "$14.19"},
-        EditCase{"PasteOverASelection", "99", {{Edit::Paste, 1, 3, "40"}}, "$40", 3, "$46.00"},
-        EditCase{"TwentyCharactersAtMost", "1234567890123456789012", {}, "$1234567890123456789", 20,
-                 "$1419753073641975296.00"}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Edits, HomeVCAmountField,
+    ::testing::Values(EditCase { "TypedAtTheEnd", "12.5", {}, "$12.5", 5, "$14.38" },
+        EditCase { "PointStraightAfterTheSymbolIsRefused", ".", {}, "$", 1, "$0.00" },
+        EditCase { "SecondPointIsRefused", "5..", {}, "$5.", 3, "$5.75" },
+        EditCase { "KeysOffTheKeypadDoNothing", "1a-2", {}, "$12", 3, "$13.80" },
+        EditCase { "BackspaceToTheSymbolShowsZero", "5", { { Edit::Backspace, 2, 2 } }, "$", 1, "$0.00" },
+        EditCase { "BackspaceCannotTakeTheSymbol", "5", { { Edit::Backspace, 1, 1 } }, "$5", 1, "$5.75" },
+        EditCase { "DeleteInTheMiddle", "123", { { Edit::Delete, 2, 2 } }, "$13", 2, "$14.95" },
+        EditCase { "TypingReplacesTheSelection", "12.5", { { Edit::Type, 1, 3, "9" } }, "$9.5", 2, "$10.93" },
+        EditCase { "DeletingTheSelection", "12.5", { { Edit::Backspace, 3, 5 } }, "$12", 3, "$13.80" },
+        EditCase { "TypingBeforeTheSymbolIsRefused", "4", { { Edit::Type, 0, 0, "7" } }, "$4", 0, "$4.60" },
+        EditCase { "PasteGoesOneCharacterAtATime", "", { { Edit::Paste, 1, 1, "$1a2.3.4 " } }, "$12.34", 6, "$14.19" },
+        EditCase { "PasteOverASelection", "99", { { Edit::Paste, 1, 3, "40" } }, "$40", 3, "$46.00" },
+        EditCase { "TwentyCharactersAtMost", "1234567890123456789012", {}, "$1234567890123456789", 20,
+            "$1419753073641975296.00" }),
+    RowName {});
 
 TEST_F(HomeVCTest, TheFieldsClearButtonKeepsTipAndPersons)
 {
@@ -449,14 +446,14 @@ TEST_P(HomeVCPermission, EveryAppearanceLogsOneEventAndRegisters)
     p.userNotifications.answer(c.granted);
     EXPECT_TRUE(p.appServices.events.isEmpty()) << "handled on the main queue";
     p.mainQueue.drain();
-    EXPECT_EQ(p.appServices.events, QStringList({QString::fromLatin1(c.event), QString::fromLatin1(c.event)}));
+    EXPECT_EQ(p.appServices.events, QStringList({ QString::fromLatin1(c.event), QString::fromLatin1(c.event) }));
     EXPECT_EQ(p.appServices.calls.count(QStringLiteral("registerRemote")), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, HomeVCPermission,
-                         ::testing::Values(PermissionCase{"Granted", true, "notification_allow"},
-                                           PermissionCase{"Refused", false, "notification_not_allow"}),
-                         RowName{});
+    ::testing::Values(PermissionCase { "Granted", true, "notification_allow" },
+        PermissionCase { "Refused", false, "notification_not_allow" }),
+    RowName {});
 
 struct HomeThemeCase
 {
@@ -528,56 +525,49 @@ INSTANTIATE_TEST_SUITE_P(StoredThemes, HomeVCTheme,
 
 TEST_F(HomeVCTest, TheThemeQuickActionPushesTheThemeScreen)
 {
-    p.catalogue.registerScreen(QStringLiteral("ThemeVC"), [this](const PlatformServices &) {
-        return new RecordingScreen(QStringLiteral("ThemeVC"), log);
-    });
+    p.catalogue.registerScreen(QStringLiteral("ThemeVC"),
+        [this](const PlatformServices &) { return new RecordingScreen(QStringLiteral("ThemeVC"), log); });
     show();
-    p.notifications.post(QStringLiteral("shortCutType"), {{QStringLiteral("shortCutType"), QStringLiteral("theme")}});
+    p.notifications.post(
+        QStringLiteral("shortCutType"), { { QStringLiteral("shortCutType"), QStringLiteral("theme") } });
     ASSERT_EQ(nav->depth(), 2);
     EXPECT_EQ(nav->topViewController()->identifier(), QStringLiteral("ThemeVC"));
 
     // Picked again while the theme screen is in front: still one of it.
-    p.notifications.post(QStringLiteral("shortCutType"), {{QStringLiteral("shortCutType"), QStringLiteral("theme")}});
+    p.notifications.post(
+        QStringLiteral("shortCutType"), { { QStringLiteral("shortCutType"), QStringLiteral("theme") } });
     EXPECT_EQ(nav->depth(), 2);
 }
 
 TEST_F(HomeVCTest, OtherQuickActionsAndMalformedOnesDoNothing)
 {
     show();
-    for (const QVariant &type : {QVariant(QStringLiteral("remove")), QVariant(7), QVariant()}) {
-        p.notifications.post(QStringLiteral("shortCutType"), {{QStringLiteral("shortCutType"), type}});
+    for (const QVariant &type : { QVariant(QStringLiteral("remove")), QVariant(7), QVariant() }) {
+        p.notifications.post(QStringLiteral("shortCutType"), { { QStringLiteral("shortCutType"), type } });
         EXPECT_EQ(nav->depth(), 1);
         EXPECT_TRUE(p.presenter.alerts.empty());
     }
 }
 
-TEST_F(HomeVCTest, TheBugsQuickActionComposesFeedbackOrSaysMailIsNotSetUp)
+TEST_F(HomeVCTest, TheBugsQuickActionComposesTheFeedbackMailOverTheScreen)
 {
     std::vector<ScreenController *> composed;
-    show([&composed](ScreenController *over) { composed.push_back(over); });
-    p.notifications.post(QStringLiteral("shortCutType"), {{QStringLiteral("shortCutType"), QStringLiteral("bugs")}});
-    EXPECT_EQ(composed, std::vector<ScreenController *>{home});
-
-    // Without the menu's mail wired in, a desktop with no mail program is told so.
-    HomeVC bare(p.services);
-    p.mail.canSend = false;
-    bare.loadViewIfNeeded();
-    bare.viewDidAppear();
-    p.notifications.post(QStringLiteral("shortCutType"), {{QStringLiteral("shortCutType"), QStringLiteral("bugs")}});
-    ASSERT_EQ(p.presenter.alerts.size(), 1u);
-    EXPECT_EQ(p.presenter.alerts[0].alert.title, QStringLiteral("Alert"));
-    EXPECT_EQ(p.presenter.alerts[0].alert.message, QStringLiteral("Mail not setup, please set and try again."));
+    p.services.composeFeedbackMail = [&composed](ScreenController *over) { composed.push_back(over); };
+    show();
+    p.notifications.post(
+        QStringLiteral("shortCutType"), { { QStringLiteral("shortCutType"), QStringLiteral("bugs") } });
+    EXPECT_EQ(composed, std::vector<ScreenController *> { home });
 }
 
 TEST_F(HomeVCTest, AQuickActionBeforeTheFirstAppearanceIsNotSeen)
 {
-    p.catalogue.registerScreen(QStringLiteral("ThemeVC"), [this](const PlatformServices &) {
-        return new RecordingScreen(QStringLiteral("ThemeVC"), log);
-    });
+    p.catalogue.registerScreen(QStringLiteral("ThemeVC"),
+        [this](const PlatformServices &) { return new RecordingScreen(QStringLiteral("ThemeVC"), log); });
     home = new HomeVC(p.services);
     nav = new NavigationController(home);
     home->loadViewIfNeeded();
-    p.notifications.post(QStringLiteral("shortCutType"), {{QStringLiteral("shortCutType"), QStringLiteral("theme")}});
+    p.notifications.post(
+        QStringLiteral("shortCutType"), { { QStringLiteral("shortCutType"), QStringLiteral("theme") } });
     EXPECT_EQ(nav->depth(), 1);
     delete nav;
 }
@@ -593,10 +583,10 @@ TEST_F(HomeVCTest, SplitPersonTakesOnlyAnIntegerRow)
 {
     HomeVC &screen = show();
     type(QStringLiteral("90"));
-    p.notifications.post(QStringLiteral("splitPerson"), {{QStringLiteral("splitPerson"), QStringLiteral("2")}});
+    p.notifications.post(QStringLiteral("splitPerson"), { { QStringLiteral("splitPerson"), QStringLiteral("2") } });
     p.notifications.post(QStringLiteral("splitPerson"));
     EXPECT_EQ(screen.persons(), 1);
-    p.notifications.post(QStringLiteral("splitPerson"), {{QStringLiteral("splitPerson"), 2}});
+    p.notifications.post(QStringLiteral("splitPerson"), { { QStringLiteral("splitPerson"), 2 } });
     EXPECT_EQ(screen.persons(), 3);
     EXPECT_EQ(screen.lblTotalAmount(), QStringLiteral("$34.50"));
 }
@@ -625,7 +615,9 @@ TEST_F(HomeVCTest, ShareHandsTheReceiptToTheShareSheetOnceSomethingIsTyped)
     const QDate day = QDate::fromString(fileName.mid(8), Qt::ISODate);
     ASSERT_TRUE(day.isValid()) << fileName.toStdString();
     EXPECT_EQ(fileName.mid(8).size(), 10);
-    EXPECT_EQ(text.section(u'\n', 0, 0), QStringLiteral("Receipt | ") + QLocale(QLocale::English, QLocale::UnitedStates).toString(day, QStringLiteral("MMM d, yyyy")));
+    EXPECT_EQ(text.section(u'\n', 0, 0),
+        QStringLiteral("Receipt | ")
+            + QLocale(QLocale::English, QLocale::UnitedStates).toString(day, QStringLiteral("MMM d, yyyy")));
 }
 
 } // namespace

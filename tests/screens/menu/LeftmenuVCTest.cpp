@@ -64,11 +64,9 @@ TEST_F(MenuFixture, ThreeGroupsWithGapsBetweenThemAndRowsSizedForTheDevice)
         EXPECT_EQ(menu->numberOfRows(2), 2);
         EXPECT_EQ(menu->numberOfRows(3), 0);
         EXPECT_EQ(menu->rowHeight(), pad ? 80.0 : 50.0);
-        EXPECT_EQ(menu->heightForHeader(0), 0.0);
-        EXPECT_EQ(menu->heightForHeader(1), 10.0);
-        EXPECT_EQ(menu->heightForHeader(2), 10.0);
         EXPECT_EQ(menu->tableModel().cells().size(), 9u);
     }
+    EXPECT_EQ(LeftmenuVC::sectionGap(), 10.0);
     EXPECT_EQ(LeftmenuVC::contentInsetTop(), 20.0);
     EXPECT_EQ(LeftmenuVC::cornerRadius(), 7.0);
 }

@@ -5,7 +5,6 @@
 #include "core/MemorySettingsBackend.h"
 #include "core/SettingsStore.h"
 #include "fakes/ManualMainQueue.h"
-#include "platform/HostedScreen.h"
 
 #include <QObject>
 #include <QString>
@@ -50,8 +49,6 @@ protected:
     {
         QObject::connect(controller.get(), &ViewController::scrollToPageRequested, controller.get(),
             [this](int page, bool) { scrollTo(page * pageWidth); });
-        // Hosted as the app hosts it, so a consent form has a screen to go over.
-        host = std::make_unique<HostedScreen>(QStringLiteral("onboarding"), QUrl(), controller.get());
     }
 
     // Loads and lays out the screen as the window does.
@@ -79,7 +76,6 @@ protected:
     FakeConsent consent;
     std::vector<double> reviewRequests;
     std::vector<double> homeRootTimes;
-    std::unique_ptr<HostedScreen> host; // outlives the controller, which it parents
     std::unique_ptr<ViewController> controller;
 };
 
@@ -296,7 +292,7 @@ TEST_P(ConsentSequence, RunsHalfASecondAfterAppearanceAndStopsAtTheFirstError)
 
     EXPECT_EQ(consent.formPresenters.size(), row.formLoaded ? 1U : 0U);
     if (row.formLoaded) {
-        EXPECT_EQ(consent.formPresenters.front(), host.get());
+        EXPECT_EQ(consent.formPresenters.front(), controller.get());
     }
     EXPECT_EQ(consent.trackingRequests, row.trackingRequested ? 1 : 0) << "after one turn of the main queue";
     EXPECT_EQ(s_log, row.logged ? QStringList { QString::fromUtf8(row.logged) } : QStringList {});
