@@ -6,6 +6,7 @@
 #include "platform/AppServices.h"
 #include "platform/QuickActions.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -70,11 +71,11 @@ void AppDelegate::didReceiveRegistrationToken(const std::optional<QString> &toke
 std::vector<QuickActionItem> AppDelegate::quickActionItems()
 {
     return {
-        { QString::fromLatin1(quickactions::theme), QString::fromUtf8(app::themeTitle), {} },
-        { QString::fromLatin1(quickactions::bugs), QString::fromUtf8(app::bugsTitle),
-            QString::fromUtf8(app::bugsSubtitle) },
-        { QString::fromLatin1(quickactions::remove), QString::fromUtf8(app::removeTitle),
-            QString::fromUtf8(app::removeSubtitle) },
+        { QString::fromLatin1(quickactions::theme), QCoreApplication::translate("QuickActions", app::themeTitle), {} },
+        { QString::fromLatin1(quickactions::bugs), QCoreApplication::translate("QuickActions", app::bugsTitle),
+            QCoreApplication::translate("QuickActions", app::bugsSubtitle) },
+        { QString::fromLatin1(quickactions::remove), QCoreApplication::translate("QuickActions", app::removeTitle),
+            QCoreApplication::translate("QuickActions", app::removeSubtitle) },
     };
 }
 

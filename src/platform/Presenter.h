@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 #include <QUrl>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -47,7 +48,7 @@ public:
 };
 
 // The one button of a plain alert.
-inline constexpr auto okTitle = "OK";
+inline constexpr auto okTitle = QT_TRANSLATE_NOOP("Alert", "OK");
 
 // A one-button "OK" alert over `over` whose button only closes it.
 void showAlert(Presenter &presenter, ScreenController *over, const QString &title, const QString &message);

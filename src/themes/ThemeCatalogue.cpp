@@ -1,5 +1,6 @@
 #include "themes/ThemeCatalogue.h"
 
+#include "core/TranslatableText.h"
 #include "support/HexColor.h"
 #include "themes/GradientDirection.h"
 
@@ -22,28 +23,28 @@ struct PresetTheme
 constexpr int presetDirection = gradientDirection::topLeftToBottomRight;
 
 constexpr std::array<PresetTheme, 22> presetThemes { {
-    { "Ocean Blue", "2E3192", "1BFFFF" },
-    { "Sanguine", "D4145A", "FBB03B" },
-    { "Luscious Lime", "009245", "FCEE21" },
-    { "Purple Lake", "662D8C", "ED1E79" },
-    { "Fresh Papaya", "ED1C24", "FCEE21" },
-    { "Ultramarine", "00A8C5", "FFFF7E" },
-    { "Pink Sugar", "D74177", "FFE98A" },
-    { "Lemon Drizzle", "FB872B", "D9E021" },
-    { "Victoria Purple", "312A6C", "852D91" },
-    { "Spring Greens", "009E00", "FFFF96" },
-    { "Mystic Mauve", "B066FE", "63E2FF" },
-    { "Reflex Silver", "808080", "E6E6E6" },
-    { "Berry Smoothie", "8E78FF", "FC7D7B" },
-    { "New Leaf", "00537E", "3AA17E" },
-    { "Pixie Dust", "D585FF", "00FFEE" },
-    { "Fizzy Peach", "F24645", "EBC08D" },
-    { "Sweet Dream", "3A3897", "A3A1FF" },
-    { "Firebrick", "45145A", "FF5300" },
-    { "Wrought Iron", "333333", "5A5454" },
-    { "Deep Sea", "4F00BC", "29ABE2" },
-    { "Coastal Breeze", "00B7FF", "FFFFC7" },
-    { "Evening Delight", "93278F", "00A99D" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Ocean Blue"), "2E3192", "1BFFFF" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Sanguine"), "D4145A", "FBB03B" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Luscious Lime"), "009245", "FCEE21" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Purple Lake"), "662D8C", "ED1E79" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Fresh Papaya"), "ED1C24", "FCEE21" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Ultramarine"), "00A8C5", "FFFF7E" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Pink Sugar"), "D74177", "FFE98A" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Lemon Drizzle"), "FB872B", "D9E021" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Victoria Purple"), "312A6C", "852D91" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Spring Greens"), "009E00", "FFFF96" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Mystic Mauve"), "B066FE", "63E2FF" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Reflex Silver"), "808080", "E6E6E6" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Berry Smoothie"), "8E78FF", "FC7D7B" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "New Leaf"), "00537E", "3AA17E" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Pixie Dust"), "D585FF", "00FFEE" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Fizzy Peach"), "F24645", "EBC08D" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Sweet Dream"), "3A3897", "A3A1FF" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Firebrick"), "45145A", "FF5300" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Wrought Iron"), "333333", "5A5454" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Deep Sea"), "4F00BC", "29ABE2" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Coastal Breeze"), "00B7FF", "FFFFC7" },
+    { CORVELLA_TRANSLATE_NOOP("Themes", "Evening Delight"), "93278F", "00A99D" },
 } };
 
 // The one gradient of four colours: fixed stops, and a direction given as a

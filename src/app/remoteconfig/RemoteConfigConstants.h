@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <chrono>
 
 namespace corvella::remoteconfig {
@@ -29,10 +31,10 @@ inline constexpr auto tooLargeDomain = "ResponseTooLarge";
 inline constexpr int tooLargeCode = -4;
 
 // The update prompt.
-inline constexpr auto updateAlertTitle = "\"Corvella\" needs to be updated";
-inline constexpr auto updateAlertMessage
-    = "To continue with the app, please update to latest app; we have resolved some critical issues.";
-inline constexpr auto updateActionTitle = "Update";
+inline constexpr auto updateAlertTitle = QT_TRANSLATE_NOOP("UpdatePrompt", "\"Corvella\" needs to be updated");
+inline constexpr auto updateAlertMessage = QT_TRANSLATE_NOOP(
+    "UpdatePrompt", "To continue with the app, please update to latest app; we have resolved some critical issues.");
+inline constexpr auto updateActionTitle = QT_TRANSLATE_NOOP("UpdatePrompt", "Update");
 
 // After this long without a usable answer the app goes on to the calculator.
 inline constexpr std::chrono::duration<double> guardDelay { 5.0 };

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QLoggingCategory>
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <cmath>
@@ -116,9 +117,9 @@ void RemoteConfiguration::handleRemoteConfig(const QJsonObject &document, const 
 void RemoteConfiguration::showUpdateAlert()
 {
     // One button, in the cancel style: it closes the prompt as it opens the store page.
-    const Alert alert { QString::fromUtf8(remoteconfig::updateAlertTitle),
-        QString::fromUtf8(remoteconfig::updateAlertMessage),
-        { AlertAction { QString::fromUtf8(remoteconfig::updateActionTitle), AlertAction::Style::Cancel,
+    const Alert alert { QCoreApplication::translate("UpdatePrompt", remoteconfig::updateAlertTitle),
+        QCoreApplication::translate("UpdatePrompt", remoteconfig::updateAlertMessage),
+        { AlertAction { QCoreApplication::translate("UpdatePrompt", remoteconfig::updateActionTitle), AlertAction::Style::Cancel,
             [this] { openStorePage(); } } } };
     if (!m_host.presentOnTopMost(alert))
         qCDebug(lcRemoteConfig) << "No screen to present the update prompt on";

@@ -18,6 +18,7 @@
 #include "platform/ScreenCatalogue.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/UserNotifications.h"
+#include "screens/home/CalculatorWordsInLanguage.h"
 #include "screens/home/ScrollPosition.h"
 #include "themes/ThemeAppearance.h"
 #include "themes/ThemeCatalogue.h"
@@ -60,6 +61,7 @@ HomeVC::HomeVC(const PlatformServices &services, QObject *parent)
     , m_calculator(services.settings)
     , m_flowLayout(services.device.isPad())
 {
+    m_calculator.setWords(calculatorWordsInLanguage());
     m_calculator.setView(this);
     // The strip announces the row under its middle on every preparation;
     // the screen counts it once it is set up.

@@ -143,6 +143,8 @@ Rectangle {
                         leftValue: root.controller.lblTipAmount
                         rightValue: root.controller.lblTotalBill
                         roundCaption: qsTr("Round total")
+                        roundDownName: qsTr("Round total down")
+                        roundUpName: qsTr("Round total up")
                         onRound: (direction) => root.controller.roundTotal(direction)
                     }
                     ResultCard {
@@ -157,6 +159,8 @@ Rectangle {
                         leftValue: root.controller.lblTipPerson
                         rightValue: root.controller.lblTotalAmount
                         roundCaption: qsTr("Round share")
+                        roundDownName: qsTr("Round share down")
+                        roundUpName: qsTr("Round share up")
                         onRound: (direction) => root.controller.roundShare(direction)
                     }
                 }

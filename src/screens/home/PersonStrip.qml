@@ -71,7 +71,8 @@ ColumnLayout {
         halo: strip.colors.textHalo
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 2
-        text: strip.controller.persons === 1 ? qsTr("person") : qsTr("persons")
+        //: Under the number of persons the bill is split between; the number itself stands above.
+        text: qsTr("person(s)", "", strip.controller.persons)
         color: strip.colors.secondaryLabel
         font.pixelSize: Theme.captionSize
     }

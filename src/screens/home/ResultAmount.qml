@@ -14,7 +14,8 @@ ThemedText {
 
     halo: colors.textHalo
     Accessible.role: Accessible.StaticText
-    Accessible.name: caption + ": " + text
+    //: A result read out by a screen reader: %1 is its caption ("Tip"), %2 the amount.
+    Accessible.name: qsTr("%1: %2").arg(caption).arg(text)
     Layout.fillWidth: true
     Layout.preferredHeight: 40
     color: colors.label

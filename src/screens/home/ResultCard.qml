@@ -18,6 +18,8 @@ Card {
     property string leftValue
     property string rightValue
     property string roundCaption
+    property string roundDownName
+    property string roundUpName
     signal round(int direction)
 
     implicitHeight: cardColumn.implicitHeight + 36
@@ -75,6 +77,8 @@ Card {
             controller: card.controller
             colors: card.colors
             caption: card.roundCaption
+            downName: card.roundDownName
+            upName: card.roundUpName
             name: card.rightName
             onRound: (direction) => card.round(direction)
         }

@@ -11,6 +11,10 @@ RowLayout {
     required property HomeVC controller
     required property HomeColors colors
     property string caption
+    // The buttons' names for assistive technology, whole sentences in
+    // every language ("Round total down").
+    property string downName
+    property string upName
     property string name
     signal round(int direction)
 
@@ -26,7 +30,7 @@ RowLayout {
     StepButton {
         objectName: steppers.name + "Down"
         look: steppers.colors.look
-        text: steppers.caption + " " + qsTr("down")
+        text: steppers.downName
         // Nothing to round until an amount is typed.
         opacity: steppers.controller.amountEmpty ? 0.45 : 1
         onClicked: steppers.round(-1)
@@ -35,7 +39,7 @@ RowLayout {
         objectName: steppers.name + "Up"
         increments: true
         look: steppers.colors.look
-        text: steppers.caption + " " + qsTr("up")
+        text: steppers.upName
         opacity: steppers.controller.amountEmpty ? 0.45 : 1
         onClicked: steppers.round(1)
     }

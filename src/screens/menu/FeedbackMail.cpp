@@ -13,6 +13,7 @@
 #include "support/DeviceModel.h"
 #include "support/SystemVersion.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QUuid>
 
@@ -30,8 +31,8 @@ void FeedbackMail::compose(ScreenController *presenting) const
     services.mail.canSendMail([&services, over = QPointer(presenting)](bool canSend) {
         if (!canSend) {
             if (over)
-                showAlert(services.presenter, over, QString::fromLatin1(menu::mailAlertTitle),
-                    QString::fromLatin1(menu::mailNotSetUpMessage));
+                showAlert(services.presenter, over, QCoreApplication::translate(menu::textContext, menu::mailAlertTitle),
+                    QCoreApplication::translate(menu::textContext, menu::mailNotSetUpMessage));
             return;
         }
         if (!services.mail.compose(FeedbackMail(services).draft()))

@@ -19,6 +19,7 @@
 #include "screens/menu/PickerViewController.h"
 #include "themes/ThemeAppearance.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 Q_LOGGING_CATEGORY(lcMenu, "corvella.menu")
@@ -32,7 +33,7 @@ template <std::size_t N> QStringList titles(const char *const (&list)[N])
 {
     QStringList result;
     for (const char *title : list)
-        result.append(QString::fromLatin1(title));
+        result.append(QCoreApplication::translate(menu::textContext, title));
     return result;
 }
 
@@ -209,7 +210,7 @@ void LeftmenuVC::openThemeScreen()
 void LeftmenuVC::openLimitPicker(const LimitPicker &limit)
 {
     const QStringList rows = limit.rowTexts();
-    auto *picker = new PickerViewController(m_services, QString::fromLatin1(limit.title), rows,
+    auto *picker = new PickerViewController(m_services, QCoreApplication::translate(menu::textContext, limit.title), rows,
         limit.openingRow(m_services.settings.integerForKey(limit.key)));
     QPointer<LeftmenuVC> self(this);
     const PlatformServices &services = m_services;

@@ -40,7 +40,7 @@ void MenuActions::shareApp(ScreenController *over, QPointF anchor) const
     const QString fileName
         = QCoreApplication::translate("MenuActions", "%1 recommendation").arg(buildText(build::appName));
     m_services.presenter.presentShareSheet(over,
-        ShareContent { QString::fromLatin1(menu::recommendationText), store, QRectF(anchor, QSizeF(0, 0)), fileName });
+        ShareContent { QCoreApplication::translate(menu::textContext, menu::recommendationText), store, QRectF(anchor, QSizeF(0, 0)), fileName });
 }
 
 bool MenuActions::showDocument(const QString &address) const

@@ -6,6 +6,7 @@
 #include "platform/ScreenCatalogue.h"
 #include "screens/onboarding/OnboardingConstants.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
 
@@ -37,7 +38,7 @@ QString ViewController::buttonTitle() const
 {
     if (m_finishing)
         return {};
-    return QString::fromUtf8(m_scrollIndex < pageCount() - 1 ? onboarding::nextTitle : onboarding::lastPageTitle);
+    return QCoreApplication::translate("Onboarding", m_scrollIndex < pageCount() - 1 ? onboarding::nextTitle : onboarding::lastPageTitle);
 }
 
 double ViewController::buttonAlpha() const
@@ -110,8 +111,8 @@ void ViewController::showPage(int page)
         Q_EMIT currentPageChanged();
     }
     const auto index = static_cast<std::size_t>(page);
-    const QString title = QString::fromUtf8(onboarding::titles.at(index));
-    const QString description = QString::fromUtf8(onboarding::descriptions.at(index));
+    const QString title = QCoreApplication::translate("Onboarding", onboarding::titles.at(index));
+    const QString description = QCoreApplication::translate("Onboarding", onboarding::descriptions.at(index));
     if (m_lblTitle != title) {
         m_lblTitle = title;
         Q_EMIT lblTitleChanged();

@@ -20,7 +20,8 @@ class SettingsStore;
 // and on the last one asks for a review and moves on to the calculator.
 // The view reports scrolling and taps; the page under the centre of the
 // pager decides what the texts and the dots show.
-class ViewController final : public ScreenController
+// The base named in full: the QML type registrar knows it by that name alone.
+class ViewController final : public corvella::ScreenController
 {
     Q_OBJECT
     QML_ELEMENT

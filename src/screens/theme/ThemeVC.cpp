@@ -14,6 +14,7 @@
 #include "themes/ThemeCatalogue.h"
 #include "themes/ThemeChoice.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -25,7 +26,7 @@ ThemeVC::ThemeVC(const PlatformServices &services, QObject *parent)
     : ScreenController(QString::fromLatin1(screens::theme), QUrl(QString::fromLatin1(viewSourceText)), parent)
     , m_services(services)
 {
-    setTitle(QString::fromLatin1(titleText));
+    setTitle(QCoreApplication::translate("Themes", titleText));
 }
 
 ThemeVC::~ThemeVC() = default;
@@ -52,9 +53,9 @@ void ThemeVC::viewDidLoad()
     // row, never two with a gap or seven small ones.
     if (const Window *shown = shownWindow())
         connect(shown, &Window::sizeChanged, this, &ThemeVC::updateItemSide);
-    QStringList names { QString::fromLatin1(plainLookName) };
+    QStringList names { QCoreApplication::translate("Themes", plainLookName) };
     for (const GradientPattern &pattern : *m_gradients)
-        names.append(QString::fromStdString(pattern.name()));
+        names.append(QCoreApplication::translate("Themes", pattern.name().c_str()));
     m_grid.reset(names);
     reloadData();
 }

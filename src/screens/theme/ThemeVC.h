@@ -64,10 +64,12 @@ class ThemeVC final : public corvella::ScreenController
 
 public:
     static constexpr auto viewSourceText = "qrc:/Corvella/Themes/ThemeView.qml";
-    static constexpr auto titleText = "Theme";
+    // The screen's words are translated in the "Themes" context, as are the
+    // catalogue's theme names.
+    static constexpr auto titleText = QT_TRANSLATE_NOOP("Themes", "Theme");
     // The plain look's cell has no catalogue entry; this names it for
     // assistive technology.
-    static constexpr auto plainLookName = "Default";
+    static constexpr auto plainLookName = QT_TRANSLATE_NOOP("Themes", "Default");
 
     explicit ThemeVC(const PlatformServices &services, QObject *parent = nullptr);
     ~ThemeVC() override;
