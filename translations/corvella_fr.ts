@@ -89,7 +89,7 @@
         </message>
         <message>
             <source>Tip per person</source>
-            <translation>Pourboire par personne</translation>
+            <translation>Pourboire par pers.</translation>
         </message>
         <message>
             <source>Total per person</source>

@@ -40,6 +40,10 @@ ApplicationWindow {
         id: rootHost
         objectName: "rootHost"
         anchors.fill: parent
+        // A right-to-left language (its catalogue says so) turns the layout
+        // round: rows start on the right, the menu slides in from there.
+        LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
 
         // The root shown only once the window is key: until the launch
         // decision is made there is nothing to show.
@@ -129,6 +133,10 @@ ApplicationWindow {
         contentItem: Loader {
             active: modal.shown !== null
             focus: true
+            // A popup stands outside the window's content: it turns its own
+            // layout round for a right-to-left language.
+            LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
+            LayoutMirroring.childrenInherit: true
             // qmllint disable unqualified
             sourceComponent: ScreenView { focus: true; screen: modal.shown }
             // qmllint enable unqualified

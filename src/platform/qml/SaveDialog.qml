@@ -139,6 +139,10 @@ Popup {
 
     ColumnLayout {
         anchors.fill: parent
+        // A popup stands outside the window's content: it turns its own
+        // layout round for a right-to-left language.
+        LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
         spacing: 8
         // Return saves wherever the keyboard is, but for the controls that
         // answer it themselves (the folder list, Cancel, the parent button).

@@ -43,6 +43,10 @@ Popup {
     ColumnLayout {
         id: column
         anchors.fill: parent
+        // A popup stands outside the window's content: it turns its own
+        // layout round for a right-to-left language.
+        LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
         spacing: 12
         Label {
             text: qsTr("Share")

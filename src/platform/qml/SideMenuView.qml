@@ -22,7 +22,8 @@ Item {
     Drawer {
         id: drawer
         objectName: "leftPanel"
-        edge: Qt.LeftEdge
+        // The leading edge: the right one in a right-to-left layout.
+        edge: Application.layoutDirection === Qt.RightToLeft ? Qt.RightEdge : Qt.LeftEdge
         width: container.screen.leftViewWidth
         height: container.height
         dim: true
@@ -40,6 +41,10 @@ Item {
         Loader {
             objectName: "leftPanelContent"
             anchors.fill: parent
+            // A popup stands outside the window's content: it turns its own
+            // layout round for a right-to-left language.
+            LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
+            LayoutMirroring.childrenInherit: true
             focus: true
             active: container.screen.leftController !== null
                     && (container.screen.leftViewWanted || drawer.visible)

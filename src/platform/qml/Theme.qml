@@ -76,6 +76,9 @@ QtObject {
     readonly property int personSize: 19
     readonly property int valueSize: 20
     readonly property int titleSize: 22
+    // The result cards' amounts: the totals a little larger than the tips.
+    readonly property int resultSize: 28
+    readonly property int bigResultSize: 32
     // A chevron drawn as a glyph, large enough to tap.
     readonly property int chevronSize: 28
     // The bill amount, the calculator's largest text.

@@ -1,9 +1,17 @@
 import QtQuick
+import QtQuick.Layouts
 import Corvella.Ui
 
-// A caption of the calculator: small capitals over what it names.
+// A caption of the calculator: small capitals over what it names, as wide
+// as its column allows; a longer word (a language's "tip per person")
+// shrinks a little to fit, and only then ends in an ellipsis.
 ThemedText {
     required property HomeColors colors
+
+    Layout.fillWidth: true
+    fontSizeMode: Text.HorizontalFit
+    minimumPixelSize: 10
+    elide: Text.ElideRight
 
     halo: colors.textHalo
     color: colors.secondaryLabel

@@ -5,7 +5,7 @@ import Corvella.Ui
 import Corvella.Home
 
 // The persons the bill is split between: a caption, the zooming strip of
-// numbers over its resting disc, and "person" or "persons" under it. The
+// numbers over its resting disc, and "person" or "persons" (in the language's plural) under it. The
 // strip reads to assistive technology as a slider of the persons.
 ColumnLayout {
     id: strip
@@ -20,6 +20,10 @@ ColumnLayout {
     Item {
         Layout.fillWidth: true
         Layout.preferredHeight: strip.controller.pad ? 110 : 86
+        // The numbers run from the left in every language, as a number line
+        // does (the strip lays out its own cells).
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
 
         // The resting place: a soft disc under the middle number.
         Rectangle {

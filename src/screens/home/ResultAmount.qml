@@ -19,7 +19,7 @@ ThemedText {
     Layout.fillWidth: true
     Layout.preferredHeight: 40
     color: colors.label
-    font.pixelSize: big ? 32 : 28
+    font.pixelSize: big ? Theme.bigResultSize : Theme.resultSize
     font.weight: big ? Font.Bold : Font.DemiBold
     fontSizeMode: Text.HorizontalFit
     minimumPixelSize: 14

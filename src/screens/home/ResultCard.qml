@@ -52,7 +52,11 @@ Card {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 spacing: 2
-                Caption { colors: card.colors; Layout.alignment: Qt.AlignRight; text: card.rightCaption }
+                Caption {
+                    colors: card.colors
+                    horizontalAlignment: Text.AlignRight
+                    text: card.rightCaption
+                }
                 ResultAmount {
                     objectName: card.rightName
                     colors: card.colors

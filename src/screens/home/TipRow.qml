@@ -90,9 +90,11 @@ ColumnLayout {
                 radius: 3
                 color: tip.colors.onGradient ? Theme.veil(0.3) : Theme.trackFill
             }
+            // Filled from the leading edge: the right one in a right-to-left layout.
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
-                width: tipSlider.visualPosition * parent.width
+                anchors.left: parent.left
+                width: tipSlider.position * parent.width
                 height: 6
                 radius: 3
                 color: Theme.resolve(tip.colors.look.sliderTrack)

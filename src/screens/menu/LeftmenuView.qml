@@ -61,7 +61,9 @@ Rectangle {
             PlainButton {
                 id: closeButton
                 objectName: "menuCloseButton"
-                x: root.pad ? 30 : 10
+                // From the leading edge: anchored, so a right-to-left layout turns it round.
+                anchors.left: parent.left
+                anchors.leftMargin: root.pad ? 30 : 10
                 y: (root.barHeight - height) / 2
                 width: 44
                 height: 44

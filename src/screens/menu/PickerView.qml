@@ -12,6 +12,7 @@ Rectangle {
     id: root
 
     required property PickerViewController controller
+    readonly property bool rightToLeft: Application.layoutDirection === Qt.RightToLeft
     readonly property bool pad: controller.pad
 
     // Phone and pad sizes.
@@ -186,23 +187,26 @@ Rectangle {
 
     PickerButton {
         objectName: "cancelButton"
-        x: wheelBox.x
+        // The leading half: the left one, the right one in a right-to-left layout.
+        x: root.rightToLeft ? root.width / 2 + root.hairline : wheelBox.x
         y: wheelBox.y + wheelBox.height + root.hairline
-        width: root.width / 2 - root.hairline - x
+        width: root.width / 2 - root.hairline - wheelBox.x
         height: root.buttonHeight
         text: qsTr("Cancel")
-        bottomLeft: true
+        bottomLeft: !root.rightToLeft
+        bottomRight: root.rightToLeft
         onClicked: root.controller.cancelButtonTapped()
     }
 
     PickerButton {
         objectName: "selectButton"
-        x: root.width / 2 + root.hairline
+        x: root.rightToLeft ? wheelBox.x : root.width / 2 + root.hairline
         y: wheelBox.y + wheelBox.height + root.hairline
-        width: wheelBox.x + wheelBox.width - x
+        width: root.width / 2 - root.hairline - wheelBox.x
         height: root.buttonHeight
         text: qsTr("Select")
-        bottomRight: true
+        bottomLeft: root.rightToLeft
+        bottomRight: !root.rightToLeft
         onClicked: root.controller.selectButtonTapped()
     }
 

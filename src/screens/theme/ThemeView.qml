@@ -47,8 +47,8 @@ Rectangle {
             anchors.leftMargin: root.controller.insetLeft
             anchors.rightMargin: root.controller.insetRight
             // Room above the first row and below the last.
-            header: Item { width: grid.width; height: root.controller.insetTop }
-            footer: Item { width: grid.width; height: root.controller.insetBottom }
+            topMargin: root.controller.insetTop
+            bottomMargin: root.controller.insetBottom
             cellWidth: width / columns
             cellHeight: side + root.controller.minimumLineSpacing
             boundsBehavior: Flickable.StopAtBounds
