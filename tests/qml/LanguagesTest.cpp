@@ -1,0 +1,191 @@
+#include "OffscreenApp.h"
+#include "app/DesktopApp.h"
+#include "app/Translations.h"
+#include "common/QtTestSupport.h"
+#include "common/QuickTestSupport.h"
+#include "core/SettingsKeys.h"
+#include "platform/SideMenuContainer.h"
+#include "platform/qt/JsonSettingsBackend.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace corvella::testing {
+namespace {
+
+// What a person reads in each language, written out from the catalogues by
+// hand: the menu button's name, the tip label at the default 15 %, the name
+// of the "+" that rounds the total, and the direction the window reads in.
+struct LanguageCase
+{
+    const char *name;
+    const char *language;
+    const char *menuButton;
+    const char *tipLabel;
+    const char *roundTotalUp;
+    bool rightToLeft;
+};
+
+const LanguageCase languageCases[] = {
+    { "English", "en", "Menu", "Tip - 15%", "Round total up", false },
+    { "German", "de", "Menü", "Trinkgeld – 15\u00a0%", "Gesamtbetrag aufrunden", false },
+    { "French", "fr", "Menu", "Pourboire – 15\u202f%", "Arrondir le total à l’unité supérieure", false },
+    { "Spanish", "es", "Menú", "Propina – 15\u00a0%", "Redondear el total hacia arriba", false },
+    { "Arabic", "ar", "القائمة", "البقشيش – 15٪", "تقريب الإجمالي للأعلى", true },
+};
+
+QString accessibleName(QQuickItem *item)
+{
+    QAccessibleInterface *face = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// Types `text` a character at a time, as a keyboard of any script sends it.
+void typeText(QWindow *window, const QString &text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+// Every text shown under `root` that does not fit its box: cut off with an
+// ellipsis, or wider than the room it was given.
+void collectOverflows(QQuickItem *root, QStringList &overflows)
+{
+    if (!root || !root->isVisible() || root->opacity() == 0)
+        return;
+    if (root->inherits("QQuickText") && root->objectName() != QLatin1String("textHalo")) {
+        const QString text = root->property("text").toString();
+        const double width = root->width();
+        const double used = root->property("contentWidth").toDouble();
+        // The room the text's parent gives it (a column's width in a row of two).
+        const QQuickItem *box = root->parentItem();
+        const double room = box ? box->width() : 0;
+        const bool spills = room > 0 && (root->x() < -1 || root->x() + std::max(width, used) > room + 1);
+        if (!text.isEmpty() && (root->property("truncated").toBool() || (width > 0 && used > width + 1) || spills))
+            overflows.append(
+                QStringLiteral("%1 (%2 px of %3 at %4 in %5)").arg(text).arg(used).arg(width).arg(root->x()).arg(room));
+    }
+    const auto children = root->childItems();
+    for (QQuickItem *child : children)
+        collectOverflows(child, overflows);
+}
+
+// The real app on a returning profile, in the language of the case.
+class LanguagesTest : public OffscreenApp, public ::testing::WithParamInterface<LanguageCase>
+{
+protected:
+    void SetUp() override
+    {
+        OffscreenApp::SetUp();
+        JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
+        stored.setValue(keys::isWelcom, true);
+        translations.emplace(QLocale(QString::fromLatin1(GetParam().language)));
+        app.emplace(LaunchOptions {});
+        ASSERT_TRUE(app->start());
+        window = app->quickWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(spinUntil([this] { return item("menuButton") != nullptr; }, launchTimeoutMs));
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    void TearDown() override
+    {
+        app.reset();
+        translations.reset();
+    }
+
+    [[nodiscard]] QQuickItem *item(const char *name) const
+    {
+        return findItem(window->contentItem(), QString::fromLatin1(name), true);
+    }
+
+    [[nodiscard]] QString shown(const char *name) const
+    {
+        QQuickItem *found = item(name);
+        return found ? found->property("text").toString() : QString();
+    }
+
+    // Where the item's middle stands across the window, from 0 to 1.
+    [[nodiscard]] double across(const char *name) const
+    {
+        QQuickItem *found = item(name);
+        const QPointF middle = found->mapToScene(QPointF(found->width() / 2, 0));
+        return middle.x() / window->width();
+    }
+
+    [[nodiscard]] QStringList overflows() const
+    {
+        QStringList found;
+        collectOverflows(window->contentItem(), found);
+        return found;
+    }
+
+    std::optional<Translations> translations;
+    std::optional<DesktopApp> app;
+    QQuickWindow *window = nullptr;
+};
+
+TEST_P(LanguagesTest, TheCalculatorSpeaksTheLanguageAndReadsInItsDirection)
+{
+    const LanguageCase &c = GetParam();
+    EXPECT_EQ(accessibleName(item("menuButton")), QString::fromUtf8(c.menuButton));
+    EXPECT_EQ(accessibleName(item("lblTotalBillUp")), QString::fromUtf8(c.roundTotalUp));
+    EXPECT_TRUE(spinUntil([&] { return shown("lblTip") == QString::fromUtf8(c.tipLabel); }))
+        << shown("lblTip").toStdString();
+
+    // The menu button leads: on the left, on the right when the language
+    // reads from the right; the share button stands opposite.
+    EXPECT_EQ(QGuiApplication::layoutDirection() == Qt::RightToLeft, c.rightToLeft);
+    EXPECT_EQ(across("menuButton") > 0.5, c.rightToLeft);
+    EXPECT_EQ(across("shareButton") < 0.5, c.rightToLeft);
+}
+
+TEST_P(LanguagesTest, EveryWordFitsItsPlaceOnThePhoneAndOnANarrowWindow)
+{
+    EXPECT_TRUE(spinUntil([&] { return overflows().isEmpty(); })) << overflows().join(u'\n').toStdString();
+    window->resize(320, window->height());
+    EXPECT_TRUE(spinUntil([&] { return overflows().isEmpty(); })) << overflows().join(u'\n').toStdString();
+
+    // The side menu's rows, with their limits beside them.
+    auto *container = qobject_cast<SideMenuContainer *>(app->window().rootViewController());
+    ASSERT_NE(container, nullptr);
+    container->showLeftView(true);
+    ASSERT_TRUE(spinUntil([&] { return container->isLeftPanelShown() && item("menuTable") != nullptr; }));
+    EXPECT_TRUE(spinUntil([&] { return overflows().isEmpty(); })) << overflows().join(u'\n').toStdString();
+}
+
+// Digits typed from an Arabic keyboard count as the digits they are.
+TEST_P(LanguagesTest, ArabicIndicDigitsTypeTheSameBillAsAsciiOnes)
+{
+    if (!GetParam().rightToLeft)
+        GTEST_SKIP() << "typed in the Arabic window";
+    QQuickItem *field = item("amountField");
+    ASSERT_NE(field, nullptr);
+    field->forceActiveFocus();
+    typeText(window, QStringLiteral("42"));
+    ASSERT_TRUE(spinUntil([&] { return shown("lblTotalBill").contains(u'4'); })) << shown("lblTotalBill").toStdString();
+    const QString fromAscii = shown("lblTotalBill");
+
+    QQuickItem *clear = item("clearButton");
+    ASSERT_NE(clear, nullptr);
+    QMetaObject::invokeMethod(clear, "clicked");
+    ASSERT_TRUE(spinUntil([&] { return shown("lblTotalBill") != fromAscii; }));
+    field->forceActiveFocus();
+    typeText(window, QString::fromUtf8("٤٢"));
+    EXPECT_TRUE(spinUntil([&] { return shown("lblTotalBill") == fromAscii; })) << shown("lblTotalBill").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguagesTest, ::testing::ValuesIn(languageCases),
+    [](const ::testing::TestParamInfo<LanguageCase> &row) { return std::string(row.param.name); });
+
+} // namespace
+} // namespace corvella::testing
