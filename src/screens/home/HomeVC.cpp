@@ -1,6 +1,5 @@
 #include "screens/home/HomeVC.h"
 
-#include "core/KeypadGate.h"
 #include "core/Locale.h"
 #include "core/LocaleServices.h"
 #include "core/Receipt.h"
@@ -23,23 +22,14 @@
 #include "themes/ThemeAppearance.h"
 #include "themes/ThemeCatalogue.h"
 
-#include <QClipboard>
 #include <QDate>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QStringView>
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 namespace corvella {
 namespace {
-
-std::u16string_view utf16View(const QString &text)
-{
-    return { QStringView(text).utf16(), static_cast<std::size_t>(text.size()) };
-}
 
 QString fromEngine(const std::string &text)
 {
@@ -205,101 +195,6 @@ void HomeVC::steperTotal(double value)
     mirror();
 }
 
-bool HomeVC::typeAmount(int selectionStart, int selectionEnd, const QString &typed)
-{
-    const auto handed = keypadgate::pass(utf16View(typed), m_calculator.locale());
-    if (!handed || handed->empty())
-        return false;
-    return applyEdit(selectionStart, selectionEnd, QString::fromStdU16String(*handed));
-}
-
-bool HomeVC::pasteAmount(int selectionStart, int selectionEnd, const QString &pasted)
-{
-    bool changed = false;
-    int start = selectionStart;
-    int end = selectionEnd;
-    for (const char32_t character : pasted.toUcs4()) {
-        const auto handed = keypadgate::pass(character, m_calculator.locale());
-        if (!handed)
-            continue;
-        if (applyEdit(start, end, QString(QChar(*handed)))) {
-            changed = true;
-            start = end = m_amountCursor;
-        }
-    }
-    return changed;
-}
-
-bool HomeVC::pasteClipboard(int selectionStart, int selectionEnd)
-{
-    const QClipboard *clipboard = QGuiApplication::clipboard();
-    return clipboard && pasteAmount(selectionStart, selectionEnd, clipboard->text());
-}
-
-bool HomeVC::deleteAmount(int selectionStart, int selectionEnd, bool forward)
-{
-    const QString &text = m_texts.txtAmount;
-    const int size = static_cast<int>(text.size());
-    int start = std::clamp(std::min(selectionStart, selectionEnd), 0, size);
-    int end = std::clamp(std::max(selectionStart, selectionEnd), 0, size);
-    if (start == end) {
-        if (forward) {
-            if (end == size)
-                return false;
-            end += end + 1 < size && text.at(end).isHighSurrogate() && text.at(end + 1).isLowSurrogate() ? 2 : 1;
-        } else {
-            if (start == 0)
-                return false;
-            start -= start >= 2 && text.at(start - 1).isLowSurrogate() && text.at(start - 2).isHighSurrogate() ? 2 : 1;
-        }
-    }
-    return applyEdit(start, end, {});
-}
-
-bool HomeVC::applyEdit(int start, int end, const QString &replacement)
-{
-    const QString before = m_texts.txtAmount;
-    const int size = static_cast<int>(before.size());
-    start = std::clamp(start, 0, size);
-    end = std::clamp(end, start, size);
-    const bool accepted = m_calculator.shouldChangeAmount(utf16View(before), static_cast<std::size_t>(start),
-        static_cast<std::size_t>(end - start), utf16View(replacement));
-    mirror();
-    const int after = static_cast<int>(m_texts.txtAmount.size());
-    // Accepted: the caret sits just after the replacement, however the filter
-    // grew the front of the text. Refused: it keeps its place in the old text.
-    const int cursor = accepted ? after - (size - end) : end + (after - size);
-    setAmountCursor(std::clamp(cursor, 0, after));
-    return accepted;
-}
-
-bool HomeVC::textFieldShouldClear()
-{
-    const bool answer = m_calculator.textFieldShouldClear();
-    mirror();
-    setAmountCursor(static_cast<int>(m_texts.txtAmount.size()));
-    return answer;
-}
-
-bool HomeVC::textFieldShouldReturn()
-{
-    setAmountFocused(false);
-    return true;
-}
-
-void HomeVC::textFieldDidBeginEditing()
-{
-    onMainQueue([](HomeVC &home) {
-        home.setAmountCursor(static_cast<int>(home.m_texts.txtAmount.size()));
-        Q_EMIT home.amountCaretRequested(home.m_amountCursor);
-    });
-}
-
-void HomeVC::amountFocusMoved(bool focused)
-{
-    setAmountFocused(focused);
-}
-
 QString HomeVC::personText(int row) const
 {
     return QString::number(row + 1);
@@ -443,28 +338,6 @@ void HomeVC::mirror()
         return;
     m_texts = std::move(texts);
     Q_EMIT textsChanged();
-}
-
-void HomeVC::setAmountCursor(int cursor)
-{
-    if (cursor == m_amountCursor)
-        return;
-    m_amountCursor = cursor;
-    Q_EMIT amountCursorChanged();
-}
-
-void HomeVC::setAmountFocused(bool focused)
-{
-    if (focused == m_amountFocused)
-        return;
-    m_amountFocused = focused;
-    Q_EMIT amountFocusedChanged();
-}
-
-void HomeVC::endEditing()
-{
-    setAmountFocused(false);
-    Q_EMIT endEditingRequested();
 }
 
 void HomeVC::updateSliderMaximum()
