@@ -21,7 +21,8 @@ Rectangle {
     readonly property real titleHeight: pad ? 66 : 44
     readonly property real buttonHeight: pad ? 66 : 44
     readonly property real rowHeight: pad ? 60 : 40
-    readonly property real radius8: 8
+    // The rounding of the picker's card and its wheel's highlight.
+    readonly property real cornerRadius: 8
     readonly property real hairline: 0.5
 
     color: Theme.shadow(0.3)
@@ -64,7 +65,7 @@ Rectangle {
         y: wheelBox.y - height
         width: wheelBox.width
         height: root.titleHeight
-        radius: root.radius8
+        radius: root.cornerRadius
         bottomLeft: false
         bottomRight: false
         color: Theme.tertiaryBackground
@@ -98,7 +99,7 @@ Rectangle {
         Rectangle {
             anchors { left: parent.left; right: parent.right; margins: 8; verticalCenter: parent.verticalCenter }
             height: root.rowHeight
-            radius: root.radius8
+            radius: root.cornerRadius
             color: Theme.label
             opacity: 0.07
         }
@@ -219,7 +220,7 @@ Rectangle {
 
         RoundedBox {
             anchors.fill: parent
-            radius: root.radius8
+            radius: root.cornerRadius
             topLeft: false
             topRight: false
             bottomLeft: button.bottomLeft

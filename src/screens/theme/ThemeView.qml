@@ -72,7 +72,7 @@ Rectangle {
                                             : (grid.cellWidth - grid.side) / 2
                 }
                 markColor: root.markColor
-                focusRing: grid.keyboardUsed && grid.activeFocus && GridView.isCurrentItem
+                focusRing: grid.keyboardInUse && grid.activeFocus && GridView.isCurrentItem
                 onChosen: {
                     grid.currentIndex = index
                     root.controller.didSelectItem(index)
@@ -80,8 +80,8 @@ Rectangle {
             }
 
             // The ring shows where the keyboard is once the keyboard is used.
-            property bool keyboardUsed: false
-            Keys.onPressed: (event) => { keyboardUsed = true; event.accepted = false }
+            property bool keyboardInUse: false
+            Keys.onPressed: (event) => { keyboardInUse = true; event.accepted = false }
             Keys.onReturnPressed: root.controller.didSelectItem(currentIndex)
             Keys.onEnterPressed: root.controller.didSelectItem(currentIndex)
             Keys.onSpacePressed: root.controller.didSelectItem(currentIndex)
