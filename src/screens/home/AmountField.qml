@@ -182,7 +182,11 @@ ColumnLayout {
         // What an empty amount stands for, just after the symbol.
         ThemedText {
             halo: bill.colors.textHalo
-            x: amountField.x + amountField.contentWidth + 2
+            // After the symbol in reading order: to its left where the text
+            // runs from the right (an Arabic symbol, a right-to-left layout).
+            x: amountField.effectiveHorizontalAlignment === TextInput.AlignRight
+               ? amountField.x + amountField.width - amountField.contentWidth - 2 - width
+               : amountField.x + amountField.contentWidth + 2
             anchors.verticalCenter: amountField.verticalCenter
             visible: bill.controller.amountEmpty
             text: "0.00"

@@ -326,9 +326,14 @@ void HomeVC::scrollToFirstPerson()
 
 void HomeVC::mirror()
 {
-    Texts texts { fromEngine(m_calculator.txtAmount()), fromEngine(m_calculator.lblTip()),
-        fromEngine(m_calculator.lblTipAmount()), fromEngine(m_calculator.lblTotalBill()),
-        fromEngine(m_calculator.lblTipPerson()), fromEngine(m_calculator.lblTotalAmount()) };
+    // The results in the money locale's own digits (Arabic-Indic in ar_EG);
+    // the amount field keeps what the keypad wrote.
+    const Locale money = m_calculator.locale();
+    const auto result
+        = [&money](const std::string &text) { return fromEngine(localeservices::localDigits(money, text)); };
+    Texts texts { fromEngine(m_calculator.txtAmount()), result(m_calculator.lblTip()),
+        result(m_calculator.lblTipAmount()), result(m_calculator.lblTotalBill()), result(m_calculator.lblTipPerson()),
+        result(m_calculator.lblTotalAmount()) };
     const int persons = static_cast<int>(m_calculator.doublePerson());
     if (persons != m_persons) {
         m_persons = persons;

@@ -1,5 +1,6 @@
 #include "screens/home/HomeVC.h"
 #include "common/RowName.h"
+#include "common/ScopedEnv.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/RecordingScreen.h"
@@ -10,6 +11,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -390,6 +392,22 @@ TEST_F(HomeVCTest, TheFieldsClearButtonKeepsTipAndPersons)
     EXPECT_EQ(results(), allZero);
     EXPECT_EQ(screen.lblTip(), QStringLiteral("Tip - 20%"));
     EXPECT_EQ(screen.persons(), 4);
+}
+
+// Where the money locale writes its own digits, the results show them; the
+// field keeps the ASCII digits the keypad wrote, whichever digits were typed.
+TEST_F(HomeVCTest, ResultsShowTheMoneyLocalesDigitsAndTheFieldKeepsTheKeypads)
+{
+    const ScopedEnv egypt("LC_ALL", "ar_EG.UTF-8");
+    HomeVC &screen = show();
+    type(QString::fromUtf8("٤٢"));
+    EXPECT_TRUE(screen.txtAmount().endsWith(QStringLiteral("42"))) << screen.txtAmount().toStdString();
+    EXPECT_EQ(screen.lblTip(), QString::fromUtf8("Tip - ١٥%"));
+    // 42 and 15 %: a total of 48.30.
+    EXPECT_TRUE(screen.lblTotalBill().contains(QString::fromUtf8("٤٨"))) << screen.lblTotalBill().toStdString();
+    EXPECT_TRUE(screen.lblTotalBill().contains(QString::fromUtf8("٣٠"))) << screen.lblTotalBill().toStdString();
+    for (const QString &result : results())
+        EXPECT_FALSE(result.contains(QRegularExpression(QStringLiteral("[0-9]")))) << result.toStdString();
 }
 
 TEST_F(HomeVCTest, ComingBackHidesTheNavigationBarAnimated)
