@@ -147,6 +147,24 @@ TEST_P(LanguagesTest, TheCalculatorSpeaksTheLanguageAndReadsInItsDirection)
     EXPECT_EQ(QGuiApplication::layoutDirection() == Qt::RightToLeft, c.rightToLeft);
     EXPECT_EQ(across("menuButton") > 0.5, c.rightToLeft);
     EXPECT_EQ(across("shareButton") < 0.5, c.rightToLeft);
+
+    // The person strip counts from the leading edge too, and the arrow that
+    // points that way goes to more persons.
+    QQuickItem *strip = item("personCarousel");
+    ASSERT_NE(strip, nullptr);
+    const auto numberAt = [strip](const char *number) -> std::optional<double> {
+        const auto cells = strip->childItems();
+        for (QQuickItem *cell : cells)
+            if (cell->property("number").toString() == QLatin1String(number))
+                return cell->mapToScene(QPointF(cell->width() / 2, 0)).x();
+        return std::nullopt;
+    };
+    ASSERT_TRUE(spinUntil([&] { return numberAt("1") && numberAt("2"); }));
+    EXPECT_EQ(*numberAt("2") < *numberAt("1"), c.rightToLeft);
+    strip->forceActiveFocus();
+    QTest::keyClick(window, c.rightToLeft ? Qt::Key_Left : Qt::Key_Right);
+    EXPECT_TRUE(spinUntil([strip] { return strip->property("value").toInt() == 2; }))
+        << strip->property("value").toInt();
 }
 
 TEST_P(LanguagesTest, EveryWordFitsItsPlaceOnThePhoneAndOnANarrowWindow)

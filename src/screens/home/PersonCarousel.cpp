@@ -5,6 +5,7 @@
 #include "screens/home/ZoomAndSnapFlowLayout.h"
 
 #include <QEasingCurve>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -411,7 +412,10 @@ void PersonCarousel::mouseUngrabEvent()
 void PersonCarousel::wheelEvent(QWheelEvent *event)
 {
     const QPoint angle = event->angleDelta();
-    const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? -angle.x() : -angle.y();
+    // A sideways swipe follows the strip's direction, which runs from the
+    // right in a right-to-left language.
+    const int sideways = QGuiApplication::layoutDirection() == Qt::RightToLeft ? angle.x() : -angle.x();
+    const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? sideways : -angle.y();
     m_wheelRemainder += delta;
     const int notches = m_wheelRemainder / wheelNotch;
     if (notches != 0) {
@@ -423,12 +427,15 @@ void PersonCarousel::wheelEvent(QWheelEvent *event)
 
 void PersonCarousel::keyPressEvent(QKeyEvent *event)
 {
+    // The arrow that points to the higher numbers: the left one where the
+    // strip counts from the right.
+    const int forward = QGuiApplication::layoutDirection() == Qt::RightToLeft ? -1 : 1;
     switch (event->key()) {
     case Qt::Key_Left:
-        step(-1);
+        step(-forward);
         break;
     case Qt::Key_Right:
-        step(1);
+        step(forward);
         break;
     case Qt::Key_Home:
         scrollToItem(0, static_cast<int>(ScrollPosition::CenteredHorizontally), true);

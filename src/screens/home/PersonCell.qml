@@ -11,11 +11,15 @@ Item {
     property string number
     property bool themed
     property color halo: "transparent"
+    // Set in a strip turned round for a right-to-left language: the number
+    // turns back so it reads as it is.
+    property bool mirrored
     // 0 at either end of the strip, 1 from 36 points inside.
     readonly property real edgeFade: !themed || !parent ? 1
         : Math.min(1, Math.max(0, Math.min(x + width / 2, parent.width - x - width / 2) / 36))
 
     ThemedText {
+        id: label
         anchors.centerIn: parent
         halo: cell.themed ? cell.halo : "transparent"
         text: cell.number
@@ -24,5 +28,6 @@ Item {
         font.pixelSize: Theme.personSize
         font.weight: cell.scale > 1.5 ? Font.Bold : Font.Medium
         renderType: Text.QtRendering
+        transform: Scale { origin.x: label.width / 2; xScale: cell.mirrored ? -1 : 1 }
     }
 }

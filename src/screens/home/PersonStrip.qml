@@ -12,6 +12,7 @@ ColumnLayout {
 
     required property HomeVC controller
     required property HomeColors colors
+    readonly property bool rightToLeft: Application.layoutDirection === Qt.RightToLeft
 
     spacing: 0
 
@@ -20,8 +21,9 @@ ColumnLayout {
     Item {
         Layout.fillWidth: true
         Layout.preferredHeight: strip.controller.pad ? 110 : 86
-        // The numbers run from the left in every language, as a number line
-        // does (the strip lays out its own cells).
+        // The strip lays out its own cells from the left; in a right-to-left
+        // language it is turned round as a whole (the numbers themselves
+        // read as they are), so it counts from the right.
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
 
@@ -43,7 +45,8 @@ ColumnLayout {
             objectName: "personCarousel"
             anchors.fill: parent
             controller: strip.controller
-            delegate: Component { PersonCell { halo: strip.colors.textHalo } }
+            delegate: Component { PersonCell { halo: strip.colors.textHalo; mirrored: strip.rightToLeft } }
+            transform: Scale { origin.x: carousel.width / 2; xScale: strip.rightToLeft ? -1 : 1 }
             Accessible.role: Accessible.Slider
             Accessible.name: qsTr("Persons")
             // Read by assistive technology as the slider's value.
