@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -101,6 +102,7 @@ protected:
     {
         app.reset();
         translations.reset();
+        QGuiApplication::setPalette(QPalette());
     }
 
     [[nodiscard]] QQuickItem *item(const char *name) const
@@ -178,6 +180,22 @@ TEST_P(LanguagesTest, EveryWordFitsItsPlaceOnThePhoneAndOnANarrowWindow)
     ASSERT_NE(container, nullptr);
     container->showLeftView(true);
     ASSERT_TRUE(spinUntil([&] { return container->isLeftPanelShown() && item("menuTable") != nullptr; }));
+    EXPECT_TRUE(spinUntil([&] { return overflows().isEmpty(); })) << overflows().join(u'\n').toStdString();
+}
+
+// The pad's layout, in the dark palette: its two columns give the words as
+// little room as the phone's one.
+TEST_P(LanguagesTest, EveryWordFitsItsPlaceOnAPadInTheDark)
+{
+    app.reset();
+    QGuiApplication::setPalette(darkPalette());
+    LaunchOptions pad;
+    pad.pad = true;
+    app.emplace(pad);
+    ASSERT_TRUE(app->start());
+    window = app->quickWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(spinUntil([this] { return item("menuButton") != nullptr; }, launchTimeoutMs));
     EXPECT_TRUE(spinUntil([&] { return overflows().isEmpty(); })) << overflows().join(u'\n').toStdString();
 }
 
