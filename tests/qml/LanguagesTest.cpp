@@ -200,10 +200,13 @@ TEST_P(LanguagesTest, EveryWordFitsItsPlaceOnAPadInTheDark)
 }
 
 // Digits typed from an Arabic keyboard count as the digits they are.
-TEST_P(LanguagesTest, ArabicIndicDigitsTypeTheSameBillAsAsciiOnes)
+// The same app in the Arabic window alone.
+class ArabicWindowTest : public LanguagesTest
 {
-    if (!GetParam().rightToLeft)
-        GTEST_SKIP() << "typed in the Arabic window";
+};
+
+TEST_P(ArabicWindowTest, ArabicIndicDigitsTypeTheSameBillAsAsciiOnes)
+{
     QQuickItem *field = item("amountField");
     ASSERT_NE(field, nullptr);
     field->forceActiveFocus();
@@ -220,8 +223,15 @@ TEST_P(LanguagesTest, ArabicIndicDigitsTypeTheSameBillAsAsciiOnes)
     EXPECT_TRUE(spinUntil([&] { return shown("lblTotalBill") == fromAscii; })) << shown("lblTotalBill").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguagesTest, ::testing::ValuesIn(languageCases),
-    [](const ::testing::TestParamInfo<LanguageCase> &row) { return std::string(row.param.name); });
+// The cases' names in the tests' names: .../German.
+std::string caseName(const ::testing::TestParamInfo<LanguageCase> &row)
+{
+    return row.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguagesTest, ::testing::ValuesIn(languageCases), caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Arabic, ArabicWindowTest, ::testing::Values(languageCases[std::size(languageCases) - 1]), caseName);
 
 } // namespace
 } // namespace corvella::testing
