@@ -42,7 +42,7 @@ ApplicationWindow {
         anchors.fill: parent
         // A right-to-left language (its catalogue says so) turns the layout
         // round: rows start on the right, the menu slides in from there.
-        LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.enabled: Theme.rightToLeft
         LayoutMirroring.childrenInherit: true
 
         // The root shown only once the window is key: until the launch
@@ -135,7 +135,7 @@ ApplicationWindow {
             focus: true
             // A popup stands outside the window's content: it turns its own
             // layout round for a right-to-left language.
-            LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
+            LayoutMirroring.enabled: Theme.rightToLeft
             LayoutMirroring.childrenInherit: true
             // qmllint disable unqualified
             sourceComponent: ScreenView { focus: true; screen: modal.shown }

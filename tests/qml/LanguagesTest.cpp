@@ -42,6 +42,7 @@ const LanguageCase languageCases[] = {
     { "Spanish", "es", "Menú", "Propina – 15\u00a0%", "Redondear el total hacia arriba", false },
     { "Arabic", "ar", "القائمة", "البقشيش – 15٪", "تقريب الإجمالي للأعلى", true },
 };
+const LanguageCase &arabic = languageCases[4];
 
 QString accessibleName(QQuickItem *item)
 {
@@ -230,8 +231,7 @@ std::string caseName(const ::testing::TestParamInfo<LanguageCase> &row)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguagesTest, ::testing::ValuesIn(languageCases), caseName);
-INSTANTIATE_TEST_SUITE_P(
-    Arabic, ArabicWindowTest, ::testing::Values(languageCases[std::size(languageCases) - 1]), caseName);
+INSTANTIATE_TEST_SUITE_P(Arabic, ArabicWindowTest, ::testing::Values(arabic), caseName);
 
 } // namespace
 } // namespace corvella::testing

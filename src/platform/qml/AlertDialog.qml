@@ -31,7 +31,7 @@ Popup {
         anchors.fill: parent
         // A popup stands outside the window's content: it turns its own
         // layout round for a right-to-left language.
-        LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.enabled: Theme.rightToLeft
         LayoutMirroring.childrenInherit: true
         spacing: 0
         // The buttons hold the keyboard; an Escape none of them takes ends up here.

@@ -21,7 +21,6 @@ Popup {
     // Why the last Save wrote nothing; empty when there is nothing to say.
     property string problem: ""
     readonly property bool canSave: presenter !== null && presenter.textFileName(nameField.text) !== ""
-    readonly property bool rightToLeft: Application.layoutDirection === Qt.RightToLeft
 
     parent: Overlay.overlay
     modal: true
@@ -141,7 +140,7 @@ Popup {
         anchors.fill: parent
         // A popup stands outside the window's content: it turns its own
         // layout round for a right-to-left language.
-        LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.enabled: Theme.rightToLeft
         LayoutMirroring.childrenInherit: true
         spacing: 8
         // Return saves wherever the keyboard is, but for the controls that
@@ -213,7 +212,7 @@ Popup {
                 implicitWidth: Theme.buttonHeight
                 implicitHeight: Theme.buttonHeight
                 focusPolicy: Qt.StrongFocus
-                text: dialog.rightToLeft ? "›" : "‹"
+                text: Theme.rightToLeft ? "›" : "‹"
                 //: The button that goes up to the folder that holds the one shown.
                 Accessible.name: qsTr("Enclosing folder")
                 contentItem: Text {
@@ -332,7 +331,7 @@ Popup {
                         }
                         Text {
                             visible: row.fileIsDir
-                            text: dialog.rightToLeft ? "‹" : "›"
+                            text: Theme.rightToLeft ? "‹" : "›"
                             font.pixelSize: Theme.titleSize
                             color: Theme.lightGray
                         }

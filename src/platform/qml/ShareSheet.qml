@@ -45,7 +45,7 @@ Popup {
         anchors.fill: parent
         // A popup stands outside the window's content: it turns its own
         // layout round for a right-to-left language.
-        LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.enabled: Theme.rightToLeft
         LayoutMirroring.childrenInherit: true
         spacing: 12
         Label {

@@ -23,7 +23,7 @@ Item {
         id: drawer
         objectName: "leftPanel"
         // The leading edge: the right one in a right-to-left layout.
-        edge: Application.layoutDirection === Qt.RightToLeft ? Qt.RightEdge : Qt.LeftEdge
+        edge: Theme.rightToLeft ? Qt.RightEdge : Qt.LeftEdge
         width: container.screen.leftViewWidth
         height: container.height
         dim: true
@@ -43,7 +43,7 @@ Item {
             anchors.fill: parent
             // A popup stands outside the window's content: it turns its own
             // layout round for a right-to-left language.
-            LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
+            LayoutMirroring.enabled: Theme.rightToLeft
             LayoutMirroring.childrenInherit: true
             focus: true
             active: container.screen.leftController !== null

@@ -9,6 +9,10 @@ QtObject {
 
     readonly property SystemPalette palette: SystemPalette { colorGroup: SystemPalette.Active }
     readonly property bool dark: palette.window.hslLightness < 0.5
+    // The language reads from the right (its catalogue says so): layouts
+    // turn round, and the window's popups, which stand outside its content,
+    // each turn their own.
+    readonly property bool rightToLeft: Application.layoutDirection === Qt.RightToLeft
 
     // Screen backgrounds, and cards and panels on them.
     readonly property color groupedBackground: dark ? "#000000" : "#F2F2F7"

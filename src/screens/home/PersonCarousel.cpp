@@ -18,6 +18,13 @@
 namespace corvella {
 namespace {
 
+// The strip counts from the right in a right-to-left language (its view
+// turns it round), so the keys and a sideways swipe turn round with it.
+bool countsFromTheRight()
+{
+    return QGuiApplication::layoutDirection() == Qt::RightToLeft;
+}
+
 // A press becomes a drag once it has moved this far.
 constexpr double dragThreshold = 6.0;
 // Speed is measured over the last part of a drag only.
@@ -37,7 +44,7 @@ PersonCarousel::PersonCarousel(QQuickItem *parent)
     m_clock.start();
     m_animation.setEasingCurve(QEasingCurve::OutCubic);
     connect(&m_animation, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &value) { setContentX(value.toDouble()); });
+        [this](const QVariant &value) { setContentX(value.toDouble()); });
     connect(&m_animation, &QVariantAnimation::stateChanged, this, [this] { Q_EMIT movingChanged(); });
 }
 
@@ -105,7 +112,7 @@ void PersonCarousel::geometryChange(const QRectF &newGeometry, const QRectF &old
         return;
     // The row at rest stays at rest: a centred row's offset does not depend
     // on the width, only the insets do.
-    m_state.frameSize = {newGeometry.width(), newGeometry.height()};
+    m_state.frameSize = { newGeometry.width(), newGeometry.height() };
     m_state.boundsSize = m_state.frameSize;
     applyState();
 }
@@ -124,7 +131,7 @@ void PersonCarousel::applyState()
     ZoomAndSnapFlowLayout *flow = layout();
     if (!flow || !isComponentComplete() || width() <= 0.0)
         return;
-    const Rect bounds{m_state.contentOffset, m_state.boundsSize};
+    const Rect bounds { m_state.contentOffset, m_state.boundsSize };
     flow->setCollectionView(m_state);
     if (flow->shouldInvalidateLayoutForBoundsChange(bounds))
         flow->prepareLayout();
@@ -167,7 +174,7 @@ void PersonCarousel::updatePolish()
     ZoomAndSnapFlowLayout *flow = layout();
     if (!flow || !flow->collectionView() || !m_delegate)
         return;
-    const Rect visible{m_state.contentOffset, m_state.frameSize};
+    const Rect visible { m_state.contentOffset, m_state.frameSize };
     const auto attributes = flow->layoutAttributesForElementsInRect(visible);
 
     std::unordered_set<int> shown;
@@ -189,8 +196,8 @@ void PersonCarousel::updatePolish()
         QQuickItem *cell = cellFor(item.row);
         if (!cell)
             return;
-        cell->setPosition({item.frame.minX() - m_state.contentOffset.x, item.frame.minY() - m_state.contentOffset.y});
-        cell->setSize({item.frame.size.width, item.frame.size.height});
+        cell->setPosition({ item.frame.minX() - m_state.contentOffset.x, item.frame.minY() - m_state.contentOffset.y });
+        cell->setSize({ item.frame.size.width, item.frame.size.height });
         cell->setTransformOrigin(QQuickItem::Center);
         cell->setScale(item.transform.x);
         cell->setZ(item.zIndex);
@@ -238,13 +245,13 @@ void PersonCarousel::configure(QQuickItem *cell, int row) const
 double PersonCarousel::minimumX() const
 {
     const ZoomAndSnapFlowLayout *flow = layout();
-    return flow ? flow->clampedContentOffset({-farAway, 0.0}).x : 0.0;
+    return flow ? flow->clampedContentOffset({ -farAway, 0.0 }).x : 0.0;
 }
 
 double PersonCarousel::maximumX() const
 {
     const ZoomAndSnapFlowLayout *flow = layout();
-    return flow ? flow->clampedContentOffset({farAway, 0.0}).x : 0.0;
+    return flow ? flow->clampedContentOffset({ farAway, 0.0 }).x : 0.0;
 }
 
 double PersonCarousel::clampX(double x) const
@@ -260,7 +267,7 @@ int PersonCarousel::restingRow() const
     const double x = m_animation.state() == QAbstractAnimation::Running ? m_animationTarget : m_state.contentOffset.x;
     const double middle = x + m_state.frameSize.width * 0.5;
     const double pitch = flow->itemSize().width + flow->minimumLineSpacing();
-    const Rect around{{middle - pitch, 0.0}, {2.0 * pitch, m_state.frameSize.height}};
+    const Rect around { { middle - pitch, 0.0 }, { 2.0 * pitch, m_state.frameSize.height } };
     int nearest = -1;
     double best = std::numeric_limits<double>::max();
     for (const auto &item : flow->FlowLayout::layoutAttributesForElementsInRect(around)) {
@@ -325,8 +332,8 @@ double PersonCarousel::restingX(double proposedX) const
     ZoomAndSnapFlowLayout *flow = layout();
     if (!flow || !flow->collectionView())
         return proposedX;
-    const Point target =
-        flow->targetContentOffsetForProposedContentOffset({clampX(proposedX), m_state.contentOffset.y}, {});
+    const Point target
+        = flow->targetContentOffsetForProposedContentOffset({ clampX(proposedX), m_state.contentOffset.y }, {});
     return clampX(target.x);
 }
 
@@ -352,7 +359,7 @@ void PersonCarousel::mousePressEvent(QMouseEvent *event)
     m_pressX = event->position().x();
     m_pressContentX = m_state.contentOffset.x;
     m_samples.clear();
-    m_samples.push_back({m_clock.elapsed(), m_pressX});
+    m_samples.push_back({ m_clock.elapsed(), m_pressX });
     // The keyboard focus stays where it is (the amount field, mostly): the
     // strip takes it by Tab only, for its arrow keys.
     event->accept();
@@ -369,7 +376,7 @@ void PersonCarousel::mouseMoveEvent(QMouseEvent *event)
     }
     if (m_dragging) {
         const qint64 now = m_clock.elapsed();
-        m_samples.push_back({now, x});
+        m_samples.push_back({ now, x });
         while (m_samples.size() > 2 && now - m_samples.front().time > velocityWindowMs)
             m_samples.pop_front();
         setContentX(clampX(m_pressContentX - (x - m_pressX)));
@@ -389,7 +396,8 @@ void PersonCarousel::mouseReleaseEvent(QMouseEvent *event)
         const qint64 now = m_clock.elapsed();
         // A drag that stopped before the release carries no speed.
         if (now - m_samples.back().time < velocityWindowMs) {
-            const double seconds = static_cast<double>(std::max<qint64>(1, m_samples.back().time - first.time)) / 1000.0;
+            const double seconds
+                = static_cast<double>(std::max<qint64>(1, m_samples.back().time - first.time)) / 1000.0;
             velocity = -(m_samples.back().x - first.x) / seconds;
         }
     }
@@ -412,9 +420,8 @@ void PersonCarousel::mouseUngrabEvent()
 void PersonCarousel::wheelEvent(QWheelEvent *event)
 {
     const QPoint angle = event->angleDelta();
-    // A sideways swipe follows the strip's direction, which runs from the
-    // right in a right-to-left language.
-    const int sideways = QGuiApplication::layoutDirection() == Qt::RightToLeft ? angle.x() : -angle.x();
+    // A sideways swipe follows the strip's direction.
+    const int sideways = countsFromTheRight() ? angle.x() : -angle.x();
     const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? sideways : -angle.y();
     m_wheelRemainder += delta;
     const int notches = m_wheelRemainder / wheelNotch;
@@ -427,9 +434,8 @@ void PersonCarousel::wheelEvent(QWheelEvent *event)
 
 void PersonCarousel::keyPressEvent(QKeyEvent *event)
 {
-    // The arrow that points to the higher numbers: the left one where the
-    // strip counts from the right.
-    const int forward = QGuiApplication::layoutDirection() == Qt::RightToLeft ? -1 : 1;
+    // The arrow that points to the higher numbers.
+    const int forward = countsFromTheRight() ? -1 : 1;
     switch (event->key()) {
     case Qt::Key_Left:
         step(-forward);

@@ -12,7 +12,6 @@ ColumnLayout {
 
     required property HomeVC controller
     required property HomeColors colors
-    readonly property bool rightToLeft: Application.layoutDirection === Qt.RightToLeft
 
     spacing: 0
 
@@ -45,8 +44,8 @@ ColumnLayout {
             objectName: "personCarousel"
             anchors.fill: parent
             controller: strip.controller
-            delegate: Component { PersonCell { halo: strip.colors.textHalo; mirrored: strip.rightToLeft } }
-            transform: Scale { origin.x: carousel.width / 2; xScale: strip.rightToLeft ? -1 : 1 }
+            delegate: Component { PersonCell { halo: strip.colors.textHalo; mirrored: Theme.rightToLeft } }
+            transform: Scale { origin.x: carousel.width / 2; xScale: Theme.rightToLeft ? -1 : 1 }
             Accessible.role: Accessible.Slider
             Accessible.name: qsTr("Persons")
             // Read by assistive technology as the slider's value.

@@ -12,7 +12,6 @@ Rectangle {
     id: root
 
     required property PickerViewController controller
-    readonly property bool rightToLeft: Application.layoutDirection === Qt.RightToLeft
     readonly property bool pad: controller.pad
 
     // Phone and pad sizes.
@@ -189,25 +188,25 @@ Rectangle {
     PickerButton {
         objectName: "cancelButton"
         // The leading half: the left one, the right one in a right-to-left layout.
-        x: root.rightToLeft ? root.width / 2 + root.hairline : wheelBox.x
+        x: Theme.rightToLeft ? root.width / 2 + root.hairline : wheelBox.x
         y: wheelBox.y + wheelBox.height + root.hairline
         width: root.width / 2 - root.hairline - wheelBox.x
         height: root.buttonHeight
         text: qsTr("Cancel")
-        bottomLeft: !root.rightToLeft
-        bottomRight: root.rightToLeft
+        bottomLeft: !Theme.rightToLeft
+        bottomRight: Theme.rightToLeft
         onClicked: root.controller.cancelButtonTapped()
     }
 
     PickerButton {
         objectName: "selectButton"
-        x: root.rightToLeft ? wheelBox.x : root.width / 2 + root.hairline
+        x: Theme.rightToLeft ? wheelBox.x : root.width / 2 + root.hairline
         y: wheelBox.y + wheelBox.height + root.hairline
         width: root.width / 2 - root.hairline - wheelBox.x
         height: root.buttonHeight
         text: qsTr("Select")
-        bottomLeft: root.rightToLeft
-        bottomRight: !root.rightToLeft
+        bottomLeft: Theme.rightToLeft
+        bottomRight: !Theme.rightToLeft
         onClicked: root.controller.selectButtonTapped()
     }
 
