@@ -6,9 +6,6 @@
 
 #include <QEasingCurve>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
 
 #include <algorithm>
 #include <cmath>
@@ -25,10 +22,6 @@ bool countsFromTheRight()
     return QGuiApplication::layoutDirection() == Qt::RightToLeft;
 }
 
-// A press becomes a drag once it has moved this far.
-constexpr double dragThreshold = 6.0;
-// Speed is measured over the last part of a drag only.
-constexpr qint64 velocityWindowMs = 100;
 constexpr double farAway = 1e12;
 
 } // namespace
@@ -51,10 +44,6 @@ PersonCarousel::PersonCarousel(QQuickItem *parent)
 PersonCarousel::~PersonCarousel()
 {
     m_animation.stop();
-    for (auto &[row, cell] : m_cells)
-        delete cell;
-    for (QQuickItem *cell : m_spare)
-        delete cell;
 }
 
 void PersonCarousel::setController(HomeVC *controller)
@@ -77,12 +66,7 @@ void PersonCarousel::setDelegate(QQmlComponent *delegate)
 {
     if (delegate == m_delegate)
         return;
-    for (auto &[row, cell] : m_cells)
-        delete cell;
-    for (QQuickItem *cell : m_spare)
-        delete cell;
     m_cells.clear();
-    m_spare.clear();
     m_delegate = delegate;
     Q_EMIT delegateChanged();
     Q_EMIT cellCountChanged();
@@ -96,7 +80,7 @@ ZoomAndSnapFlowLayout *PersonCarousel::layout() const
 
 bool PersonCarousel::isMoving() const
 {
-    return m_dragging || m_animation.state() == QAbstractAnimation::Running;
+    return m_drag.isDragging() || m_animation.state() == QAbstractAnimation::Running;
 }
 
 void PersonCarousel::componentComplete()
@@ -146,11 +130,7 @@ void PersonCarousel::reloadData()
     const bool countChangedNow = items != m_state.numberOfItems;
     m_state.numberOfItems = items;
     // Every cell is configured afresh: the numbers and the theme's colour.
-    for (auto &[row, cell] : m_cells) {
-        cell->setVisible(false);
-        m_spare.push_back(cell);
-    }
-    m_cells.clear();
+    m_cells.putAllAside();
     if (ZoomAndSnapFlowLayout *flow = layout(); flow && width() > 0.0) {
         flow->setCollectionView(m_state);
         const bool settling = m_animation.state() == QAbstractAnimation::Running;
@@ -161,7 +141,7 @@ void PersonCarousel::reloadData()
         Q_EMIT contentXChanged();
         // A settle under way goes on to its target, within the new items; a
         // finger on the strip decides when it lets go.
-        if (!m_pressed)
+        if (!m_drag.isPressed())
             animateTo(restingX(settling ? m_animationTarget : m_state.contentOffset.x));
     }
     if (countChangedNow)
@@ -181,15 +161,7 @@ void PersonCarousel::updatePolish()
     shown.reserve(attributes.size());
     for (const auto &item : attributes)
         shown.insert(item.row);
-    for (auto it = m_cells.begin(); it != m_cells.end();) {
-        if (shown.count(it->first) == 0) {
-            it->second->setVisible(false);
-            m_spare.push_back(it->second);
-            it = m_cells.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    m_cells.keepOnly(shown);
 
     const int madeBefore = cellCount();
     for (const auto &item : attributes) {
@@ -209,30 +181,11 @@ void PersonCarousel::updatePolish()
 
 QQuickItem *PersonCarousel::cellFor(int row)
 {
-    if (auto it = m_cells.find(row); it != m_cells.end())
-        return it->second;
-    QQuickItem *cell = nullptr;
-    if (!m_spare.empty()) {
-        cell = m_spare.back();
-        m_spare.pop_back();
-    } else {
-        QQmlComponent *component = m_delegate.data();
-        if (!component)
-            return nullptr;
-        QQmlContext *context = component->creationContext();
-        if (!context)
-            context = qmlContext(this);
-        QObject *made = component->create(context);
-        cell = qobject_cast<QQuickItem *>(made);
-        if (!cell) {
-            delete made;
-            return nullptr;
-        }
-        QQmlEngine::setObjectOwnership(cell, QQmlEngine::CppOwnership);
-        cell->setParentItem(this);
-    }
-    configure(cell, row);
-    m_cells.emplace(row, cell);
+    if (QQuickItem *cell = m_cells.showing(row))
+        return cell;
+    QQuickItem *cell = m_cells.assign(row, m_delegate);
+    if (cell)
+        configure(cell, row);
     return cell;
 }
 
@@ -344,22 +297,11 @@ void PersonCarousel::settle(double velocity)
     animateTo(restingX(m_state.contentOffset.x + velocity * flickTravelSeconds));
 }
 
-void PersonCarousel::setDragging(bool dragging)
-{
-    if (dragging == m_dragging)
-        return;
-    m_dragging = dragging;
-    Q_EMIT movingChanged();
-}
-
 void PersonCarousel::mousePressEvent(QMouseEvent *event)
 {
     stopAnimation();
-    m_pressed = true;
-    m_pressX = event->position().x();
+    m_drag.press(event->position().x(), m_clock.elapsed());
     m_pressContentX = m_state.contentOffset.x;
-    m_samples.clear();
-    m_samples.push_back({ m_clock.elapsed(), m_pressX });
     // The keyboard focus stays where it is (the amount field, mostly): the
     // strip takes it by Tab only, for its arrow keys.
     event->accept();
@@ -367,41 +309,27 @@ void PersonCarousel::mousePressEvent(QMouseEvent *event)
 
 void PersonCarousel::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_pressed)
+    if (!m_drag.isPressed())
         return;
-    const double x = event->position().x();
-    if (!m_dragging && std::abs(x - m_pressX) >= dragThreshold) {
-        setDragging(true);
+    if (m_drag.move(event->position().x(), m_clock.elapsed())) {
         setKeepMouseGrab(true);
+        Q_EMIT movingChanged();
     }
-    if (m_dragging) {
-        const qint64 now = m_clock.elapsed();
-        m_samples.push_back({ now, x });
-        while (m_samples.size() > 2 && now - m_samples.front().time > velocityWindowMs)
-            m_samples.pop_front();
-        setContentX(clampX(m_pressContentX - (x - m_pressX)));
-    }
+    if (m_drag.isDragging())
+        setContentX(clampX(m_pressContentX - m_drag.travel()));
     event->accept();
 }
 
 void PersonCarousel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!m_pressed)
+    if (!m_drag.isPressed())
         return;
-    m_pressed = false;
     setKeepMouseGrab(false);
-    double velocity = 0.0;
-    if (m_dragging && m_samples.size() >= 2) {
-        const Sample &first = m_samples.front();
-        const qint64 now = m_clock.elapsed();
-        // A drag that stopped before the release carries no speed.
-        if (now - m_samples.back().time < velocityWindowMs) {
-            const double seconds
-                = static_cast<double>(std::max<qint64>(1, m_samples.back().time - first.time)) / 1000.0;
-            velocity = -(m_samples.back().x - first.x) / seconds;
-        }
-    }
-    setDragging(false);
+    const bool wasDragging = m_drag.isDragging();
+    // The content moves against the pointer.
+    const double velocity = -m_drag.release(m_clock.elapsed());
+    if (wasDragging)
+        Q_EMIT movingChanged();
     // A tap selects nothing, but a press stops a settling strip: whatever it
     // caught, the strip comes to rest with a number in the middle.
     settle(velocity);
@@ -410,10 +338,12 @@ void PersonCarousel::mouseReleaseEvent(QMouseEvent *event)
 
 void PersonCarousel::mouseUngrabEvent()
 {
-    if (!m_pressed)
+    if (!m_drag.isPressed())
         return;
-    m_pressed = false;
-    setDragging(false);
+    const bool wasDragging = m_drag.isDragging();
+    m_drag.cancel();
+    if (wasDragging)
+        Q_EMIT movingChanged();
     settle(0.0);
 }
 

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "screens/home/CollectionViewState.h"
+#include "screens/home/DragTracker.h"
+#include "screens/home/ReusableCells.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickItem>
 #include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
-
-#include <deque>
-#include <unordered_map>
-#include <vector>
 
 class QQmlComponent;
 
@@ -63,7 +61,7 @@ public:
     void setContentX(double x);
     [[nodiscard]] int count() const { return m_state.numberOfItems; }
     [[nodiscard]] bool isMoving() const;
-    [[nodiscard]] int cellCount() const { return static_cast<int>(m_cells.size() + m_spare.size()); }
+    [[nodiscard]] int cellCount() const { return m_cells.count(); }
 
     // `position` is a ScrollPosition.
     Q_INVOKABLE void scrollToItem(int row, int position, bool animated);
@@ -93,12 +91,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    struct Sample
-    {
-        qint64 time;
-        double x;
-    };
-
     [[nodiscard]] ZoomAndSnapFlowLayout *layout() const;
     void applyState();
     void animateTo(double x);
@@ -113,20 +105,15 @@ private:
     [[nodiscard]] double clampX(double x) const;
     [[nodiscard]] QQuickItem *cellFor(int row);
     void configure(QQuickItem *cell, int row) const;
-    void setDragging(bool dragging);
 
     QPointer<HomeVC> m_controller;
     QPointer<QQmlComponent> m_delegate;
     CollectionViewState m_state;
-    std::unordered_map<int, QQuickItem *> m_cells;
-    std::vector<QQuickItem *> m_spare;
+    ReusableCells m_cells { this };
     QVariantAnimation m_animation;
     double m_animationTarget = 0.0;
-    bool m_dragging = false;
-    bool m_pressed = false;
-    double m_pressX = 0.0;
+    DragTracker m_drag;
     double m_pressContentX = 0.0;
-    std::deque<Sample> m_samples;
     QElapsedTimer m_clock;
     int m_wheelRemainder = 0;
 };
