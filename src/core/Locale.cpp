@@ -89,12 +89,12 @@ std::optional<Locale> Locale::known(std::string_view name)
         return Locale{};
     Locale locale = fromPosix(text);
     const auto &available = availableNames();
-    if (available.count(locale.name()) != 0)
+    if (available.contains(locale.name()))
         return locale;
     // A language ICU knows in a region it does not list for it (en_DE, de_US)
     // still formats with that language's data and the region's currency.
     const icu::Locale icu(locale.name().c_str());
-    if (available.count(icu.getLanguage()) != 0 && std::string_view(icu.getISO3Country()).size() == 3)
+    if (available.contains(icu.getLanguage()) && std::string_view(icu.getISO3Country()).size() == 3)
         return locale;
     return std::nullopt;
 }

@@ -3,8 +3,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <locale.h>
-#include <stdlib.h>
+// POSIX newlocale and the glibc strtod_l are declared in the C headers.
+#include <locale.h> // NOLINT(modernize-deprecated-headers)
+#include <stdlib.h> // NOLINT(modernize-deprecated-headers)
 
 namespace corvella::numbertext {
 

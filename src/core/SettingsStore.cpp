@@ -146,7 +146,7 @@ void SettingsStore::setDouble(double value, const std::string &key) { write(key,
 void SettingsStore::setObject(const SettingValue &value, const std::string &key) { write(key, value); }
 void SettingsStore::setValue(const std::string &value, const std::string &key) { write(key, value); }
 
-void SettingsStore::write(const std::string &key, SettingValue value)
+void SettingsStore::write(const std::string &key, const SettingValue &value)
 {
     const std::lock_guard lock(m_mutex);
     m_backend->setValue(key, value);

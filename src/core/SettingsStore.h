@@ -38,7 +38,7 @@ public:
     [[nodiscard]] SettingsBackend &backend() const { return *m_backend; }
 
 private:
-    void write(const std::string &key, SettingValue value);
+    void write(const std::string &key, const SettingValue &value);
 
     mutable std::mutex m_mutex;
     std::shared_ptr<SettingsBackend> m_backend;

@@ -33,7 +33,7 @@ icu::UnicodeString trimmed(const icu::UnicodeString &text)
             break;
         end = previous;
     }
-    return icu::UnicodeString(text, start, end - start);
+    return { text, start, end - start };
 }
 
 // Length in user-perceived characters, so "é" written with a combining accent

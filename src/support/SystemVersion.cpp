@@ -60,7 +60,7 @@ std::string reportedSystemVersion(std::string_view versionText)
     if (!startsWithNumber)
         return std::string(versionText);
 
-    float value = 0.0f;
+    float value = 0.0F;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (error != std::errc() || !std::isfinite(value))
         return std::string(versionText);

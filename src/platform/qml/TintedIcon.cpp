@@ -70,7 +70,7 @@ void TintedIcon::paint(QPainter *painter)
     if (!isValid())
         return;
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setOpacity(m_color.alphaF());
+    painter->setOpacity(static_cast<qreal>(m_color.alphaF()));
     m_renderer->render(painter, QRectF(0, 0, width(), height()));
 }
 

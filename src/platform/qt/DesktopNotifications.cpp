@@ -99,7 +99,7 @@ void DesktopNotifications::deliver(const UserNotification &notification)
     QVariantMap hints;
     if (!(options & UserNotificationsDelegate::Sound))
         hints.insert(QStringLiteral("suppress-sound"), true);
-    call << QGuiApplication::applicationDisplayName() << 0u << QGuiApplication::desktopFileName() << notification.title
+    call << QGuiApplication::applicationDisplayName() << 0U << QGuiApplication::desktopFileName() << notification.title
          << notification.body << QStringList() << hints << -1;
     QDBusConnection::sessionBus().asyncCall(call);
 }

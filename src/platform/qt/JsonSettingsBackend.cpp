@@ -55,14 +55,12 @@ QVariant toVariant(const SettingValue &value)
     return std::visit(
         [](const auto &v) -> QVariant {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, bool>)
-                return QVariant(v);
-            else if constexpr (std::is_same_v<T, std::int64_t>)
+            if constexpr (std::is_same_v<T, std::int64_t>)
                 return QVariant(static_cast<qlonglong>(v));
-            else if constexpr (std::is_same_v<T, double>)
-                return QVariant(v);
-            else
+            else if constexpr (std::is_same_v<T, std::string>)
                 return QVariant(QString::fromStdString(v));
+            else
+                return QVariant(v); // bool, double
         },
         value);
 }

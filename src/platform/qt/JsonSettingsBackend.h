@@ -32,7 +32,7 @@ public:
     static constexpr int coalesceMilliseconds = 200;
     // Settings take a few hundred bytes; a file far larger is not ours to
     // load. Only this much of it is read, for the entries it still holds.
-    static constexpr qint64 maxFileBytes = 1024 * 1024;
+    static constexpr qint64 maxFileBytes = qint64 { 1024 } * 1024;
 
     explicit JsonSettingsBackend(const QString &filePath, QObject *parent = nullptr);
     ~JsonSettingsBackend() override;

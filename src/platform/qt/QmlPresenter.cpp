@@ -16,7 +16,7 @@ QmlPresenter::QmlPresenter(MailComposer &mail, bool pad, QObject *parent)
     , m_pad(pad)
 { }
 
-void QmlPresenter::presentAlert(ScreenController *, const Alert &alert)
+void QmlPresenter::presentAlert(ScreenController * /*over*/, const Alert &alert)
 {
     m_alerts.push_back(alert);
     if (m_alerts.size() == 1)
@@ -109,7 +109,7 @@ void QmlPresenter::dismissModalScreen()
 }
 
 void QmlPresenter::presentShareSheet(
-    ScreenController *, const ShareContent &content, std::function<void(bool)> finished)
+    ScreenController * /*over*/, const ShareContent &content, std::function<void(bool)> finished)
 {
     if (m_share)
         finishShare(false);
@@ -141,7 +141,8 @@ void QmlPresenter::copyShare()
     finishShare(true);
 }
 
-QUrl QmlPresenter::saveFolder() const
+// The save dialog's helpers are members because QML calls them on the presenter.
+QUrl QmlPresenter::saveFolder() const // NOLINT(readability-convert-member-functions-to-static)
 {
     return QUrl::fromLocalFile(textfile::defaultFolder());
 }
@@ -153,12 +154,12 @@ QString QmlPresenter::proposedFileName(const QUrl &folder) const
     return textfile::freeName(folder.toLocalFile(), base);
 }
 
-QString QmlPresenter::textFileName(const QString &typed) const
+QString QmlPresenter::textFileName(const QString &typed) const // NOLINT(readability-convert-member-functions-to-static)
 {
     return textfile::fileName(typed);
 }
 
-QString QmlPresenter::folderPath(const QUrl &folder) const
+QString QmlPresenter::folderPath(const QUrl &folder) const // NOLINT(readability-convert-member-functions-to-static)
 {
     return textfile::displayPath(folder.toLocalFile());
 }

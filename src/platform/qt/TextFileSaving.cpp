@@ -39,7 +39,7 @@ QString defaultFolder()
 
 QString fileName(const QString &typed)
 {
-    const QString name = typed.trimmed();
+    QString name = typed.trimmed();
     if (name.isEmpty() || name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
         return name;
     return name + QLatin1String(suffix);
@@ -48,12 +48,12 @@ QString fileName(const QString &typed)
 QString freeName(const QString &folder, const QString &baseName)
 {
     const QDir dir(folder);
-    const QString first = baseName + QLatin1String(suffix);
+    QString first = baseName + QLatin1String(suffix);
     if (!taken(dir, first))
         return first;
     // A person keeps a few copies a day; a folder with thousands of them gets the plain name back.
     for (int n = 2; n < 10'000; ++n) {
-        const QString next = baseName + QStringLiteral(" (") + QString::number(n) + u')' + QLatin1String(suffix);
+        QString next = baseName + QStringLiteral(" (") + QString::number(n) + u')' + QLatin1String(suffix);
         if (!taken(dir, next))
             return next;
     }
@@ -62,7 +62,7 @@ QString freeName(const QString &folder, const QString &baseName)
 
 QString displayPath(const QString &folder)
 {
-    const QString path = QDir::cleanPath(folder);
+    QString path = QDir::cleanPath(folder);
     const QString home = QDir::cleanPath(QDir::homePath());
     if (home == QLatin1String("/"))
         return path;
