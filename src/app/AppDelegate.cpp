@@ -28,7 +28,7 @@ QString describe(const QVariantMap &userInfo)
 QString redactedToken(const QString &token)
 {
     const qsizetype shown = std::min<qsizetype>(app::tokenLogVisibleCharacters, token.size() / 2);
-    const QString length
+    QString length
         = token.size() == 1 ? QStringLiteral("1 character") : QStringLiteral("%1 characters").arg(token.size());
     if (shown == 0)
         return length;

@@ -27,7 +27,7 @@ void AppShell::attach(QQmlEngine &engine, AppShell &shell)
     engine.setProperty(engineProperty, QVariant::fromValue(&shell));
 }
 
-AppShell *AppShell::create(QQmlEngine *engine, QJSEngine *)
+AppShell *AppShell::create(QQmlEngine *engine, QJSEngine * /*scriptEngine*/)
 {
     return engine ? engine->property(engineProperty).value<AppShell *>() : nullptr;
 }
@@ -37,7 +37,7 @@ QSize AppShell::windowSize() const
     return m_pad ? QSize(app::padWidth, app::padHeight) : QSize(app::phoneWidth, app::phoneHeight);
 }
 
-QString AppShell::title() const
+QString AppShell::title() const // NOLINT(readability-convert-member-functions-to-static): a property's reader
 {
     return QString::fromUtf8(build::appName.data(), static_cast<qsizetype>(build::appName.size()));
 }

@@ -37,7 +37,7 @@ public:
 
     // Hands `shell` to `engine`; the QML singleton is this object (C++ keeps ownership).
     static void attach(QQmlEngine &engine, AppShell &shell);
-    static AppShell *create(QQmlEngine *engine, QJSEngine *);
+    static AppShell *create(QQmlEngine *engine, QJSEngine *scriptEngine);
 
     [[nodiscard]] Window *window() const { return &m_window; }
     [[nodiscard]] QmlPresenter *presenter() const { return &m_presenter; }

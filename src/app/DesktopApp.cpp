@@ -214,14 +214,18 @@ void DesktopApp::takeScreenshots()
     });
     steps.emplace_back([this, file] { save(file(QString::fromLatin1(screens::leftMenu))); });
     // Both limit pickers, opened from the menu as a user would.
-    const std::pair<int, const char *> pickers[] = { { 1, "MaximumTipPicker" }, { 2, "MaximumSplitPicker" } };
-    for (const auto &[row, name] : pickers) {
-        steps.emplace_back([this, row] {
+    struct Picker
+    {
+        int row;
+        const char *name;
+    };
+    for (const Picker picker : { Picker { 1, "MaximumTipPicker" }, Picker { 2, "MaximumSplitPicker" } }) {
+        steps.emplace_back([this, row = picker.row] {
             auto *container = qobject_cast<SideMenuContainer *>(m_window.rootViewController());
             if (auto *menu = container ? qobject_cast<LeftmenuVC *>(container->leftController()) : nullptr)
                 menu->didSelectRow(0, row);
         });
-        steps.emplace_back([this, file, name] {
+        steps.emplace_back([this, file, name = picker.name] {
             save(file(QString::fromLatin1(name)));
             m_presenter.dismissModalScreen();
         });

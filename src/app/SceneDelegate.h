@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace corvella {
 
@@ -36,7 +37,7 @@ public:
     };
 
     explicit SceneDelegate(Services services)
-        : m_services(services)
+        : m_services(std::move(services))
     { }
 
     // Set by the platform before the scene connects; may be absent.

@@ -22,7 +22,7 @@ public:
     double shadowRadius = 1.0;
     QPointF shadowOffset { 0.0, 1.0 };
     // The toolkit's dark gray: one third white.
-    QColor shadowColor = QColor::fromRgbF(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
+    QColor shadowColor = QColor::fromRgbF(1.0F / 3.0F, 1.0F / 3.0F, 1.0F / 3.0F);
     double cornerRadius = 10.0;
 };
 

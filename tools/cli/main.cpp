@@ -110,7 +110,7 @@ int run(const std::vector<std::string> &arguments)
     const ParseResult parsed = parseCommandLine(arguments);
     if (const auto *error = std::get_if<std::string>(&parsed))
         return fail(*error);
-    const CommandLine &line = std::get<CommandLine>(parsed);
+    const auto &line = std::get<CommandLine>(parsed);
     if (line.help) {
         std::cout << usage();
         return 0;

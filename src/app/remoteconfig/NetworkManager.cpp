@@ -13,9 +13,9 @@ namespace corvella {
 
 Q_LOGGING_CATEGORY(lcNetwork, "corvella.network")
 
-NetworkManager::NetworkManager(QSslConfiguration tls, QObject *parent)
+NetworkManager::NetworkManager(const QSslConfiguration &tls, QObject *parent)
     : QObject(parent)
-    , m_tls(std::move(tls))
+    , m_tls(tls)
 {
     m_network.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }

@@ -23,7 +23,7 @@ class NetworkManager final : public QObject, public DocumentSource
     Q_OBJECT
 
 public:
-    explicit NetworkManager(QSslConfiguration tls = systemTlsConfiguration(), QObject *parent = nullptr);
+    explicit NetworkManager(const QSslConfiguration &tls = systemTlsConfiguration(), QObject *parent = nullptr);
 
     // The system's trust store with peer verification on.
     [[nodiscard]] static QSslConfiguration systemTlsConfiguration();

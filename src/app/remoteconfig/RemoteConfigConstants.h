@@ -40,7 +40,7 @@ inline constexpr auto updateActionTitle = QT_TRANSLATE_NOOP("UpdatePrompt", "Upd
 inline constexpr std::chrono::duration<double> guardDelay { 5.0 };
 
 // The document is a few hundred bytes; anything far larger is not ours.
-inline constexpr long long maxDocumentBytes = 64 * 1024;
+inline constexpr long long maxDocumentBytes = 64LL * 1024;
 // A connection that moves no byte for this long is given up.
 inline constexpr std::chrono::milliseconds transferTimeout { 30'000 };
 

@@ -9,8 +9,11 @@ namespace corvella {
 class LocalConsentService final : public ConsentService
 {
 public:
-    void requestConsentInfoUpdate(int, Completion completion) override { completion(std::nullopt); }
-    void loadAndPresentIfRequired(ScreenController *, Completion completion) override { completion(std::nullopt); }
+    void requestConsentInfoUpdate(int /*debugGeography*/, Completion completion) override { completion(std::nullopt); }
+    void loadAndPresentIfRequired(ScreenController * /*over*/, Completion completion) override
+    {
+        completion(std::nullopt);
+    }
     [[nodiscard]] bool canRequestAds() const override { return true; }
     void requestTrackingAuthorization() override { }
 };

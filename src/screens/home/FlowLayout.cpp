@@ -33,7 +33,7 @@ std::vector<LayoutAttributes> FlowLayout::layoutAttributesForElementsInRect(cons
     const int from = static_cast<int>(std::clamp(first, 0.0, lastRow));
     const int to = static_cast<int>(std::clamp(last, 0.0, lastRow));
 
-    attributes.reserve(static_cast<std::size_t>(to - from + 1));
+    attributes.reserve(static_cast<std::size_t>(to - from) + 1);
     for (int row = from; row <= to; ++row) {
         const Rect frame = frameOfItem(row);
         if (frame.intersects(rect))

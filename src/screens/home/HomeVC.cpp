@@ -40,7 +40,7 @@ QString fromEngine(const std::string &text)
 // like the slider itself (30 gives 0.3f).
 double sliderMaximumFromStore(const SettingsStore &settings)
 {
-    return static_cast<double>(static_cast<float>(settings.integerForKey(keys::maxTip)) / 100.0f);
+    return static_cast<double>(static_cast<float>(settings.integerForKey(keys::maxTip)) / 100.0F);
 }
 
 } // namespace
@@ -111,7 +111,7 @@ void HomeVC::viewDidAppear()
     requestNotificationPermission();
 }
 
-void HomeVC::observe(const char *name, Observer handler)
+void HomeVC::observe(const char *name, const Observer &handler)
 {
     const QString key = QString::fromLatin1(name);
     m_services.notifications.removeObserver(this, key);
@@ -195,7 +195,7 @@ void HomeVC::steperTotal(double value)
     mirror();
 }
 
-QString HomeVC::personText(int row) const
+QString HomeVC::personText(int row)
 {
     return QString::number(row + 1);
 }
@@ -311,7 +311,7 @@ CardLook HomeVC::cardLook()
 
 void HomeVC::setSliderValue(float value, bool animated)
 {
-    const double newValue = static_cast<double>(value);
+    const auto newValue = static_cast<double>(value);
     const bool changed = newValue != m_sliderValue;
     m_sliderValue = newValue;
     Q_EMIT sliderSet(newValue, animated);

@@ -100,7 +100,8 @@ public:
     // The view reports every focus change of the field (a click, Tab, or the
     // focus this controller asked for).
     Q_INVOKABLE void amountFocusMoved(bool focused);
-    Q_INVOKABLE [[nodiscard]] QString personText(int row) const;
+    // The number the person strip shows for `row`.
+    [[nodiscard]] static QString personText(int row);
     // The slider value one whole percent along from `value`, for the arrow
     // keys: half a percent past the step, so the engine's truncation of the
     // single-precision value lands on the step itself.
@@ -188,7 +189,7 @@ private:
     void updateSliderMaximum();
     void reloadCarousel();
     using Observer = std::function<void(HomeVC &, const QVariantMap &)>;
-    void observe(const char *name, Observer handler);
+    void observe(const char *name, const Observer &handler);
     // Runs `work` after the current event, unless the screen is gone by then.
     void onMainQueue(std::function<void(HomeVC &)> work);
     void requestNotificationPermission();

@@ -9,8 +9,7 @@ namespace corvella {
 
 ReusableCells::ReusableCells(QQuickItem *strip)
     : m_strip(strip)
-{
-}
+{ }
 
 ReusableCells::~ReusableCells()
 {
@@ -59,7 +58,7 @@ QQuickItem *ReusableCells::make(QQmlComponent *delegate) const
 void ReusableCells::keepOnly(const std::unordered_set<int> &rows)
 {
     for (auto it = m_showing.begin(); it != m_showing.end();) {
-        if (rows.count(it->first) == 0) {
+        if (!rows.contains(it->first)) {
             it->second->setVisible(false);
             m_spare.push_back(it->second);
             it = m_showing.erase(it);

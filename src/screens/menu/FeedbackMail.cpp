@@ -65,7 +65,7 @@ QString FeedbackMail::userIdentifier(SettingsStore &settings)
             return uuid.toString(QUuid::WithoutBraces);
     }
     // Nothing usable stored (first mail, or a hand-edited value): a new one.
-    const QString made = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QString made = QUuid::createUuid().toString(QUuid::WithoutBraces);
     settings.setValue(made.toStdString(), keys::feedbackUserId);
     return made;
 }

@@ -29,7 +29,7 @@ namespace {
 
 enum Section { ThemeAndLimits = 0, StoreAndSupport = 1, Documents = 2 };
 
-template <std::size_t N> QStringList titles(const char *const (&list)[N])
+template <std::size_t N> QStringList titles(const std::array<const char *, N> &list)
 {
     QStringList result;
     for (const char *title : list)

@@ -14,7 +14,7 @@ namespace corvella {
 
 QUrl MenuActions::webAddress(const QString &text)
 {
-    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    QUrl url(text.trimmed(), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
         return {};
     return url;
@@ -43,14 +43,11 @@ void MenuActions::shareApp(ScreenController *over, QPointF anchor) const
         ShareContent { QCoreApplication::translate(menu::textContext, menu::recommendationText), store, QRectF(anchor, QSizeF(0, 0)), fileName });
 }
 
-bool MenuActions::showDocument(const QString &address) const
+void MenuActions::showDocument(const QString &address) const
 {
     const QUrl url = webAddress(address);
-    if (url.isEmpty() || !m_services.urlOpener.openUrl(url)) {
+    if (url.isEmpty() || !m_services.urlOpener.openUrl(url))
         qCWarning(lcMenu) << "could not show the document" << address;
-        return false;
-    }
-    return true;
 }
 
 } // namespace corvella

@@ -27,8 +27,8 @@ public:
     // share sheet over `over`; on a pad its popover points at `anchor`
     // (window coordinates).
     void shareApp(ScreenController *over, QPointF anchor) const;
-    // A document in the desktop's browser. Returns whether it opened.
-    bool showDocument(const QString &address) const;
+    // A document in the desktop's browser; one that does not open is logged.
+    void showDocument(const QString &address) const;
 
     // `text` as a web address: only a valid, absolute https address with a
     // host passes; anything else gives an empty address.

@@ -2,18 +2,20 @@
 
 #include <QtGlobal>
 
+#include <array>
+
 namespace corvella::menu {
 
 // The menu's words are translated in this context (QCoreApplication::translate).
 inline constexpr auto textContext = "Menu";
 
 // The rows' titles by section, as the menu lists them.
-inline constexpr const char *section0Titles[] = { QT_TRANSLATE_NOOP("Menu", "Theme"),
+inline constexpr std::array section0Titles { QT_TRANSLATE_NOOP("Menu", "Theme"),
     QT_TRANSLATE_NOOP("Menu", "Maximum Tip"), QT_TRANSLATE_NOOP("Menu", "Maximum Split") };
-inline constexpr const char *section1Titles[] = { QT_TRANSLATE_NOOP("Menu", "Rate Us"),
-    QT_TRANSLATE_NOOP("Menu", "Share"), QT_TRANSLATE_NOOP("Menu", "Help"), QT_TRANSLATE_NOOP("Menu", "More Apps") };
-inline constexpr const char *section2Titles[]
-    = { QT_TRANSLATE_NOOP("Menu", "Privacy Policy"), QT_TRANSLATE_NOOP("Menu", "Terms Of Use") };
+inline constexpr std::array section1Titles { QT_TRANSLATE_NOOP("Menu", "Rate Us"), QT_TRANSLATE_NOOP("Menu", "Share"),
+    QT_TRANSLATE_NOOP("Menu", "Help"), QT_TRANSLATE_NOOP("Menu", "More Apps") };
+inline constexpr std::array section2Titles { QT_TRANSLATE_NOOP("Menu", "Privacy Policy"),
+    QT_TRANSLATE_NOOP("Menu", "Terms Of Use") };
 
 // Row sizes: every row is 80 high on a pad and 50 on a phone; groups after
 // the first stand 10 below the one before, and the list starts 20 down.

@@ -21,7 +21,7 @@ ViewController::ViewController(Services services, QObject *parent)
     , m_services(std::move(services))
 { }
 
-int ViewController::pageCount() const
+int ViewController::pageCount() const // NOLINT(readability-convert-member-functions-to-static): a property's reader
 {
     return static_cast<int>(onboarding::titles.size());
 }

@@ -49,7 +49,7 @@ public:
 
     [[nodiscard]] const Cell &cell(int row) const { return m_cells.at(static_cast<std::size_t>(row)); }
     // Announces the cell only when it really changed.
-    void setCell(int row, const Cell &cell);
+    void setCell(int row, const Cell &changed);
 
 private:
     std::vector<Cell> m_cells;
