@@ -46,6 +46,17 @@ QString iconFile()
     return icon.open(QIODevice::ReadOnly) && replaceFileContent(path, icon.readAll()) ? path : QString();
 }
 
+// The build's own launcher entry, with every translation and the quick actions.
+QString ownDesktopEntry()
+{
+    QFile entry(QStringLiteral(":/Corvella/App/") + QString::fromUtf8(build::appId) + QStringLiteral(".desktop"));
+    if (!entry.open(QIODevice::ReadOnly)) {
+        qCWarning(lcShell) << "the build's desktop entry is missing from the resources";
+        return {};
+    }
+    return QString::fromUtf8(entry.readAll());
+}
+
 } // namespace
 
 DesktopApp::DesktopApp(LaunchOptions options, QObject *parent)
@@ -59,8 +70,8 @@ DesktopApp::DesktopApp(LaunchOptions options, QObject *parent)
     , m_presenter(m_mail, m_options.pad)
     , m_reviewPrompt(ReviewQuota(m_settings), m_urlOpener, QUrl(QString::fromStdString(build::reviewPageURL())))
     , m_quickActions({ DesktopEntryQuickActions::defaultFilePath(QString::fromUtf8(build::appId)),
-          QCoreApplication::applicationFilePath(), QString::fromUtf8(build::appName.data()),
-          m_options.screenshotsDir.isEmpty() ? iconFile() : QString() })
+          QCoreApplication::applicationFilePath(), m_options.screenshotsDir.isEmpty() ? iconFile() : QString(),
+          ownDesktopEntry(), DesktopEntryQuickActions::defaultInstalledFolders() })
     , m_appServices(LocalAppServices::defaultAnalyticsFile())
     , m_device(m_options.pad)
     , m_services { m_mainQueue, m_notifications, m_settings, m_windows, m_catalogue, m_presenter, m_urlOpener,

@@ -82,6 +82,10 @@ TEST_F(AppLaunchTest, AReturningProfileShowsTheSideMenuContainerAndOffersQuickAc
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QByteArray text = entry.readAll();
     EXPECT_TRUE(text.contains("Exec=" + QCoreApplication::applicationFilePath().toUtf8() + " --quick-action theme"));
+    // The build's whole entry, in every language, whatever the language of this run.
+    for (const char *line :
+        { "\nComment[de]=", "\nKeywords[es]=", "\nGenericName[fr]=", "\nStartupWMClass=", "\nName[ar]=" })
+        EXPECT_TRUE(text.contains(line)) << line;
 }
 
 TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)

@@ -23,6 +23,8 @@ protected:
     {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        // No installed launcher entry, whatever this machine has installed.
+        qputenv("XDG_DATA_DIRS", data.filePath(QStringLiteral("system")).toUtf8());
         qputenv("XDG_RUNTIME_DIR", data.path().toUtf8());
         // The app never calls out from a test: its launch-time fetch is off.
         qputenv("CORVELLA_REMOTE_CONFIG_URL", QByteArray());

@@ -90,6 +90,8 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        // No installed launcher entry: the app writes its own for a returning user.
+        env.insert(QStringLiteral("XDG_DATA_DIRS"), home.filePath(QStringLiteral("system")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
         // The app never calls out from a test: its launch-time fetch is off
         // unless a test points it at a server of its own.
