@@ -23,7 +23,8 @@ const std::vector<QRegularExpression> &expressions()
 bool matches(const QString &line)
 {
     const auto &all = expressions();
-    return std::any_of(all.begin(), all.end(), [&line](const QRegularExpression &e) { return e.match(line).hasMatch(); });
+    return std::any_of(
+        all.begin(), all.end(), [&line](const QRegularExpression &e) { return e.match(line).hasMatch(); });
 }
 
 } // namespace

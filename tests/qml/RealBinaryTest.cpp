@@ -112,9 +112,9 @@ protected:
                 process->waitForFinished();
             }
             const QStringList problems = qmlProblemLines(QString::fromLocal8Bit(log(*process)));
-            EXPECT_TRUE(problems.isEmpty()) << process->arguments().join(u' ').toStdString()
-                                            << ": the program printed QML warnings or errors:\n"
-                                            << problems.join(u'\n').toStdString();
+            EXPECT_TRUE(problems.isEmpty())
+                << process->arguments().join(u' ').toStdString() << ": the program printed QML warnings or errors:\n"
+                << problems.join(u'\n').toStdString();
         }
     }
 
