@@ -148,10 +148,10 @@ bool NavigationController::popViewController(bool animated)
         QPointer<ScreenController> released = leaving;
         queue.asyncAfter(MainQueue::Seconds { poppedReleaseSeconds }, [released] {
             if (released)
-                released->deleteLater();
+                released->releaseWhenUnseen();
         });
     } else {
-        leaving->deleteLater();
+        leaving->releaseWhenUnseen();
     }
     return true;
 }

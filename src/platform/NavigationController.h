@@ -29,7 +29,8 @@ class NavigationController : public corvella::ScreenController
 
 public:
     static constexpr auto identifierText = "UINavigationController";
-    // A popped screen outlives the view's pop animation by this much.
+    // A popped screen outlives the view's pop animation by this much, and
+    // any view still showing it (ScreenController::releaseWhenUnseen).
     static constexpr double poppedReleaseSeconds = 0.5;
 
     explicit NavigationController(ScreenController *root, QObject *parent = nullptr);

@@ -19,6 +19,20 @@ ScreenController::~ScreenController()
         m_presented->m_presenting = nullptr;
 }
 
+void ScreenController::viewDetached()
+{
+    if (m_views > 0 && --m_views == 0)
+        Q_EMIT viewsDetached();
+}
+
+void ScreenController::releaseWhenUnseen()
+{
+    if (!isShownByView())
+        deleteLater();
+    else
+        connect(this, &ScreenController::viewsDetached, this, &QObject::deleteLater, Qt::SingleShotConnection);
+}
+
 void ScreenController::setTitle(const QString &title)
 {
     if (m_title == title)

@@ -55,6 +55,15 @@ public:
     [[nodiscard]] Window *window() const;
     void setWindow(Window *window) { m_window = window; }
 
+    // A view showing this screen holds it while it reads it: a released
+    // screen goes only once no view shows it any more (a view sliding out
+    // reads its screen to the last frame).
+    Q_INVOKABLE void viewAttached() { ++m_views; }
+    Q_INVOKABLE void viewDetached();
+    [[nodiscard]] bool isShownByView() const { return m_views > 0; }
+    // Deletes the screen once no view shows it.
+    void releaseWhenUnseen();
+
     // The appearance events, passed on to the children that are visible with it.
     void beginAppearance(bool appearing);
     void endAppearance(bool appearing);
@@ -68,6 +77,8 @@ public:
 Q_SIGNALS:
     void presentedControllerChanged();
     void titleChanged();
+    // The last view showing this screen has gone.
+    void viewsDetached();
 
 protected:
     // The children that appear and disappear with this screen.
@@ -82,6 +93,7 @@ private:
     ScreenController *m_presented = nullptr;
     ScreenController *m_presenting = nullptr;
     Window *m_window = nullptr;
+    int m_views = 0;
 };
 
 } // namespace corvella

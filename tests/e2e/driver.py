@@ -9,6 +9,7 @@ are grabbed from the X screen. Runs inside an X server and a session bus
 import argparse
 import json
 import os
+import re
 import signal
 import subprocess
 import time
@@ -20,6 +21,10 @@ from PIL import ImageGrab
 # Every wait gives up after this long; a step that takes longer is a failure.
 DEFAULT_TIMEOUT = 10.0
 POLL = 0.05
+# What a QML warning or error looks like in the program's output.
+QML_PROBLEMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common", "qml-problems.txt")
+# The output of every run of the program in this flow, scanned at its end.
+APP_LOG = "app.log"
 
 
 class Failure(AssertionError):
@@ -129,7 +134,7 @@ class App:
         self.artifacts = artifacts
         self.name = name
         self.shots = 0
-        self.log = open(os.path.join(artifacts, "app.log"), "a", encoding="utf-8")
+        self.log = open(os.path.join(artifacts, APP_LOG), "a", encoding="utf-8")
         self.process = subprocess.Popen([program, *arguments], env=profile.environment(env),
                                         stdout=self.log, stderr=subprocess.STDOUT)
         self.root = self._wait_for_application()
@@ -324,9 +329,19 @@ def cli_results(cli, *arguments):
     return json.loads(output)
 
 
+def qml_problems(output):
+    """The lines of the program's output that are QML warnings or errors
+    (tests/common/qml-problems.txt): each one is a fault."""
+    with open(QML_PROBLEMS, encoding="utf-8") as stream:
+        patterns = [re.compile(line.rstrip("\n")) for line in stream if line.strip() and not line.startswith("#")]
+    if not patterns:
+        raise Failure(f"no expressions in {QML_PROBLEMS}: the program's output went unchecked")
+    return [line for line in output.splitlines() if any(pattern.search(line) for pattern in patterns)]
+
+
 def options(description):
     """The command line every flow takes: the program, the command-line tool
-    and where the screenshots go."""
+    and where the screenshots go. The program's log starts empty."""
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--app", required=True)
     parser.add_argument("--cli", required=True)
@@ -334,13 +349,16 @@ def options(description):
     parser.add_argument("--store-page", required=True, help="the store address the receipt ends with")
     parsed = parser.parse_args()
     os.makedirs(parsed.artifacts, exist_ok=True)
+    open(os.path.join(parsed.artifacts, APP_LOG), "w").close()
     return parsed
 
 
 def run_steps(steps, current_app):
     """Runs the steps in order and says how each went; on a failure keeps a
-    screenshot and the trace. The program is ended in every case. 0 when all
-    went well, 1 otherwise."""
+    screenshot and the trace. The program is ended in every case, and what
+    it printed in every run of the flow must hold no QML warning or error.
+    0 when all went well, 1 otherwise."""
+    status = 0
     try:
         for step in steps:
             started = time.monotonic()
@@ -350,8 +368,16 @@ def run_steps(steps, current_app):
         if current_app() is not None:
             current_app().screenshot("failed")
         traceback.print_exc()
-        return 1
+        status = 1
     finally:
         if current_app() is not None:
             current_app().kill()
-    return 0
+    if current_app() is not None:
+        log = os.path.join(current_app().artifacts, APP_LOG)
+        with open(log, encoding="utf-8", errors="replace") as stream:
+            problems = qml_problems(stream.read())
+        for problem in problems:
+            print(f"FAIL the program printed a QML problem: {problem}")
+        if problems:
+            status = 1
+    return status

@@ -5,7 +5,8 @@ user-dirs). The receipt is shared and saved three times: the proposed name
 accepted with Return; a typed name that is taken, which must be replaced
 only after the user says so; and into a read-only folder, which must say so
 calmly and keep the dialog and the receipt. Every file is compared byte for
-byte with the receipt corvella-cli writes for the same bill and date. Every
+byte with the receipt worked out by hand (expected.py) for the bill and the
+day it was saved on (before or after a midnight the save may span). Every
 control is found by accessible role and name, every action is a real key or
 click, and every control of the dialog must carry a role and a name.
 """
@@ -18,9 +19,9 @@ import sys
 import tempfile
 
 import driver
+import expected
 from driver import App, Failure, Profile
 
-TODAY = datetime.date.today().isoformat()
 BILL = "86.4"
 EARLIER = "an earlier receipt\n"
 CONTROL_ROLES = {"push button", "text", "list item", "list", "entry"}
@@ -55,10 +56,35 @@ class SaveFlow:
         self.app = App(program, self.profile, self.options.artifacts, arguments=arguments)
 
     # ---- helpers -----------------------------------------------------------
-    def receipt(self):
-        return driver.subprocess.run(
-            [self.options.cli, "--locale", "en_US", "--receipt", "--date", TODAY, BILL],
-            capture_output=True, text=True, check=True).stdout.rstrip("\n")
+    def saved(self, path, since):
+        """Whether `path` holds the receipt of 86.4 at 15 % for one person,
+        dated the day the save began (`since`) or the day it is now: a save
+        just before midnight may land on either."""
+        days = {since, datetime.date.today()}
+        return self.content(path) in {expected.receipt(day, self.options.store_page) for day in days}
+
+    def wait_saved(self, path, since):
+        app = self.app
+        app.wait_until(lambda: self.saved(path, since), f"{path} to hold the receipt (holds {self.content(path)!r})")
+
+    def proposals(self, since):
+        """The names the dialog may propose when it opened between `since`
+        and now: "Receipt <day>.txt" for a day, or with " (2)" while that
+        name is taken in the folder."""
+        names = set()
+        for day in {since, datetime.date.today()}:
+            name = f"Receipt {day.isoformat()}.txt"
+            if os.path.exists(os.path.join(self.papers, name)):
+                name = f"Receipt {day.isoformat()} (2).txt"
+            names.add(name)
+        return names
+
+    def proposal(self, field, since):
+        """Waits for the proposed name and gives it."""
+        app = self.app
+        app.wait_until(lambda: app.text_of(field) in self.proposals(since),
+                       f"one of {sorted(self.proposals(since))} proposed (shows {app.text_of(field)!r})")
+        return app.text_of(field)
 
     def content(self, path):
         try:
@@ -99,28 +125,26 @@ class SaveFlow:
 
     def accept_the_proposal(self):
         app = self.app
+        since = datetime.date.today()
         field = self.open_save_dialog()
-        proposal = f"Receipt {TODAY}.txt"
-        app.wait_until(lambda: app.text_of(field) == proposal,
-                       f"the proposal {proposal!r} (shows {app.text_of(field)!r})")
+        proposal = self.proposal(field, since)
         app.find("label", "Saving in ~/Papers")
         app.find("push button", "Save")
         self.audit("save-dialog")
         app.screenshot("save-dialog")
+        since = datetime.date.today()
         app.key("Return")
-        path = os.path.join(self.papers, proposal)
-        app.wait_until(lambda: self.content(path) == self.receipt(),
-                       f"{path} to hold the receipt (holds {self.content(path)!r})")
+        self.wait_saved(os.path.join(self.papers, proposal), since)
         app.gone("text", "File name")
         app.gone("push button", "Copy")
         app.screenshot("saved")
 
     def replace_only_when_asked(self):
         app = self.app
+        since = datetime.date.today()
         field = self.open_save_dialog()
         # The first name is taken now: the next free one is proposed.
-        app.wait_until(lambda: app.text_of(field) == f"Receipt {TODAY} (2).txt",
-                       f"the second proposal (shows {app.text_of(field)!r})")
+        self.proposal(field, since)
         # Typing replaces the selected name and keeps ".txt".
         app.type("Lunch")
         app.wait_until(lambda: app.text_of(field) == "Lunch.txt", f"the typed name (shows {app.text_of(field)!r})")
@@ -135,13 +159,15 @@ class SaveFlow:
         if self.content(lunch) != EARLIER:
             raise Failure(f"Lunch.txt changed without the user's word: {self.content(lunch)!r}")
         app.key("Return")
+        since = datetime.date.today()
         app.press("push button", "Replace")
-        app.wait_until(lambda: self.content(lunch) == self.receipt(), f"Lunch.txt to hold the receipt")
+        self.wait_saved(lunch, since)
         app.gone("text", "File name")
 
     def read_only_folder(self):
         app = self.app
-        self.open_save_dialog()
+        since = datetime.date.today()
+        proposal = self.proposal(self.open_save_dialog(), since)
         app.press("list item", "Locked")
         app.find("label", "Saving in ~/Papers/Locked")
         app.press("push button", "Save")
@@ -150,16 +176,16 @@ class SaveFlow:
         if driver.name(problem) != "This folder is read-only. Choose another one.":
             raise Failure(f"the problem reads {driver.name(problem)!r}")
         # Nothing lost: the dialog, its name and the receipt are all still there.
-        if app.text_of(self.name_field()) != f"Receipt {TODAY} (2).txt":
-            raise Failure(f"the name changed to {app.text_of(self.name_field())!r}")
+        if app.text_of(self.name_field()) != proposal:
+            raise Failure(f"the name changed from {proposal!r} to {app.text_of(self.name_field())!r}")
         if os.listdir(self.locked):
             raise Failure(f"something was written into the read-only folder: {os.listdir(self.locked)}")
         app.press("push button", "Enclosing folder")
         app.find("label", "Saving in ~/Papers")
         app.gone(None, re.compile("read-only"))
+        since = datetime.date.today()
         app.press("push button", "Save")
-        path = os.path.join(self.papers, f"Receipt {TODAY} (2).txt")
-        app.wait_until(lambda: self.content(path) == self.receipt(), f"{path} to hold the receipt")
+        self.wait_saved(os.path.join(self.papers, proposal), since)
 
     def escape_goes_back(self):
         app = self.app

@@ -93,6 +93,25 @@ TEST_F(NavigationTest, PushAndPopMoveAppearanceAndReleaseThePoppedScreen)
     EXPECT_FALSE(popped);
 }
 
+TEST_F(NavigationTest, APoppedScreenThatAViewStillShowsGoesOnlyWithThatView)
+{
+    window.makeKeyAndVisible();
+    auto *nav = new NavigationController(screen("home"));
+    window.setRootViewController(nav);
+    QPointer<ScreenController> popped = screen("theme");
+    nav->pushViewController(popped, false);
+    queue.drain();
+    popped->viewAttached();
+
+    ASSERT_TRUE(nav->popViewController(true));
+    queue.advance(NavigationController::poppedReleaseSeconds);
+    processDeferredDeletes();
+    EXPECT_TRUE(popped) << "its view still slides it out";
+    popped->viewDetached();
+    processDeferredDeletes();
+    EXPECT_FALSE(popped);
+}
+
 TEST_F(NavigationTest, ReplacingTheRootReleasesTheOldOneAfterItsCrossDissolve)
 {
     window.makeKeyAndVisible();

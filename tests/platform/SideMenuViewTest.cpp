@@ -3,11 +3,14 @@
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -159,6 +162,36 @@ TEST_F(SideMenuViewTest, OpeningAPanelNotYetBuiltBuildsAndOpensIt)
     ASSERT_NE(panelContent(), nullptr);
     EXPECT_EQ(panelContent()->property("screen").value<QObject *>(), container->leftController());
     EXPECT_TRUE(container->isLeftViewWanted());
+}
+
+// A screen that slides away keeps its controller until its view is gone:
+// the view reads it to the last frame of the slide (a view reading a released
+// screen prints a TypeError, which fails the test).
+TEST_F(SideMenuViewTest, APoppedScreenOutlivesTheViewThatSlidesItAway)
+{
+    QTemporaryDir folder;
+    QFile source(folder.filePath(QStringLiteral("TitleView.qml")));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("import QtQuick\n"
+                 "Item {\n"
+                 "    objectName: \"titleView\"\n"
+                 "    required property QtObject controller\n"
+                 "    property string shown: controller.title\n"
+                 "}\n");
+    source.close();
+    NavigationController *navigation = container->centerController();
+    QPointer<ScreenController> screen
+        = new ScreenController(QStringLiteral("sliding"), QUrl::fromLocalFile(source.fileName()));
+    navigation->pushViewController(screen, false);
+    ASSERT_TRUE(spinUntil([this] { return findItem(view->contentItem(), u"titleView") != nullptr; }));
+
+    ASSERT_TRUE(navigation->popViewController(true));
+    const auto released = [&screen] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return screen.isNull();
+    };
+    EXPECT_TRUE(spinUntil(released)) << "the popped screen was never released";
+    EXPECT_EQ(findItem(view->contentItem(), u"titleView"), nullptr);
 }
 
 } // namespace

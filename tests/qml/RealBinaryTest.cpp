@@ -1,3 +1,4 @@
+#include "common/QmlProblems.h"
 #include "common/RowName.h"
 
 #include <QDeadlineTimer>
@@ -15,6 +16,7 @@
 
 #include <csignal>
 #include <grp.h>
+#include <map>
 #include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,12 +83,14 @@ private:
     QString m_display;
 };
 
-// The installed program as a user starts it, on a profile of its own.
+// The installed program as a user starts it, on a profile of its own. What
+// every run printed must hold no QML warning or error.
 class RealBinaryTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        ASSERT_FALSE(qmlProblemPatterns().isEmpty()) << "could not read " CORVELLA_QML_PROBLEMS;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
@@ -100,6 +104,37 @@ protected:
         env.insert(QStringLiteral("LSAN_OPTIONS"),
             env.value(QStringLiteral("LSAN_OPTIONS")) + QStringLiteral(":suppressions=" CORVELLA_LSAN_SUPPRESSIONS));
         environment = env;
+    }
+
+    void TearDown() override
+    {
+        for (const auto &process : processes) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished();
+            }
+            const QStringList problems = qmlProblemLines(QString::fromLocal8Bit(log(*process)));
+            EXPECT_TRUE(problems.isEmpty())
+                << process->arguments().join(u' ').toStdString() << ": the program printed QML warnings or errors:\n"
+                << problems.join(u'\n').toStdString();
+        }
+    }
+
+    // Everything the process has printed on stderr so far.
+    QByteArray log(QProcess &process)
+    {
+        QByteArray &kept = logs[&process];
+        kept += process.readAllStandardError();
+        return kept;
+    }
+
+    // Reads the process's log until `text` shows up or time runs out.
+    bool waitForLog(QProcess &process, const QByteArray &text, int timeoutMs = 20000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!log(process).contains(text) && !deadline.hasExpired())
+            process.waitForReadyRead(100);
+        return log(process).contains(text);
     }
 
     QProcess *start(const QString &program, const QStringList &arguments, bool offscreen)
@@ -121,12 +156,13 @@ protected:
     // Runs in each started process before the program: e.g. to drop privileges.
     std::function<void()> childSetUp;
     std::vector<std::unique_ptr<QProcess>> processes;
+    std::map<QProcess *, QByteArray> logs;
 };
 
 TEST_F(RealBinaryTest, AScreenshotInARealWindowUnderXvfbIsNotBlank)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-        GTEST_SKIP() << "Xvfb is not installed";
+    // ./test installs it (scripts/packages.txt): a missing server is a fault, not a reason to pass.
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) << "Xvfb is not installed";
     XServer server;
     ASSERT_FALSE(server.display().isEmpty()) << "the X server did not start: " << server.errors().toStdString();
     const QString shot = home.filePath(QStringLiteral("window.png"));
@@ -139,7 +175,7 @@ TEST_F(RealBinaryTest, AScreenshotInARealWindowUnderXvfbIsNotBlank)
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     QProcess *run = start(QStringLiteral(CORVELLA_BINARY), { QStringLiteral("--screenshot"), shot }, false);
     ASSERT_TRUE(run->waitForFinished(60000));
-    EXPECT_EQ(run->exitCode(), 0) << run->readAllStandardError().toStdString();
+    EXPECT_EQ(run->exitCode(), 0) << log(*run).toStdString();
 
     const QImage image(shot);
     ASSERT_FALSE(image.isNull());
@@ -147,29 +183,17 @@ TEST_F(RealBinaryTest, AScreenshotInARealWindowUnderXvfbIsNotBlank)
     EXPECT_GT(drawnPixels(image), 200) << "the window came out blank";
 }
 
-// Reads the process's log until `text` shows up or time runs out.
-bool waitForLog(QProcess &process, QByteArray &log, const QByteArray &text, int timeoutMs = 20000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!log.contains(text) && !deadline.hasExpired()) {
-        process.waitForReadyRead(100);
-        log += process.readAllStandardError();
-    }
-    return log.contains(text);
-}
-
 TEST_F(RealBinaryTest, ASecondLaunchHandsItsQuickActionToTheRunningApp)
 {
     QProcess *first = start(QStringLiteral(CORVELLA_BINARY), {}, true);
-    QByteArray log;
-    ASSERT_TRUE(waitForLog(*first, log, "answering quick actions")) << log.toStdString();
+    ASSERT_TRUE(waitForLog(*first, "answering quick actions")) << log(*first).toStdString();
 
     QProcess *second
         = start(QStringLiteral(CORVELLA_BINARY), { QStringLiteral("--quick-action"), QStringLiteral("remove") }, true);
     ASSERT_TRUE(second->waitForFinished(10000));
     EXPECT_EQ(second->exitCode(), 0);
 
-    EXPECT_TRUE(waitForLog(*first, log, "quick action remove not handled")) << log.toStdString();
+    EXPECT_TRUE(waitForLog(*first, "quick action remove not handled")) << log(*first).toStdString();
     first->kill();
     first->waitForFinished();
 }
@@ -205,8 +229,7 @@ TEST_P(EndingSignal, RemovesTheQuickActionSocketFromThePrivateRuntimeFolder)
         = [&runtime] { return QDir(runtime).entryList({ QStringLiteral("corvella-*") }, QDir::System | QDir::Files); };
 
     QProcess *app = start(QStringLiteral(CORVELLA_BINARY), {}, true);
-    QByteArray log;
-    ASSERT_TRUE(waitForLog(*app, log, "answering quick actions")) << log.toStdString();
+    ASSERT_TRUE(waitForLog(*app, "answering quick actions")) << log(*app).toStdString();
     ASSERT_EQ(sockets().size(), 1) << "the socket is in the runtime folder";
 
     ASSERT_EQ(::kill(static_cast<pid_t>(app->processId()), GetParam()), 0);
@@ -300,7 +323,7 @@ TEST_P(DamagedProfile, TheAppStartsWithTheUsersReadableChoices)
     const QString shot = home.filePath(QStringLiteral("first-frame.png"));
     QProcess *run = start(QStringLiteral(CORVELLA_BINARY), { QStringLiteral("--screenshot"), shot }, true);
     ASSERT_TRUE(run->waitForFinished(60000));
-    EXPECT_EQ(run->exitCode(), 0) << run->readAllStandardError().toStdString();
+    EXPECT_EQ(run->exitCode(), 0) << log(*run).toStdString();
     EXPECT_TRUE(QFile::exists(shot)) << "no first frame";
     EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("data/applications/" CORVELLA_APP_ID ".desktop"))))
         << "the returning user's choice was not read";

@@ -317,9 +317,13 @@ Popup {
                     }
                     contentItem: RowLayout {
                         spacing: 12
-                        Loader {
+                        FolderGlyph {
                             Layout.leftMargin: 4
-                            sourceComponent: row.fileIsDir ? folderGlyph : fileGlyph
+                            visible: row.fileIsDir
+                        }
+                        FileGlyph {
+                            Layout.leftMargin: 4
+                            visible: !row.fileIsDir
                         }
                         Text {
                             Layout.fillWidth: true
@@ -392,9 +396,6 @@ Popup {
             }
         }
     }
-
-    Component { id: folderGlyph; FolderGlyph {} }
-    Component { id: fileGlyph; FileGlyph {} }
 
     // Asked when the name is taken; the keyboard starts on Cancel, so a
     // second Return does not overwrite anything.

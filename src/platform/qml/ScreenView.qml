@@ -18,6 +18,8 @@ FocusScope {
     Component.onCompleted: {
         if (!screen)
             return
+        // The screen stays while this view reads it, to its last frame.
+        screen.viewAttached()
         // The containers have views of their own here; a screen names its view.
         if (screen instanceof SideMenuContainer)
             loader.setSource(Qt.resolvedUrl("SideMenuView.qml"), { screen: screen })
@@ -25,5 +27,9 @@ FocusScope {
             loader.setSource(Qt.resolvedUrl("NavigationView.qml"), { screen: screen })
         else if (String(screen.viewSource) !== "")
             loader.setSource(screen.viewSource, { controller: screen.viewModel })
+    }
+    Component.onDestruction: {
+        if (screen)
+            screen.viewDetached()
     }
 }
