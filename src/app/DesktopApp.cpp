@@ -28,8 +28,12 @@ Q_LOGGING_CATEGORY(lcShell, "corvella.shell")
 namespace corvella {
 namespace {
 
-// Waits for the launch cross-dissolve and a frame or two after it.
-constexpr int settleMilliseconds = 600;
+// The screenshot tour looks at the window this often and saves a screen once
+// two looks in a row show the same picture: every fade and slide has ended,
+// however long a busy machine took to draw it. A picture that never holds
+// still (a blinking cursor caught twice in the act) is saved after a while.
+constexpr int stillCheckMilliseconds = 200;
+constexpr int stillCheckTries = 30;
 constexpr auto mainQml = "qrc:/Corvella/App/Main.qml";
 constexpr auto iconResource = ":/Corvella/App/icon.svg";
 
@@ -145,7 +149,7 @@ bool DesktopApp::start()
 
     if (screenshots) {
         m_window.makeKeyAndVisible();
-        QTimer::singleShot(settleMilliseconds, this, &DesktopApp::takeScreenshots);
+        whenStill([this] { takeScreenshots(); });
         return true;
     }
 
@@ -177,11 +181,14 @@ bool DesktopApp::start()
     m_afterFirstFrame.run([this] { m_urlOpener.prefetch(); });
 
     if (!m_options.screenshotFile.isEmpty()) {
-        const int delay = m_options.screenshotDelaySeconds >= 0
-            ? static_cast<int>(m_options.screenshotDelaySeconds * 1000.0)
-            : settleMilliseconds;
-        connect(this, &DesktopApp::firstFrameSwapped, this,
-            [this, delay] { QTimer::singleShot(delay, this, &DesktopApp::takeScreenshot); });
+        connect(this, &DesktopApp::firstFrameSwapped, this, [this] {
+            if (m_options.screenshotDelaySeconds >= 0) {
+                const auto delay = static_cast<int>(m_options.screenshotDelaySeconds * 1000.0);
+                QTimer::singleShot(delay, this, &DesktopApp::takeScreenshot);
+            } else {
+                whenStill([this] { takeScreenshot(); });
+            }
+        });
     }
     return true;
 }
@@ -268,7 +275,22 @@ void DesktopApp::runScreenshotStep(std::size_t index)
         return;
     }
     m_screenshotSteps[index]();
-    QTimer::singleShot(settleMilliseconds, this, [this, index] { runScreenshotStep(index + 1); });
+    whenStill([this, index] { runScreenshotStep(index + 1); });
+}
+
+void DesktopApp::whenStill(std::function<void()> next, const QImage &previous, int tries)
+{
+    QTimer::singleShot(stillCheckMilliseconds, this, [this, next = std::move(next), previous, tries]() mutable {
+        QQuickWindow *quick = quickWindow();
+        QImage current = quick ? quick->grabWindow() : QImage();
+        if ((!previous.isNull() && current == previous) || current.isNull() || tries >= stillCheckTries) {
+            if (tries >= stillCheckTries)
+                qCWarning(lcShell) << "the window did not hold still; saving it as it is";
+            next();
+            return;
+        }
+        whenStill(std::move(next), current, tries + 1);
+    });
 }
 
 } // namespace corvella

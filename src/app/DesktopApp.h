@@ -24,6 +24,7 @@
 #include "platform/qt/QmlPresenter.h"
 #include "platform/qt/QtMainQueue.h"
 
+#include <QImage>
 #include <QObject>
 #include <QQmlApplicationEngine>
 
@@ -69,6 +70,8 @@ private:
     void takeScreenshots();
     // Runs step `index` of the screenshot tour, then the next one once the screen has settled.
     void runScreenshotStep(std::size_t index);
+    // Calls `next` once the window's picture holds still between two looks.
+    void whenStill(std::function<void()> next, const QImage &previous = {}, int tries = 0);
     bool save(const QString &file);
 
     LaunchOptions m_options;
