@@ -98,6 +98,16 @@ protected:
             cells.cbegin(), cells.cend(), [&number](QQuickItem *cell) { return cell->property("number") == number; });
     }
 
+    [[nodiscard]] QString pickerTitleShown() const
+    {
+        QQuickItem *box = item("titleLabel");
+        const auto texts = box ? box->findChildren<QQuickItem *>() : QList<QQuickItem *>();
+        for (const QQuickItem *text : texts)
+            if (text->inherits("QQuickText"))
+                return text->property("text").toString();
+        return {};
+    }
+
     [[nodiscard]] QString pickerRowShown() const
     {
         QQuickItem *wheel = item("pickerView");
@@ -142,7 +152,7 @@ TEST_P(LocalNumbersTest, TheCalculatorTheMenuAndThePickerWriteNumbersAlike)
     // still find their row, and the chosen row is stored as its number.
     click("menuRow0-2");
     ASSERT_TRUE(spinUntil([&] { return item("pickerView") != nullptr && !pickerRowShown().isEmpty(); }));
-    EXPECT_EQ(shown("titleLabel"), text(c.pickerTitle));
+    EXPECT_EQ(pickerTitleShown(), text(c.pickerTitle));
     EXPECT_EQ(pickerRowShown(), text(c.pickerRow));
     item("pickerView")->forceActiveFocus();
     QTest::keyClick(window, Qt::Key_1);
