@@ -65,12 +65,12 @@ TEST_P(ReceiptTipValue, IsTheShortestTextOfTheUnroundedTip)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ReceiptTipValue,
-                         ::testing::Values(TipValueRow{"tiesKept", U"12.5", 0.18F, "Tip - 18", "2.25"},
-                                           TipValueRow{"noRoundingToCents", U"10.35", 0.15F, "Tip - 15", "1.5525"},
-                                           TipValueRow{"trailingPoint", U"12.", 0.5F, "Tip - 50", "6.0"},
-                                           // "." is the keypad's decimal point, in es_CL too.
-                                           TipValueRow{"pointBeforeThreeDigits", U"1.500", 0.2F, "Tip - 20", "0.3"}),
-                         ::corvella::testing::RowName{});
+    ::testing::Values(TipValueRow { "tiesKept", U"12.5", 0.18F, "Tip - 18", "2.25" },
+        TipValueRow { "noRoundingToCents", U"10.35", 0.15F, "Tip - 15", "1.5525" },
+        TipValueRow { "trailingPoint", U"12.", 0.5F, "Tip - 50", "6.0" },
+        // "." is the keypad's decimal point, in es_CL too.
+        TipValueRow { "pointBeforeThreeDigits", U"1.500", 0.2F, "Tip - 20", "0.3" }),
+    ::corvella::testing::RowName {});
 
 TEST(Receipt, NothingTypedGivesNoReceipt)
 {
@@ -102,9 +102,9 @@ TEST(Receipt, CarriesTheSteppersTextsAndPercentage)
     engine.type(U"10");
     engine.calculator.steperTip(1.0);
     EXPECT_EQ(receiptText(engine.calculator, receiptDay, Locale("de_DE")),
-              "Receipt | 15.12.2026\n\nSubtotal: €10\nTip - 20\u00A0%: 2.0\nTotal: 12,00\u00A0€\nPeople: 1.0\n"
-              "You Pay: 12,00\u00A0€"
-                  + storeFooter());
+        "Receipt | 15.12.2026\n\nSubtotal: €10\nTip - 20\u00A0%: 2.0\nTotal: 12,00\u00A0€\nPeople: 1.0\n"
+        "You Pay: 12,00\u00A0€"
+            + storeFooter());
 }
 
 // The words a German translation gives, the values as before.
@@ -120,9 +120,9 @@ TEST(Receipt, TakesItsWordsFromTheCaller)
     engine.calculator.splitPerson(2);
     engine.type(U"100");
     EXPECT_EQ(receiptText(engine.calculator, receiptDay, Locale("de_DE")),
-              "Beleg | 15.12.2026\n\nZwischensumme: €100\nTrinkgeld: 15\u00A0%: 15.0\nGesamt: €115.00\nPersonen: 3.0\n"
-              "Sie zahlen: €38.33\n\nBerechnet mit Corvella im App Store:\n"
-                  + std::string(build::storePageURL));
+        "Beleg | 15.12.2026\n\nZwischensumme: €100\nTrinkgeld: 15\u00A0%: 15.0\nGesamt: €115.00\nPersonen: 3.0\n"
+        "Sie zahlen: €38.33\n\nBerechnet mit Corvella im App Store:\n"
+            + std::string(build::storePageURL));
 }
 
 // A translation may put the values first; one that lost a place keeps the
@@ -159,11 +159,11 @@ TEST(Receipt, WritesTheTipLabelWithAsciiDigitsWhereTheScreenShowsOthers)
     engine.calculator.setUp();
     engine.type(U"100");
     ASSERT_EQ(engine.calculator.lblTip(),
-              "\u0627\u0644\u0625\u0643\u0631\u0627\u0645\u064A\u0629 \u2013 \u0661\u0665\u066A\u061C");
+        "\u0627\u0644\u0625\u0643\u0631\u0627\u0645\u064A\u0629 \u2013 \u0661\u0665\u066A\u061C");
     const auto text = receiptText(engine.calculator, receiptDay, egypt);
     ASSERT_TRUE(text.has_value());
     EXPECT_NE(text->find("\n\u0627\u0644\u0625\u0643\u0631\u0627\u0645\u064A\u0629 \u2013 15\u066A\u061C: 15.0\n"),
-              std::string::npos)
+        std::string::npos)
         << *text;
 }
 

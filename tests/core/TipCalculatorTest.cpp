@@ -348,7 +348,7 @@ TEST_P(Steppers, RoundAndDeriveTheRest)
     ASSERT_TRUE(label.starts_with("Tip - ")) << label;
     std::string number;
     std::copy_if(label.begin() + 6, label.end(), std::back_inserter(number),
-                 [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+        [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
     EXPECT_EQ(number, std::to_string(static_cast<int>(row.tip))) << label;
     EXPECT_EQ(engine.view.sliders, (std::vector<Slider>{{static_cast<float>(row.tip / 100.0), true}}));
     EXPECT_EQ(engine.store.valueForKey(keys::tipValue), SettingValue{std::trunc(static_cast<double>(row.slider * 100.0F))});

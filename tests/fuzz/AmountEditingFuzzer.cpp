@@ -68,11 +68,8 @@ struct LabelWords
 
 // The place holds the percentage with its sign, as the locale writes it.
 constexpr std::array<LabelWords, 6> twinLabels = { {
-    { "Tip - ", "" },
-    { "Trinkgeld: ", "" },
-    { "", " \u0625\u0643\u0631\u0627\u0645\u064A\u0629" }, // the number first
-    { "Propina - ", "" },
-    { "", " Trinkgeld-Anteil" }, // a "-" after the number
+    { "Tip - ", "" }, { "Trinkgeld: ", "" }, { "", " \u0625\u0643\u0631\u0627\u0645\u064A\u0629" }, // the number first
+    { "Propina - ", "" }, { "", " Trinkgeld-Anteil" }, // a "-" after the number
     { "Tip for 1 of 2: ", "" }, // digits in the words
 } };
 

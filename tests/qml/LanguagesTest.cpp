@@ -225,7 +225,9 @@ TEST_P(ArabicWindowTest, ArabicIndicDigitsTypeTheSameBillAsAsciiOnes)
     ASSERT_NE(field, nullptr);
     field->forceActiveFocus();
     typeText(window, QStringLiteral("42"));
-    ASSERT_TRUE(spinUntil([&] { return shown("lblTotalBill").contains(u'4'); })) << shown("lblTotalBill").toStdString();
+    // 42 and 15 %: 48.30, in ar_EG's Arabic-Indic digits.
+    ASSERT_TRUE(spinUntil([&] { return shown("lblTotalBill").contains(QString::fromUtf8("٤٨")); }))
+        << shown("lblTotalBill").toStdString();
     const QString fromAscii = shown("lblTotalBill");
 
     QQuickItem *clear = item("clearButton");

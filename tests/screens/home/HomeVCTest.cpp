@@ -700,11 +700,11 @@ QString shownOrder(const QString &text, bool rightToLeft)
     UErrorCode status = U_ZERO_ERROR;
     UBiDi *bidi = ubidi_open();
     const std::u16string units(reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size()));
-    ubidi_setPara(bidi, units.data(), static_cast<int32_t>(units.size()),
-        rightToLeft ? UBIDI_RTL : UBIDI_LTR, nullptr, &status);
+    ubidi_setPara(
+        bidi, units.data(), static_cast<int32_t>(units.size()), rightToLeft ? UBIDI_RTL : UBIDI_LTR, nullptr, &status);
     std::u16string shown(units.size(), u'\0');
-    const int32_t length = ubidi_writeReordered(bidi, shown.data(), static_cast<int32_t>(shown.size()),
-        UBIDI_REMOVE_BIDI_CONTROLS, &status);
+    const int32_t length = ubidi_writeReordered(
+        bidi, shown.data(), static_cast<int32_t>(shown.size()), UBIDI_REMOVE_BIDI_CONTROLS, &status);
     ubidi_close(bidi);
     if (U_FAILURE(status))
         return {};
