@@ -26,9 +26,9 @@
     <context>
         <name>Calculator</name>
         <message>
-            <source>Tip - %1%</source>
-            <comment>The tip label above the slider; %1 is the whole percentage (15).</comment>
-            <translation>البقشيش – %1٪</translation>
+            <source>Tip - %1</source>
+            <comment>The tip label above the slider; %1 is the percentage with its sign as the user's locale writes it (15%).</comment>
+            <translation>الإكرامية – %1</translation>
         </message>
         <message>
             <source>Receipt | %1</source>
@@ -53,12 +53,12 @@
         <message>
             <source>People: %1</source>
             <comment>A receipt line; %1 is the number of persons the bill is split between.</comment>
-            <translation>الأشخاص: %1</translation>
+            <translation>عدد الأشخاص: %1</translation>
         </message>
         <message>
             <source>You Pay: %1</source>
             <comment>A receipt line; %1 is what each person pays.</comment>
-            <translation>تدفع: %1</translation>
+            <translation>يدفع كل شخص: %1</translation>
         </message>
         <message>
             <source>Calculated using Corvella on the App Store:</source>
@@ -77,7 +77,7 @@
         <name>HomeView</name>
         <message>
             <source>Tip</source>
-            <translation>البقشيش</translation>
+            <translation>الإكرامية</translation>
         </message>
         <message>
             <source>Total</source>
@@ -89,7 +89,7 @@
         </message>
         <message>
             <source>Tip per person</source>
-            <translation>البقشيش لكل شخص</translation>
+            <translation>الإكرامية لكل شخص</translation>
         </message>
         <message>
             <source>Total per person</source>
@@ -154,11 +154,11 @@
         </message>
         <message>
             <source>Maximum Tip</source>
-            <translation>أقصى بقشيش</translation>
+            <translation>الحد الأقصى للإكرامية</translation>
         </message>
         <message>
             <source>Maximum Split</source>
-            <translation>أقصى عدد أشخاص</translation>
+            <translation>الحد الأقصى لعدد الأشخاص</translation>
         </message>
         <message>
             <source>Rate Us</source>
@@ -194,15 +194,15 @@
         </message>
         <message>
             <source>Mail not setup, please set and try again.</source>
-            <translation>لم يتم إعداد البريد. يُرجى إعداده والمحاولة مرة أخرى.</translation>
+            <translation>لا يوجد تطبيق بريد مُعدّ. يُرجى إعداد تطبيق للبريد والمحاولة مرة أخرى.</translation>
         </message>
         <message>
             <source>Select Maximum Tip</source>
-            <translation>اختر أقصى بقشيش</translation>
+            <translation>اختر الحد الأقصى للإكرامية</translation>
         </message>
         <message>
             <source>Select Maximum Split</source>
-            <translation>اختر أقصى عدد أشخاص</translation>
+            <translation>اختر الحد الأقصى لعدد الأشخاص</translation>
         </message>
     </context>
     <context>
@@ -245,7 +245,7 @@
         <message>
             <source>Simplifies dining out with friends by handling tip
 calculation and bill splitting.</source>
-            <translation>يسهّل الخروج مع الأصدقاء بحساب البقشيش
+            <translation>يسهّل الخروج مع الأصدقاء بحساب الإكرامية
 وتقسيم الفاتورة.</translation>
         </message>
         <message>
@@ -574,16 +574,18 @@ App Store</source>
     <context>
         <name>TipRow</name>
         <message>
-            <source>max %1%</source>
-            <translation>حتى %1٪</translation>
+            <source>max %1</source>
+            <extracomment>Beside the tip label; %1 is the slider's maximum with its percent sign, as "30%".</extracomment>
+            <translation>حتى %1</translation>
         </message>
         <message>
-            <source>Maximum tip %1%</source>
-            <translation>أقصى بقشيش %1٪</translation>
+            <source>Maximum tip %1</source>
+            <extracomment>Read by a screen reader; %1 is the slider's maximum with its percent sign, as "30%".</extracomment>
+            <translation>الحد الأقصى للإكرامية %1</translation>
         </message>
         <message>
             <source>Tip percentage</source>
-            <translation>نسبة البقشيش</translation>
+            <translation>نسبة الإكرامية</translation>
         </message>
     </context>
     <context>

@@ -26,9 +26,9 @@
     <context>
         <name>Calculator</name>
         <message>
-            <source>Tip - %1%</source>
-            <comment>The tip label above the slider; %1 is the whole percentage (15).</comment>
-            <translation>Trinkgeld – %1 %</translation>
+            <source>Tip - %1</source>
+            <comment>The tip label above the slider; %1 is the percentage with its sign as the user's locale writes it (15%).</comment>
+            <translation>Trinkgeld – %1</translation>
         </message>
         <message>
             <source>Receipt | %1</source>
@@ -58,7 +58,7 @@
         <message>
             <source>You Pay: %1</source>
             <comment>A receipt line; %1 is what each person pays.</comment>
-            <translation>Du zahlst: %1</translation>
+            <translation>Jede Person zahlt: %1</translation>
         </message>
         <message>
             <source>Calculated using Corvella on the App Store:</source>
@@ -135,7 +135,7 @@
         </message>
         <message>
             <source>Tap Rate to tell others what you think of it on its store page.</source>
-            <translation>Klicke auf „Bewerten“, um anderen auf der Store-Seite zu sagen, wie du sie findest.</translation>
+            <translation>Klicke auf „Bewerten“, um anderen auf der Store-Seite zu sagen, wie dir die App gefällt.</translation>
         </message>
         <message>
             <source>Not Now</source>
@@ -154,11 +154,11 @@
         </message>
         <message>
             <source>Maximum Tip</source>
-            <translation>Höchstes Trinkgeld</translation>
+            <translation>Maximales Trinkgeld</translation>
         </message>
         <message>
             <source>Maximum Split</source>
-            <translation>Höchstzahl Personen</translation>
+            <translation>Maximale Personenzahl</translation>
         </message>
         <message>
             <source>Rate Us</source>
@@ -198,11 +198,11 @@
         </message>
         <message>
             <source>Select Maximum Tip</source>
-            <translation>Höchstes Trinkgeld wählen</translation>
+            <translation>Maximales Trinkgeld wählen</translation>
         </message>
         <message>
             <source>Select Maximum Split</source>
-            <translation>Höchstzahl Personen wählen</translation>
+            <translation>Maximale Personenzahl wählen</translation>
         </message>
     </context>
     <context>
@@ -245,8 +245,8 @@
         <message>
             <source>Simplifies dining out with friends by handling tip
 calculation and bill splitting.</source>
-            <translation>Essen mit Freunden leicht gemacht: Trinkgeld
-und Aufteilen der Rechnung übernimmt die App.</translation>
+            <translation>Essen mit Freunden leicht gemacht: Die App rechnet
+das Trinkgeld aus und teilt die Rechnung auf.</translation>
         </message>
         <message>
             <source>Equally splits bills, even when the amount isn't
@@ -450,7 +450,7 @@ uns im App Store.</translation>
         </message>
         <message>
             <source>Save as text file…</source>
-            <translation>Als Textdatei speichern…</translation>
+            <translation>Als Textdatei speichern …</translation>
         </message>
         <message>
             <source>Send by e-mail</source>
@@ -570,12 +570,14 @@ uns im App Store.</translation>
     <context>
         <name>TipRow</name>
         <message>
-            <source>max %1%</source>
-            <translation>max. %1 %</translation>
+            <source>max %1</source>
+            <extracomment>Beside the tip label; %1 is the slider's maximum with its percent sign, as "30%".</extracomment>
+            <translation>max. %1</translation>
         </message>
         <message>
-            <source>Maximum tip %1%</source>
-            <translation>Höchstes Trinkgeld %1 %</translation>
+            <source>Maximum tip %1</source>
+            <extracomment>Read by a screen reader; %1 is the slider's maximum with its percent sign, as "30%".</extracomment>
+            <translation>Maximales Trinkgeld %1</translation>
         </message>
         <message>
             <source>Tip percentage</source>

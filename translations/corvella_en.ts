@@ -26,9 +26,9 @@
     <context>
         <name>Calculator</name>
         <message>
-            <source>Tip - %1%</source>
-            <comment>The tip label above the slider; %1 is the whole percentage (15).</comment>
-            <translation>Tip - %1%</translation>
+            <source>Tip - %1</source>
+            <comment>The tip label above the slider; %1 is the percentage with its sign as the user's locale writes it (15%).</comment>
+            <translation>Tip - %1</translation>
         </message>
         <message>
             <source>Receipt | %1</source>
@@ -570,12 +570,14 @@ App Store</translation>
     <context>
         <name>TipRow</name>
         <message>
-            <source>max %1%</source>
-            <translation>max %1%</translation>
+            <source>max %1</source>
+            <extracomment>Beside the tip label; %1 is the slider's maximum with its percent sign, as "30%".</extracomment>
+            <translation>max %1</translation>
         </message>
         <message>
-            <source>Maximum tip %1%</source>
-            <translation>Maximum tip %1%</translation>
+            <source>Maximum tip %1</source>
+            <extracomment>Read by a screen reader; %1 is the slider's maximum with its percent sign, as "30%".</extracomment>
+            <translation>Maximum tip %1</translation>
         </message>
         <message>
             <source>Tip percentage</source>

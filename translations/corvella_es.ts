@@ -26,9 +26,9 @@
     <context>
         <name>Calculator</name>
         <message>
-            <source>Tip - %1%</source>
-            <comment>The tip label above the slider; %1 is the whole percentage (15).</comment>
-            <translation>Propina – %1 %</translation>
+            <source>Tip - %1</source>
+            <comment>The tip label above the slider; %1 is the percentage with its sign as the user's locale writes it (15%).</comment>
+            <translation>Propina – %1</translation>
         </message>
         <message>
             <source>Receipt | %1</source>
@@ -58,12 +58,12 @@
         <message>
             <source>You Pay: %1</source>
             <comment>A receipt line; %1 is what each person pays.</comment>
-            <translation>Pagas: %1</translation>
+            <translation>Cada uno paga: %1</translation>
         </message>
         <message>
             <source>Calculated using Corvella on the App Store:</source>
             <comment>The receipt's closing line; the store's address follows on the next line.</comment>
-            <translation>Calculado con Corvella, de la App Store:</translation>
+            <translation>Calculado con Corvella, disponible en la App Store:</translation>
         </message>
     </context>
     <context>
@@ -135,7 +135,7 @@
         </message>
         <message>
             <source>Tap Rate to tell others what you think of it on its store page.</source>
-            <translation>Pulsa «Valorar» para contar a otros qué te parece en su página de la tienda.</translation>
+            <translation>Haz clic en «Valorar» para contar a otros qué te parece en su página de la tienda.</translation>
         </message>
         <message>
             <source>Not Now</source>
@@ -194,7 +194,7 @@
         </message>
         <message>
             <source>Mail not setup, please set and try again.</source>
-            <translation>No hay ningún correo configurado. Configúralo y vuelve a intentarlo.</translation>
+            <translation>No hay ninguna aplicación de correo configurada. Configura una y vuelve a intentarlo.</translation>
         </message>
         <message>
             <source>Select Maximum Tip</source>
@@ -263,7 +263,7 @@ entre muchos temas de color.</translation>
         <message>
             <source>Your review fuels our progress Rate us on the
 App Store</source>
-            <translation>Tu reseña impulsa nuestro progreso. Valóranos
+            <translation>Tu valoración impulsa nuestro progreso. Valóranos
 en la App Store.</translation>
         </message>
         <message>
@@ -570,12 +570,14 @@ en la App Store.</translation>
     <context>
         <name>TipRow</name>
         <message>
-            <source>max %1%</source>
-            <translation>máx. %1 %</translation>
+            <source>max %1</source>
+            <extracomment>Beside the tip label; %1 is the slider's maximum with its percent sign, as "30%".</extracomment>
+            <translation>máx. %1</translation>
         </message>
         <message>
-            <source>Maximum tip %1%</source>
-            <translation>Propina máxima %1 %</translation>
+            <source>Maximum tip %1</source>
+            <extracomment>Read by a screen reader; %1 is the slider's maximum with its percent sign, as "30%".</extracomment>
+            <translation>Propina máxima %1</translation>
         </message>
         <message>
             <source>Tip percentage</source>

@@ -26,9 +26,9 @@
     <context>
         <name>Calculator</name>
         <message>
-            <source>Tip - %1%</source>
-            <comment>The tip label above the slider; %1 is the whole percentage (15).</comment>
-            <translation>Pourboire – %1 %</translation>
+            <source>Tip - %1</source>
+            <comment>The tip label above the slider; %1 is the percentage with its sign as the user's locale writes it (15%).</comment>
+            <translation>Pourboire – %1</translation>
         </message>
         <message>
             <source>Receipt | %1</source>
@@ -58,7 +58,7 @@
         <message>
             <source>You Pay: %1</source>
             <comment>A receipt line; %1 is what each person pays.</comment>
-            <translation>Vous payez : %1</translation>
+            <translation>Chacun paie : %1</translation>
         </message>
         <message>
             <source>Calculated using Corvella on the App Store:</source>
@@ -89,7 +89,7 @@
         </message>
         <message>
             <source>Tip per person</source>
-            <translation>Pourboire par pers.</translation>
+            <translation>Pourboire par personne</translation>
         </message>
         <message>
             <source>Total per person</source>
@@ -135,7 +135,7 @@
         </message>
         <message>
             <source>Tap Rate to tell others what you think of it on its store page.</source>
-            <translation>Cliquez sur « Noter » pour dire aux autres ce que vous en pensez sur sa page du store.</translation>
+            <translation>Cliquez sur « Noter » pour dire aux autres ce que vous en pensez sur sa page dans la boutique.</translation>
         </message>
         <message>
             <source>Not Now</source>
@@ -158,11 +158,11 @@
         </message>
         <message>
             <source>Maximum Split</source>
-            <translation>Personnes au plus</translation>
+            <translation>Nombre maximal de personnes</translation>
         </message>
         <message>
             <source>Rate Us</source>
-            <translation>Évaluez-nous</translation>
+            <translation>Notez-nous</translation>
         </message>
         <message>
             <source>Share</source>
@@ -178,7 +178,7 @@
         </message>
         <message>
             <source>Privacy Policy</source>
-            <translation>Confidentialité</translation>
+            <translation>Politique de confidentialité</translation>
         </message>
         <message>
             <source>Terms Of Use</source>
@@ -190,7 +190,7 @@
         </message>
         <message>
             <source>Alert</source>
-            <translation>Alerte</translation>
+            <translation>Information</translation>
         </message>
         <message>
             <source>Mail not setup, please set and try again.</source>
@@ -202,7 +202,7 @@
         </message>
         <message>
             <source>Select Maximum Split</source>
-            <translation>Choisir le nombre de personnes maximal</translation>
+            <translation>Choisir le nombre maximal de personnes</translation>
         </message>
     </context>
     <context>
@@ -246,12 +246,12 @@
             <source>Simplifies dining out with friends by handling tip
 calculation and bill splitting.</source>
             <translation>Simplifie les repas entre amis en calculant
-le pourboire et en partageant l’addition.</translation>
+le pourboire et en répartissant l’addition.</translation>
         </message>
         <message>
             <source>Equally splits bills, even when the amount isn't
 divisible, by rounding.</source>
-            <translation>Partage l’addition à parts égales, même quand le
+            <translation>Répartit l’addition à parts égales, même quand le
 montant ne se divise pas, en arrondissant.</translation>
         </message>
         <message>
@@ -279,7 +279,7 @@ sur l’App Store.</translation>
         <name>PersonStrip</name>
         <message>
             <source>Split between</source>
-            <translation>Partager entre</translation>
+            <translation>Répartir entre</translation>
         </message>
         <message>
             <source>Persons</source>
@@ -570,12 +570,14 @@ sur l’App Store.</translation>
     <context>
         <name>TipRow</name>
         <message>
-            <source>max %1%</source>
-            <translation>max. %1 %</translation>
+            <source>max %1</source>
+            <extracomment>Beside the tip label; %1 is the slider's maximum with its percent sign, as "30%".</extracomment>
+            <translation>max. %1</translation>
         </message>
         <message>
-            <source>Maximum tip %1%</source>
-            <translation>Pourboire maximal %1 %</translation>
+            <source>Maximum tip %1</source>
+            <extracomment>Read by a screen reader; %1 is the slider's maximum with its percent sign, as "30%".</extracomment>
+            <translation>Pourboire maximal %1</translation>
         </message>
         <message>
             <source>Tip percentage</source>

@@ -11,9 +11,11 @@ namespace corvella {
 //
 // Each text is a pattern with places for the core's values ("%1", "%2", see
 // TextPattern.h), so a translation may put a value first or anywhere else.
-// The values themselves are written by the core: the percentage, the receipt's
-// numbers and the amounts with ASCII digits (a view may show the locale's
-// digits in their place, see localeservices::localDigits).
+// The values themselves are written by the core: the percentage in the money
+// locale's percent form and digits (localeservices::percentText), the
+// receipt's numbers and the amounts with ASCII digits (a view shows the
+// locale's digits in their place, see localeservices::localDigits). A pattern
+// holds only the value's place, never a "%" of its own.
 //
 // The receipt's line structure stays in the core: its heading, an empty line,
 // the five calculation lines, an empty line, the closing line and on the next
@@ -33,9 +35,10 @@ struct ReceiptWords
 
 struct CalculatorWords
 {
-    // The tip label: exactly one place, the whole percentage ("Tip - 15%",
-    // "Trinkgeld: 15 %", "15٪ إكرامية").
-    std::string tipLabel = "Tip - %1%";
+    // The tip label: exactly one place, the whole percentage with its sign
+    // as the money locale writes it ("15%", "15\u00A0%", "\u0661\u0665\u066A\u061C"),
+    // so "Tip - 15%", "Trinkgeld – 15\u00A0%".
+    std::string tipLabel = "Tip - %1";
     ReceiptWords receipt;
 
     friend bool operator==(const CalculatorWords &, const CalculatorWords &) = default;

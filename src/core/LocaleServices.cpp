@@ -5,6 +5,7 @@
 #include <unicode/dcfmtsym.h>
 #include <unicode/fmtable.h>
 #include <unicode/gregocal.h>
+#include <unicode/numberformatter.h>
 #include <unicode/numfmt.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
@@ -25,6 +26,8 @@ struct LocaleData
     std::string symbol;
     std::string decimalSeparator;
     std::unique_ptr<icu::NumberFormat> currencyFormat;
+    // Whole percentages, ungrouped; none when ICU could not make it.
+    std::optional<icu::number::LocalizedNumberFormatter> percentFormat;
     // The UTF-8 texts of the locale's digits 0-9; empty when they are the
     // ASCII ones or are not one UTF-16 unit each.
     std::array<std::string, 10> digits;
@@ -56,6 +59,23 @@ void takeDigits(const icu::DecimalFormatSymbols &symbols, LocaleData &data)
     data.hasOwnDigits = true;
 }
 
+// Where the locale's digits are left out of localDigits (Latin already, or
+// two UTF-16 units each), percentages take the Latin ones too, so a
+// percentage never shows other digits than the amounts beside it.
+std::optional<icu::number::LocalizedNumberFormatter> percentFormatter(const icu::Locale &locale, bool ownDigits)
+{
+    icu::Locale digitsLocale(locale);
+    if (!ownDigits) {
+        UErrorCode status = U_ZERO_ERROR;
+        digitsLocale.setKeywordValue("numbers", "latn", status);
+        if (U_FAILURE(status))
+            return std::nullopt;
+    }
+    return icu::number::NumberFormatter::withLocale(digitsLocale)
+        .unit(icu::NoUnit::percent())
+        .grouping(UNUM_GROUPING_OFF);
+}
+
 LocaleData makeData(const Locale &locale)
 {
     const icu::Locale icu(locale.name().c_str());
@@ -75,6 +95,7 @@ LocaleData makeData(const Locale &locale)
     data.currencyFormat.reset(icu::NumberFormat::createCurrencyInstance(icu, status));
     if (U_FAILURE(status))
         data.currencyFormat.reset();
+    data.percentFormat = percentFormatter(icu, data.hasOwnDigits);
     return data;
 }
 
@@ -194,6 +215,24 @@ std::string asciiDigits(const Locale &locale, std::string_view text)
         }
     }
     return result;
+}
+
+std::string wholeNumber(const Locale &locale, std::int64_t value)
+{
+    return localDigits(locale, std::to_string(value));
+}
+
+std::string percentText(const Locale &locale, std::int64_t percentage)
+{
+    const auto &format = dataFor(locale).percentFormat;
+    if (format) {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::UnicodeString text = format->formatInt(percentage, status).toString(status);
+        if (U_SUCCESS(status) && !text.isBogus() && !text.isEmpty())
+            return toUtf8(text);
+    }
+    // ICU without its data: the number and the sign, as in English.
+    return wholeNumber(locale, percentage) + "%";
 }
 
 std::string mediumDate(const Locale &locale, std::chrono::year_month_day date)

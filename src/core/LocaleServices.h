@@ -3,6 +3,7 @@
 #include "core/Locale.h"
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,18 @@ inline constexpr std::string_view genericCurrencySign = "\u00A4";
 // The inverse, for text coming back from such a view: the locale's own digits
 // as ASCII digits, everything else kept (digits of other scripts too).
 [[nodiscard]] std::string asciiDigits(const Locale &locale, std::string_view text);
+
+// A whole number as the locale writes it on a screen: its own digits (as
+// localDigits gives them), no grouping and no sign but "-" (1000 stays 1000
+// for a count the user reads next to other counts).
+[[nodiscard]] std::string wholeNumber(const Locale &locale, std::int64_t value);
+
+// A whole percentage in the locale's own percent form: its sign, where it
+// stands and the space before it ("15%", "15\u00A0%" in de_DE, "%15" in
+// tr_TR, "\u0661\u0665\u066A\u061C" in ar_EG), in the same digits as
+// wholeNumber and localDigits give and without grouping. Translated texts
+// keep only the number's place, so no "%" of theirs stands beside another form.
+[[nodiscard]] std::string percentText(const Locale &locale, std::int64_t percentage);
 
 // The medium date style of the locale ("Dec 15, 2026" for en_US), for a
 // calendar date whatever the time zone.

@@ -24,7 +24,10 @@ std::optional<std::string> receiptText(const TipCalculator &calculator, std::chr
     const ReceiptWords &words = calculator.words().receipt;
     std::string text = fill(words.heading, { localeservices::mediumDate(dateLocale, date) });
     text.append("\n\n").append(fill(words.subtotal, { amountText }));
-    text.append("\n").append(fill(words.tip, { calculator.lblTip(), numbertext::shortest(tipValue) }));
+    // The receipt is written with ASCII digits throughout, the tip label's
+    // percentage too; the label keeps the locale's percent form.
+    const std::string tipLabel = localeservices::asciiDigits(moneyLocale, calculator.lblTip());
+    text.append("\n").append(fill(words.tip, { tipLabel, numbertext::shortest(tipValue) }));
     text.append("\n").append(fill(words.total, { calculator.lblTotalBill() }));
     text.append("\n").append(fill(words.people, { numbertext::shortest(calculator.doublePerson()) }));
     text.append("\n").append(fill(words.youPay, { calculator.lblTotalAmount() }));

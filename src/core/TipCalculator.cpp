@@ -320,7 +320,7 @@ void TipCalculator::setTip(std::int64_t percentage)
 void TipCalculator::writeTipLabel(std::int64_t percentage)
 {
     m_labelTip = percentage;
-    m_lblTip = textpattern::fill(m_words.tipLabel, { std::to_string(percentage) });
+    m_lblTip = textpattern::fill(m_words.tipLabel, { localeservices::percentText(m_locale(), percentage) });
 }
 
 void TipCalculator::showStepperTip(std::int64_t percentage)

@@ -26,7 +26,8 @@ class SettingsStore;
 // every use.
 //
 // The tip label is written from the caller's words (English by default) and
-// so may read "Tip - 15%", "Trinkgeld: 15 %" or "15٪ إكرامية". The
+// the percentage in the money locale's percent form and digits, and so may
+// read "Tip - 15%", "Trinkgeld – 15 %" or "الإكرامية – ١٥٪". The
 // recalculation uses the percentage the label shows, and it takes it from the
 // number the label was written from rather than by picking the label apart:
 // the label is nothing but that number put into the pattern, so the two agree

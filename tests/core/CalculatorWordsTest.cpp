@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Patterns, PatternPlaces,
 
 // The tip label in a translator's pattern, and the percentage the next
 // calculation takes from it: after the slider at 20 %, and after a stepper
-// left -4 % (a $10.40 bill for one person rounded down to $10).
+// left -4 % (a $10.40 bill for one person rounded down to $10). The
+// percentage fills the place with its sign, as en_US writes it.
 struct LabelRow
 {
     std::string_view name;
@@ -116,19 +117,18 @@ TEST_P(TipLabelWords, WritesThePercentageInItsPlaceAndCalculatesWithIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, TipLabelWords,
-    ::testing::Values(LabelRow { "english", "Tip - %1%", "Tip - 20%", "Tip - -4%" },
-        LabelRow { "german", "Trinkgeld: %1 %", "Trinkgeld: 20 %", "Trinkgeld: -4 %" },
-        LabelRow { "french", "Pourboire\u00A0: %1\u00A0%", "Pourboire\u00A0: 20\u00A0%", "Pourboire\u00A0: -4\u00A0%" },
-        LabelRow { "spanish", "Propina - %1 %", "Propina - 20 %", "Propina - -4 %" },
-        LabelRow { "arabic", "\u0627\u0644\u0625\u0643\u0631\u0627\u0645\u064A\u0629 - %1\u066A",
-            "\u0627\u0644\u0625\u0643\u0631\u0627\u0645\u064A\u0629 - 20\u066A",
-            "\u0627\u0644\u0625\u0643\u0631\u0627\u0645\u064A\u0629 - -4\u066A" },
-        LabelRow { "arabicNumberFirst", "%1\u066A \u0625\u0643\u0631\u0627\u0645\u064A\u0629",
-            "20\u066A \u0625\u0643\u0631\u0627\u0645\u064A\u0629",
-            "-4\u066A \u0625\u0643\u0631\u0627\u0645\u064A\u0629" },
+    ::testing::Values(LabelRow { "english", "Tip - %1", "Tip - 20%", "Tip - -4%" },
+        LabelRow { "german", "Trinkgeld: %1", "Trinkgeld: 20%", "Trinkgeld: -4%" },
+        LabelRow { "french", "Pourboire\u00A0: %1", "Pourboire\u00A0: 20%", "Pourboire\u00A0: -4%" },
+        LabelRow { "spanish", "Propina - %1", "Propina - 20%", "Propina - -4%" },
+        LabelRow { "arabic", "\u0627\u0644\u0625\u0643\u0631\u0627\u0645\u064A\u0629 - %1",
+            "\u0627\u0644\u0625\u0643\u0631\u0627\u0645\u064A\u0629 - 20%",
+            "\u0627\u0644\u0625\u0643\u0631\u0627\u0645\u064A\u0629 - -4%" },
+        LabelRow { "arabicNumberFirst", "%1 \u0625\u0643\u0631\u0627\u0645\u064A\u0629",
+            "20% \u0625\u0643\u0631\u0627\u0645\u064A\u0629", "-4% \u0625\u0643\u0631\u0627\u0645\u064A\u0629" },
         // A "-" after the number, and digits in the words.
-        LabelRow { "hyphenAfterThePlace", "%1 % Trinkgeld-Anteil", "20 % Trinkgeld-Anteil", "-4 % Trinkgeld-Anteil" },
-        LabelRow { "digitsInTheWords", "Tip for 1 of 2: %1%", "Tip for 1 of 2: 20%", "Tip for 1 of 2: -4%" }),
+        LabelRow { "hyphenAfterThePlace", "%1 Trinkgeld-Anteil", "20% Trinkgeld-Anteil", "-4% Trinkgeld-Anteil" },
+        LabelRow { "digitsInTheWords", "Tip for 1 of 2: %1", "Tip for 1 of 2: 20%", "Tip for 1 of 2: -4%" }),
     testing::RowName {});
 
 struct BrokenLabelRow
@@ -152,7 +152,7 @@ TEST_P(BrokenTipLabelWords, KeepTheEnglishLabel)
     words.tipLabel = GetParam().pattern;
     engine.calculator.setWords(words);
     engine.calculator.tipSlider(0.2F);
-    EXPECT_EQ(engine.calculator.words().tipLabel, "Tip - %1%");
+    EXPECT_EQ(engine.calculator.words().tipLabel, "Tip - %1");
     EXPECT_EQ(engine.calculator.lblTip(), "Tip - 20%");
     EXPECT_EQ(engine.calculator.lblTipAmount(), "$20.00");
 }
@@ -177,9 +177,9 @@ TEST(CalculatorWords, ChangingTheWordsKeepsTheCalculation)
     const std::string total = engine.calculator.lblTotalBill();
 
     CalculatorWords german;
-    german.tipLabel = "Trinkgeld: %1 %";
+    german.tipLabel = "Trinkgeld: %1";
     engine.calculator.setWords(german);
-    EXPECT_EQ(engine.calculator.lblTip(), "Trinkgeld: -4 %");
+    EXPECT_EQ(engine.calculator.lblTip(), "Trinkgeld: -4%");
     EXPECT_EQ(engine.calculator.lblTotalBill(), total);
     EXPECT_EQ(engine.calculator.doubleTip(), -4.0);
 

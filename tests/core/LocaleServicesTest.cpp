@@ -232,6 +232,52 @@ INSTANTIATE_TEST_SUITE_P(
         DigitsRow{"empty", "ar_SA", "", ""}),
     testing::RowName{});
 
+// Percentages and counts as a screen shows them, written out by hand in each
+// locale's own form; 1000 shows that neither is grouped.
+struct PercentRow
+{
+    std::string_view name;
+    std::string_view locale;
+    std::string_view fifteen;
+    std::string_view minusFive;
+    std::string_view thousand;
+    std::string_view count; // wholeNumber of 1000
+};
+
+class PercentText : public ::testing::TestWithParam<PercentRow>
+{
+};
+
+TEST_P(PercentText, TakesTheLocalesPercentFormAndDigits)
+{
+    const auto &row = GetParam();
+    CORVELLA_REQUIRE_LOCALE(locale, row.locale);
+    EXPECT_EQ(localeservices::percentText(locale, 15), row.fifteen);
+    EXPECT_EQ(localeservices::percentText(locale, -5), row.minusFive);
+    EXPECT_EQ(localeservices::percentText(locale, 1000), row.thousand);
+    EXPECT_EQ(localeservices::wholeNumber(locale, 1000), row.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, PercentText,
+    ::testing::Values(PercentRow { "enUS", "en_US", "15%", "-5%", "1000%", "1000" },
+        // A no-break space (U+00A0) before the sign.
+        PercentRow { "deDE", "de_DE", "15\u00A0%", "-5\u00A0%", "1000\u00A0%", "1000" },
+        // Also U+00A0 in the ICU of Debian 12, not the narrow U+202F French
+        // typography sets before "!" or "?".
+        PercentRow { "frFR", "fr_FR", "15\u00A0%", "-5\u00A0%", "1000\u00A0%", "1000" },
+        PercentRow { "esES", "es_ES", "15\u00A0%", "-5\u00A0%", "1000\u00A0%", "1000" },
+        // Arabic-Indic digits, the Arabic percent sign U+066A and an Arabic
+        // letter mark (U+061C) that keeps the sign with its number in a line
+        // of either direction; the minus carries one in front too.
+        PercentRow { "arEG", "ar_EG", "\u0661\u0665\u066A\u061C", "\u061C-\u0665\u066A\u061C",
+            "\u0661\u0660\u0660\u0660\u066A\u061C", "\u0661\u0660\u0660\u0660" },
+        // The sign before the number.
+        PercentRow { "trTR", "tr_TR", "%15", "-%5", "%1000", "1000" },
+        // Chakma digits take two UTF-16 units each and the amounts keep the
+        // Latin ones (see LocalDigits): so does the percentage.
+        PercentRow { "supplementaryChakma", "ccp", "15%", "-5%", "1000%", "1000" }),
+    testing::RowName {});
+
 TEST(LocalDigits, LeavesOtherScriptsDigitsAlone)
 {
     const Locale arabic("ar_SA");

@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <random>
 
 namespace corvella {
@@ -340,7 +342,14 @@ TEST_P(Steppers, RoundAndDeriveTheRest)
     EXPECT_DOUBLE_EQ(read(engine.calculator.lblTipPerson()), testing::shownAmount(locale, row.tipPerson));
     EXPECT_DOUBLE_EQ(read(engine.calculator.lblTotalAmount()), testing::shownAmount(locale, row.totalPerson));
     EXPECT_EQ(engine.calculator.doubleTip(), row.tip);
-    EXPECT_EQ(engine.calculator.lblTip(), "Tip - " + std::to_string(static_cast<int>(row.tip)) + "%");
+    // The label's percentage in the locale's percent form (the forms
+    // themselves: LocaleServicesTest); its number, read in ASCII digits, is the tip.
+    const std::string label = localeservices::asciiDigits(locale, engine.calculator.lblTip());
+    ASSERT_TRUE(label.starts_with("Tip - ")) << label;
+    std::string number;
+    std::copy_if(label.begin() + 6, label.end(), std::back_inserter(number),
+        [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+    EXPECT_EQ(number, std::to_string(static_cast<int>(row.tip))) << label;
     EXPECT_EQ(engine.view.sliders, (std::vector<Slider>{{static_cast<float>(row.tip / 100.0), true}}));
     EXPECT_EQ(engine.store.valueForKey(keys::tipValue), SettingValue{std::trunc(static_cast<double>(row.slider * 100.0F))});
 }

@@ -66,13 +66,11 @@ struct LabelWords
     std::string_view before, after;
 };
 
+// The place holds the percentage with its sign, as the locale writes it.
 constexpr std::array<LabelWords, 6> twinLabels = { {
-    { "Tip - ", "%" },
-    { "Trinkgeld: ", " %" },
-    { "", "\u066A \u0625\u0643\u0631\u0627\u0645\u064A\u0629" }, // the number first, the Arabic percent sign
-    { "Propina - ", " %" },
-    { "", " % Trinkgeld-Anteil" }, // a "-" after the number
-    { "Tip for 1 of 2: ", "%" }, // digits in the words
+    { "Tip - ", "" }, { "Trinkgeld: ", "" }, { "", " \u0625\u0643\u0631\u0627\u0645\u064A\u0629" }, // the number first
+    { "Propina - ", "" }, { "", " Trinkgeld-Anteil" }, // a "-" after the number
+    { "Tip for 1 of 2: ", "" }, // digits in the words
 } };
 
 [[noreturn]] void fail(const char *what, const std::string &text)
@@ -236,6 +234,7 @@ public:
 
     [[nodiscard]] const TipCalculator &calculator() const { return m_calculator; }
     [[nodiscard]] const LabelWords &labelWords() const { return m_labelWords; }
+    [[nodiscard]] const Locale &locale() const { return m_locale; }
 
     void apply(const Step &step)
     {
@@ -344,17 +343,22 @@ private:
     LabelWords m_labelWords = twinLabels[0];
 };
 
-// The first screen's English label gives the percentage; the twin must show
-// the same in its own words, and everything else alike.
+// The first screen's English label gives the percentage, in the locale's
+// percent form; the twin must show the same in its own words, and everything
+// else alike.
 void checkTwins(const Screen &screen, const Screen &twin)
 {
-    static const std::regex englishLabel("Tip - (-?[0-9]+)%");
+    static const std::string english = "Tip - ";
+    // Whatever the locale's sign and marks, one whole number.
+    static const std::regex wholeNumber("[^0-9]*-?[0-9]+[^0-9]*");
     const std::string &label = screen.calculator().lblTip();
-    std::smatch match;
-    if (!std::regex_match(label, match, englishLabel))
+    if (!label.starts_with(english))
+        fail("the tip label lost its words", label);
+    const std::string percentage = label.substr(english.size());
+    if (!std::regex_match(localeservices::asciiDigits(screen.locale(), percentage), wholeNumber))
         fail("the tip label is not a whole percentage", label);
     const LabelWords &words = twin.labelWords();
-    const std::string twinLabel = std::string(words.before) + match[1].str() + std::string(words.after);
+    const std::string twinLabel = std::string(words.before) + percentage + std::string(words.after);
     if (twin.calculator().lblTip() != twinLabel)
         fail("the translated tip label shows another percentage", twin.calculator().lblTip() + " for " + label);
 

@@ -3,6 +3,7 @@
 #include "app/Translations.h"
 #include "common/QtTestSupport.h"
 #include "common/QuickTestSupport.h"
+#include "common/ScopedEnv.h"
 #include "core/SettingsKeys.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
@@ -23,8 +24,12 @@ namespace corvella::testing {
 namespace {
 
 // What a person reads in each language, written out from the catalogues by
-// hand: the menu button's name, the tip label at the default 15 %, the name
-// of the "+" that rounds the total, and the direction the window reads in.
+// hand: the menu button's name, the tip label at the default 15 % (its
+// percentage as the money locale writes it: a no-break space U+00A0 before
+// "%" in de_DE, fr_FR and es_ES, Arabic-Indic digits, the Arabic percent sign
+// and an Arabic letter mark U+061C in ar_EG), the name of the "+" that rounds
+// the total, the direction the window reads in, the money locale and its
+// digits for one and two persons.
 struct LanguageCase
 {
     const char *name;
@@ -33,14 +38,19 @@ struct LanguageCase
     const char *tipLabel;
     const char *roundTotalUp;
     bool rightToLeft;
+    const char *moneyLocale;
+    const char *onePerson;
+    const char *twoPersons;
 };
 
 const LanguageCase languageCases[] = {
-    { "English", "en", "Menu", "Tip - 15%", "Round total up", false },
-    { "German", "de", "Menü", "Trinkgeld – 15\u00a0%", "Gesamtbetrag aufrunden", false },
-    { "French", "fr", "Menu", "Pourboire – 15\u202f%", "Arrondir le total à l’unité supérieure", false },
-    { "Spanish", "es", "Menú", "Propina – 15\u00a0%", "Redondear el total hacia arriba", false },
-    { "Arabic", "ar", "القائمة", "البقشيش – 15٪", "تقريب الإجمالي للأعلى", true },
+    { "English", "en", "Menu", "Tip - 15%", "Round total up", false, "en_US.UTF-8", "1", "2" },
+    { "German", "de", "Menü", "Trinkgeld – 15\u00a0%", "Gesamtbetrag aufrunden", false, "de_DE.UTF-8", "1", "2" },
+    { "French", "fr", "Menu", "Pourboire – 15\u00a0%", "Arrondir le total à l’unité supérieure", false, "fr_FR.UTF-8",
+        "1", "2" },
+    { "Spanish", "es", "Menú", "Propina – 15\u00a0%", "Redondear el total hacia arriba", false, "es_ES.UTF-8", "1",
+        "2" },
+    { "Arabic", "ar", "القائمة", "الإكرامية – ١٥٪\u061C", "تقريب الإجمالي للأعلى", true, "ar_EG.UTF-8", "١", "٢" },
 };
 const LanguageCase &arabic = languageCases[4];
 
@@ -89,6 +99,7 @@ protected:
         OffscreenApp::SetUp();
         JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
         stored.setValue(keys::isWelcom, true);
+        moneyLocale.emplace("LC_ALL", GetParam().moneyLocale);
         translations.emplace(QLocale(QString::fromLatin1(GetParam().language)));
         app.emplace(LaunchOptions {});
         ASSERT_TRUE(app->start());
@@ -103,6 +114,7 @@ protected:
     {
         app.reset();
         translations.reset();
+        moneyLocale.reset();
         QGuiApplication::setPalette(QPalette());
     }
 
@@ -132,6 +144,7 @@ protected:
         return found;
     }
 
+    std::optional<ScopedEnv> moneyLocale;
     std::optional<Translations> translations;
     std::optional<DesktopApp> app;
     QQuickWindow *window = nullptr;
@@ -158,12 +171,12 @@ TEST_P(LanguagesTest, TheCalculatorSpeaksTheLanguageAndReadsInItsDirection)
     const auto numberAt = [strip](const char *number) -> std::optional<double> {
         const auto cells = strip->childItems();
         for (QQuickItem *cell : cells)
-            if (cell->property("number").toString() == QLatin1String(number))
+            if (cell->property("number").toString() == QString::fromUtf8(number))
                 return cell->mapToScene(QPointF(cell->width() / 2, 0)).x();
         return std::nullopt;
     };
-    ASSERT_TRUE(spinUntil([&] { return numberAt("1") && numberAt("2"); }));
-    EXPECT_EQ(*numberAt("2") < *numberAt("1"), c.rightToLeft);
+    ASSERT_TRUE(spinUntil([&] { return numberAt(c.onePerson) && numberAt(c.twoPersons); }));
+    EXPECT_EQ(*numberAt(c.twoPersons) < *numberAt(c.onePerson), c.rightToLeft);
     strip->forceActiveFocus();
     QTest::keyClick(window, c.rightToLeft ? Qt::Key_Left : Qt::Key_Right);
     EXPECT_TRUE(spinUntil([strip] { return strip->property("value").toInt() == 2; }))
@@ -212,7 +225,9 @@ TEST_P(ArabicWindowTest, ArabicIndicDigitsTypeTheSameBillAsAsciiOnes)
     ASSERT_NE(field, nullptr);
     field->forceActiveFocus();
     typeText(window, QStringLiteral("42"));
-    ASSERT_TRUE(spinUntil([&] { return shown("lblTotalBill").contains(u'4'); })) << shown("lblTotalBill").toStdString();
+    // 42 and 15 %: 48.30, in ar_EG's Arabic-Indic digits.
+    ASSERT_TRUE(spinUntil([&] { return shown("lblTotalBill").contains(QString::fromUtf8("٤٨")); }))
+        << shown("lblTotalBill").toStdString();
     const QString fromAscii = shown("lblTotalBill");
 
     QQuickItem *clear = item("clearButton");

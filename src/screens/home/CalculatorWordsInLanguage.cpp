@@ -13,8 +13,8 @@ struct Word
 };
 
 // Translated in the "Calculator" context; the patterns' places are filled by the core.
-constexpr Word tipLabel
-    = QT_TRANSLATE_NOOP3("Calculator", "Tip - %1%", "The tip label above the slider; %1 is the whole percentage (15).");
+constexpr Word tipLabel = QT_TRANSLATE_NOOP3("Calculator", "Tip - %1",
+    "The tip label above the slider; %1 is the percentage with its sign as the user's locale writes it (15%).");
 constexpr Word heading = QT_TRANSLATE_NOOP3("Calculator", "Receipt | %1", "The receipt's first line; %1 is the date.");
 constexpr Word subtotal = QT_TRANSLATE_NOOP3(
     "Calculator", "Subtotal: %1", "A receipt line; %1 is the bill as typed, with its currency symbol.");

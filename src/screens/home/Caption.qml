@@ -10,7 +10,8 @@ ThemedText {
 
     Layout.fillWidth: true
     fontSizeMode: Text.HorizontalFit
-    minimumPixelSize: 10
+    // Small enough for "Pourboire par personne" in half a phone's card.
+    minimumPixelSize: 9
     elide: Text.ElideRight
 
     halo: colors.textHalo

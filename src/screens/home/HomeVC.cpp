@@ -31,6 +31,8 @@
 namespace corvella {
 namespace {
 
+constexpr QChar leftToRightMark(0x200E);
+
 QString fromEngine(const std::string &text)
 {
     return QString::fromStdString(text);
@@ -195,9 +197,14 @@ void HomeVC::steperTotal(double value)
     mirror();
 }
 
-QString HomeVC::personText(int row)
+QString HomeVC::personText(int row) const
 {
-    return QString::number(row + 1);
+    return fromEngine(localeservices::wholeNumber(m_calculator.locale(), static_cast<std::int64_t>(row) + 1));
+}
+
+QString HomeVC::sliderMaximumText() const
+{
+    return fromEngine(localeservices::percentText(m_calculator.locale(), std::llround(m_sliderMaximum * 100.0)));
 }
 
 double HomeVC::sliderStep(double value, int delta) const
@@ -279,7 +286,16 @@ void HomeVC::shareReceipt(const QRectF &anchor)
     const QDate day(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
         static_cast<int>(static_cast<unsigned>(date.day())));
     //: The name a saved receipt is offered under, before ".txt"; %1 is the receipt's date as 2026-12-16.
-    const QString fileName = tr("Receipt %1").arg(day.toString(Qt::ISODate));
+    const QString pattern = tr("Receipt %1");
+    QString dateText = day.toString(Qt::ISODate);
+    // In a name that reads from the right, the date would take the right-to-left
+    // order of its surroundings and ".txt" would stand on the far side of it
+    // ("txt.2026-12-16 إيصال"). A left-to-right mark in front of the date keeps
+    // date and extension one run, "2026-12-16.txt", within the name itself, so
+    // the name starts with its first word and still ends in ".txt".
+    if (pattern.isRightToLeft())
+        dateText.prepend(leftToRightMark);
+    const QString fileName = pattern.arg(dateText);
     m_services.presenter.presentShareSheet(this, ShareContent { QString::fromStdString(*text), {}, anchor, fileName });
 }
 

@@ -45,6 +45,8 @@ class HomeVC final : public corvella::ScreenController, private CalculatorView
     Q_PROPERTY(bool amountFocused READ isAmountFocused NOTIFY amountFocusedChanged)
     Q_PROPERTY(double sliderValue READ sliderValue NOTIFY sliderValueChanged)
     Q_PROPERTY(double sliderMaximum READ sliderMaximum NOTIFY sliderMaximumChanged)
+    // The slider's maximum as a percentage in the money locale's form ("30%", "30 %").
+    Q_PROPERTY(QString sliderMaximumText READ sliderMaximumText NOTIFY sliderMaximumChanged)
     Q_PROPERTY(int numberOfItems READ numberOfItems NOTIFY carouselReloaded)
     // The strip's numbers are white: read from "BGColor" whenever the strip reloads.
     Q_PROPERTY(bool themed READ isThemed NOTIFY carouselReloaded)
@@ -100,8 +102,9 @@ public:
     // The view reports every focus change of the field (a click, Tab, or the
     // focus this controller asked for).
     Q_INVOKABLE void amountFocusMoved(bool focused);
-    // The number the person strip shows for `row`.
-    [[nodiscard]] static QString personText(int row);
+    // The number the person strip shows for `row`, in the money locale's
+    // digits like the results.
+    [[nodiscard]] QString personText(int row) const;
     // The slider value one whole percent along from `value`, for the arrow
     // keys: half a percent past the step, so the engine's truncation of the
     // single-precision value lands on the step itself.
@@ -133,6 +136,7 @@ public:
     [[nodiscard]] bool isAmountFocused() const { return m_amountFocused; }
     [[nodiscard]] double sliderValue() const { return m_sliderValue; }
     [[nodiscard]] double sliderMaximum() const { return m_sliderMaximum; }
+    [[nodiscard]] QString sliderMaximumText() const;
     [[nodiscard]] int numberOfItems() const;
     [[nodiscard]] bool isThemed() const;
     [[nodiscard]] ThemeLook *look() { return &m_look; }

@@ -191,7 +191,7 @@ QQuickItem *PersonCarousel::cellFor(int row)
 
 void PersonCarousel::configure(QQuickItem *cell, int row) const
 {
-    cell->setProperty("number", HomeVC::personText(row));
+    cell->setProperty("number", m_controller ? m_controller->personText(row) : QString::number(row + 1));
     cell->setProperty("themed", m_controller && m_controller->isThemed());
 }
 

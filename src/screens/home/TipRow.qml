@@ -45,11 +45,14 @@ ColumnLayout {
         }
         ThemedText {
             halo: tip.colors.textHalo
-            text: qsTr("max %1%").arg(Math.round(tip.controller.sliderMaximum * 100))
+            objectName: "lblTipMaximum"
+            //: Beside the tip label; %1 is the slider's maximum with its percent sign, as "30%".
+            text: qsTr("max %1").arg(tip.controller.sliderMaximumText)
             color: tip.colors.secondaryLabel
             font.pixelSize: Theme.subheadSize
             Accessible.role: Accessible.StaticText
-            Accessible.name: qsTr("Maximum tip %1%").arg(Math.round(tip.controller.sliderMaximum * 100))
+            //: Read by a screen reader; %1 is the slider's maximum with its percent sign, as "30%".
+            Accessible.name: qsTr("Maximum tip %1").arg(tip.controller.sliderMaximumText)
         }
     }
 

@@ -1,5 +1,7 @@
 #include "screens/menu/LeftmenuVC.h"
 
+#include "core/Locale.h"
+#include "core/LocaleServices.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "corvella/BuildConfig.h"
@@ -28,6 +30,13 @@ namespace corvella {
 namespace {
 
 enum Section { ThemeAndLimits = 0, StoreAndSupport = 1, Documents = 2 };
+
+// The limits are numbers beside the calculator's: written like its results,
+// in the user's money locale.
+Locale moneyLocale()
+{
+    return currentLocale(LocaleCategory::Money);
+}
 
 template <std::size_t N> QStringList titles(const std::array<const char *, N> &list)
 {
@@ -86,11 +95,12 @@ SideCell LeftmenuVC::cellForRow(int section, int row) const
     cell.row = row;
     cell.lblName = m_array[static_cast<std::size_t>(section)][row];
     if (section == ThemeAndLimits && row == 1) {
-        cell.lblLimit
-            = QString::number(m_services.settings.integerForKey(keys::maxTip)) + QLatin1String(menu::percentSuffix);
+        cell.lblLimit = QString::fromStdString(
+            localeservices::percentText(moneyLocale(), m_services.settings.integerForKey(keys::maxTip)));
         cell.limitHidden = false;
     } else if (section == ThemeAndLimits && row == 2) {
-        cell.lblLimit = QString::number(m_services.settings.integerForKey(keys::maxPerson));
+        cell.lblLimit = QString::fromStdString(
+            localeservices::wholeNumber(moneyLocale(), m_services.settings.integerForKey(keys::maxPerson)));
         cell.limitHidden = false;
     }
     cell.imgMenu = QStringLiteral("%1-%2").arg(section).arg(row);
@@ -209,7 +219,7 @@ void LeftmenuVC::openThemeScreen()
 
 void LeftmenuVC::openLimitPicker(const LimitPicker &limit)
 {
-    const QStringList rows = limit.rowTexts();
+    const QStringList rows = limit.rowTexts(moneyLocale());
     auto *picker = new PickerViewController(m_services, QCoreApplication::translate(menu::textContext, limit.title), rows,
         limit.openingRow(m_services.settings.integerForKey(limit.key)));
     QPointer<LeftmenuVC> self(this);

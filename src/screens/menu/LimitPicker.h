@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Locale.h"
 #include "core/SettingsKeys.h"
 #include "screens/menu/MenuConstants.h"
 
@@ -18,13 +19,14 @@ struct LimitPicker
     const char *title;
     long long top;
 
-    // "1", "2", ... up to the top: made each time a picker opens.
-    [[nodiscard]] QStringList rowTexts() const;
+    // "1", "2", ... up to the top, in the locale's digits (those of the
+    // money locale, like every number beside them): made each time a picker opens.
+    [[nodiscard]] QStringList rowTexts(const Locale &locale) const;
     // The row of a stored value v is v - 1; a value outside the range (never
     // written by the app itself) opens on the nearest end.
     [[nodiscard]] int openingRow(long long value) const;
-    // Stores the number of a chosen row's text under the key; false (and
-    // nothing stored) when the text is not a whole number.
+    // Stores the number of a chosen row's text, in the digits of any script,
+    // under the key; false (and nothing stored) when the text is not a whole number.
     bool store(SettingsStore &settings, const QString &chosen) const;
 };
 

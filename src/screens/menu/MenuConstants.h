@@ -25,9 +25,6 @@ inline constexpr double sectionGap = 10.0;
 inline constexpr double contentInsetTop = 20.0;
 inline constexpr double groupCornerRadius = 7.0;
 
-// The value labels: the tip limit with a percent sign, the split limit bare.
-inline constexpr auto percentSuffix = "%";
-
 // Share.
 inline constexpr auto recommendationText
     = QT_TRANSLATE_NOOP("Menu", "Hey! I recommend you to download the best Corvella App.");

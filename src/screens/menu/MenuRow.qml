@@ -86,6 +86,10 @@ Item {
             color: cell.titleColor
             halo: cell.textHalo
             font.pixelSize: cell.pad ? 21 : 16
+            // A long title ("Nombre maximal de personnes" in a narrow window)
+            // takes a second line rather than losing its end.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
 

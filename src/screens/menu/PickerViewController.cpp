@@ -130,9 +130,20 @@ int PickerViewController::clampedRow(long long row) const
 
 int PickerViewController::firstRowStartingWith(const QString &prefix) const
 {
-    const auto it = std::find_if(
-        m_data.cbegin(), m_data.cend(), [&prefix](const QString &text) { return text.startsWith(prefix); });
+    const auto it = std::find_if(m_data.cbegin(), m_data.cend(),
+        [&prefix](const QString &text) { return latinDigits(text).startsWith(prefix); });
     return it == m_data.cend() ? -1 : static_cast<int>(it - m_data.cbegin());
+}
+
+QString PickerViewController::latinDigits(const QString &text)
+{
+    QString latin;
+    latin.reserve(text.size());
+    // QChar::digitValue knows the digits of the Basic Multilingual Plane; a
+    // digit beyond it (two units) stays as it is.
+    for (const QChar ch : text)
+        latin.append(ch.isDigit() && ch.digitValue() >= 0 ? QChar(static_cast<char16_t>(u'0' + ch.digitValue())) : ch);
+    return latin;
 }
 
 } // namespace corvella

@@ -66,6 +66,11 @@ public:
     [[nodiscard]] bool isPad() const;
     [[nodiscard]] static int pageRowCount() { return pageRows; }
 
+    // The text with every decimal digit of any script ("١٢", "१२") as its
+    // ASCII digit, everything else kept: rows may show the locale's digits
+    // while keys type ASCII ones.
+    [[nodiscard]] static QString latinDigits(const QString &text);
+
 Q_SIGNALS:
     void selectedRowChanged();
 

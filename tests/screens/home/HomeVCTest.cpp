@@ -13,8 +13,10 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
+#include <unicode/ubidi.h>
 
 #include <cstdlib>
 #include <optional>
@@ -402,13 +404,52 @@ TEST_F(HomeVCTest, ResultsShowTheMoneyLocalesDigitsAndTheFieldKeepsTheKeypads)
     HomeVC &screen = show();
     type(QString::fromUtf8("٤٢"));
     EXPECT_TRUE(screen.txtAmount().endsWith(QStringLiteral("42"))) << screen.txtAmount().toStdString();
-    EXPECT_EQ(screen.lblTip(), QString::fromUtf8("Tip - ١٥%"));
+    // The percentage too, with the Arabic percent sign and its letter mark (U+061C).
+    EXPECT_EQ(screen.lblTip(), QString::fromUtf8("Tip - ١٥٪\u061C"));
     // 42 and 15 %: a total of 48.30.
     EXPECT_TRUE(screen.lblTotalBill().contains(QString::fromUtf8("٤٨"))) << screen.lblTotalBill().toStdString();
     EXPECT_TRUE(screen.lblTotalBill().contains(QString::fromUtf8("٣٠"))) << screen.lblTotalBill().toStdString();
     for (const QString &result : results())
         EXPECT_FALSE(result.contains(QRegularExpression(QStringLiteral("[0-9]")))) << result.toStdString();
 }
+
+// Every number the screen shows is written like the results, in the money
+// locale's digits, and a percentage in its percent form: the tip label, the
+// slider's maximum and the person strip's numbers, with the English words.
+struct NumbersCase
+{
+    const char *name;
+    const char *locale;
+    const char *tipLabel;
+    const char *sliderMaximum;
+    const char *firstPerson;
+    const char *twelfthPerson;
+};
+
+class HomeNumbers : public HomeVCTest, public ::testing::WithParamInterface<NumbersCase>
+{
+};
+
+TEST_P(HomeNumbers, FollowTheMoneyLocale)
+{
+    const NumbersCase &c = GetParam();
+    const ScopedEnv locale("LC_ALL", c.locale);
+    p.settings.setInteger(25, keys::maxTip);
+    HomeVC &screen = show();
+    EXPECT_EQ(screen.lblTip(), QString::fromUtf8(c.tipLabel));
+    EXPECT_EQ(screen.sliderMaximumText(), QString::fromUtf8(c.sliderMaximum));
+    EXPECT_EQ(screen.personText(0), QString::fromUtf8(c.firstPerson));
+    EXPECT_EQ(screen.personText(11), QString::fromUtf8(c.twelfthPerson));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, HomeNumbers,
+    ::testing::Values(
+        // Arabic-Indic digits; the Arabic percent sign U+066A and a letter mark U+061C.
+        NumbersCase { "Egypt", "ar_EG.UTF-8", "Tip - ١٥٪\u061C", "٢٥٪\u061C", "١", "١٢" },
+        // A no-break space before the sign.
+        NumbersCase { "Germany", "de_DE.UTF-8", "Tip - 15\u00A0%", "25\u00A0%", "1", "12" },
+        NumbersCase { "UnitedStates", "en_US.UTF-8", "Tip - 15%", "25%", "1", "12" }),
+    RowName {});
 
 TEST_F(HomeVCTest, ComingBackHidesTheNavigationBarAnimated)
 {
@@ -636,6 +677,61 @@ TEST_F(HomeVCTest, ShareHandsTheReceiptToTheShareSheetOnceSomethingIsTyped)
     EXPECT_EQ(text.section(u'\n', 0, 0),
         QStringLiteral("Receipt | ")
             + QLocale(QLocale::English, QLocale::UnitedStates).toString(day, QStringLiteral("MMM d, yyyy")));
+}
+
+// Answers the receipt's file name in Arabic, as the Arabic catalogue does.
+class ArabicReceiptName : public QTranslator
+{
+public:
+    [[nodiscard]] bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QByteArrayView(context) == "corvella::HomeVC" && QByteArrayView(source) == "Receipt %1")
+            return QString::fromUtf8("إيصال %1");
+        return {};
+    }
+};
+
+// The visual order, left to right, in which a line of the given base
+// direction shows `text` (as the Unicode bidirectional algorithm lays it out),
+// without its invisible marks.
+QString shownOrder(const QString &text, bool rightToLeft)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UBiDi *bidi = ubidi_open();
+    const std::u16string units(reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size()));
+    ubidi_setPara(
+        bidi, units.data(), static_cast<int32_t>(units.size()), rightToLeft ? UBIDI_RTL : UBIDI_LTR, nullptr, &status);
+    std::u16string shown(units.size(), u'\0');
+    const int32_t length = ubidi_writeReordered(
+        bidi, shown.data(), static_cast<int32_t>(shown.size()), UBIDI_REMOVE_BIDI_CONTROLS, &status);
+    ubidi_close(bidi);
+    if (U_FAILURE(status))
+        return {};
+    return QString::fromUtf16(shown.data(), length);
+}
+
+// In Arabic the name reads from the right: its date and ".txt" must still
+// stand together, "2026-12-16.txt", not "txt.2026-12-16", in the save
+// dialog's field and in a file manager. The saved name still begins with
+// its word and ends in ".txt".
+TEST_F(HomeVCTest, AnArabicReceiptNameKeepsItsDateAndExtensionTogether)
+{
+    ArabicReceiptName arabic;
+    QCoreApplication::installTranslator(&arabic);
+    HomeVC &screen = show();
+    type(QStringLiteral("100"));
+    screen.buttonTapped(HomeVC::Share);
+    QCoreApplication::removeTranslator(&arabic);
+    ASSERT_EQ(p.presenter.shares.size(), 1u);
+    const QString name = p.presenter.shares[0].content.fileName;
+    const QString date = name.right(10);
+    ASSERT_TRUE(QDate::fromString(date, Qt::ISODate).isValid()) << name.toStdString();
+    // The word, a space, a left-to-right mark, the date.
+    EXPECT_EQ(name, QString::fromUtf8("إيصال \u200E") + date);
+    // Shown right to left: the date and extension on the left, the word
+    // (its letters in visual order, last letter leftmost) on the right.
+    EXPECT_EQ(shownOrder(name + QStringLiteral(".txt"), true), date + QString::fromUtf8(".txt لاصيإ"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "common/RowName.h"
+#include "common/ScopedEnv.h"
 #include "core/SettingsKeys.h"
 #include "screens/menu/MenuFixture.h"
 
@@ -47,6 +48,53 @@ INSTANTIATE_TEST_SUITE_P(StoredValues, LimitPickerOpening,
         OpeningCase { "SplitHighest", 2, 1000, 999 }, OpeningCase { "TipAboveRange", 1, 101, 99 },
         OpeningCase { "SplitFarAboveRange", 2, 5000, 999 }, OpeningCase { "TipZero", 1, 0, 0 },
         OpeningCase { "SplitNegative", 2, -7, 0 }),
+    RowName {});
+
+// The limits and the picker's rows are numbers beside the calculator's, and
+// are written like them, in the money locale: its digits, and the tip limit
+// in its percent form. Typed digits still find a row, and a chosen row is
+// stored as its number.
+struct LocaleCase
+{
+    const char *name;
+    const char *locale;
+    const char *tipLimit; // 30 %
+    const char *splitLimit; // 30
+    const char *row42;
+    const char *storedLimit; // the split limit after choosing 12
+};
+
+class LimitsInTheMoneyLocale : public MenuFixture, public ::testing::WithParamInterface<LocaleCase>
+{
+};
+
+TEST_P(LimitsInTheMoneyLocale, ShowItsDigitsAndPercentForm)
+{
+    const LocaleCase &c = GetParam();
+    const ScopedEnv locale("LC_ALL", c.locale);
+    show();
+    EXPECT_EQ(limitLabel(1), QString::fromUtf8(c.tipLimit));
+    EXPECT_EQ(limitLabel(2), QString::fromUtf8(c.splitLimit));
+
+    menu->didSelectRow(0, 2);
+    PickerViewController *shown = picker();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->data().at(41), QString::fromUtf8(c.row42));
+    EXPECT_EQ(shown->data().at(29), QString::fromUtf8(c.splitLimit));
+    shown->typeDigit(1);
+    shown->typeDigit(2);
+    EXPECT_EQ(shown->selectedRow(), 11);
+    shown->selectButtonTapped();
+    EXPECT_EQ(p.settings.integerForKey(keys::maxPerson), 12);
+    EXPECT_EQ(limitLabel(2), QString::fromUtf8(c.storedLimit));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LimitsInTheMoneyLocale,
+    ::testing::Values(
+        // Arabic-Indic digits; the Arabic percent sign U+066A and a letter mark U+061C.
+        LocaleCase { "Egypt", "ar_EG.UTF-8", "٣٠٪\u061C", "٣٠", "٤٢", "١٢" },
+        // A no-break space before the sign.
+        LocaleCase { "Germany", "de_DE.UTF-8", "30\u00A0%", "30", "42", "12" }),
     RowName {});
 
 // ---- choosing ----------------------------------------------------------------
