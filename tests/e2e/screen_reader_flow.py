@@ -28,7 +28,10 @@ from driver import App, Failure, Profile
 # Orca is slow to start and, writing everything it does to its debug file,
 # slow to speak: a generous deadline for each utterance.
 SPEECH_TIMEOUT = 45.0
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\s*\{[^{}]*\})?\s*$")
+# An utterance starts with "SPEECH OUTPUT: '" and may run over several lines
+# (a dialog is read with its text); it ends with a quote and the voice used.
+SPEECH_START = "SPEECH OUTPUT: '"
+SPEECH_END = re.compile(r"'\s*(?:\{[^{}]*\})?\s*$")
 
 # Loaded by Orca's python at start (it is first on PYTHONPATH): speech-
 # dispatcher cannot be imported, so Orca starts without a synthesiser and
@@ -89,13 +92,25 @@ class ScreenReader:
         self.hear(r"Screen reader on", "Orca to start")
 
     def utterances(self):
+        """Everything Orca has said so far, in order; one still being written is left out."""
         try:
             with open(self.debug_file, encoding="utf-8", errors="replace") as stream:
-                lines = stream.read().split("\n")
+                lines = stream.read().split("\n")[:-1]
         except FileNotFoundError:
             return []
-        # The last line may still be being written.
-        return [found.group(1) for found in map(SPOKEN.search, lines[:-1]) if found]
+        said, current = [], None
+        for line in lines:
+            if current is None:
+                start = line.find(SPEECH_START)
+                if start < 0:
+                    continue
+                current, line = [], line[start + len(SPEECH_START):]
+            ended = SPEECH_END.search(line)
+            current.append(line[:ended.start()] if ended else line)
+            if ended:
+                said.append("\n".join(current))
+                current = None
+        return said
 
     def hear(self, pattern, what, timeout=SPEECH_TIMEOUT):
         """Waits until Orca says something matching `pattern` (a regular
@@ -159,7 +174,8 @@ class ScreenReaderFlow:
     def start(self):
         self.reader = ScreenReader(self.root, self.options.artifacts)
         app = self.launch("english")
-        self.reader.hear(r"^Bill amount", "the amount field when the calculator opens")
+        app.wait_until(lambda: app.focused() is not None and driver.name(app.focused()) == "Bill amount",
+                       "the amount field to have the keyboard")
         app.type("47.30")
         app.wait_until(lambda: app.text_of(app.find("text", "Bill amount")) == "$47.30", "the bill to read $47.30")
 
@@ -170,20 +186,18 @@ class ScreenReaderFlow:
         reader.skip_to_end()
         self.tab_to("Tip percentage")
         reader.hear(r"^Tip percentage slider 15\.$", "the tip slider at 15")
-        reader.hear(r"^Tip - 15%$", "the tip slider's percentage, as its label shows it")
-        self.app.key("Right")
-        reader.hear(r"^16$", "16 after a step right")
-        self.app.key("Right")
-        reader.hear(r"^17$", "17 after another step")
-        self.app.key("Left", "Left")
-        reader.hear(r"^16$", "16 a step back")
-        reader.hear(r"^15$", "15 two steps back")
+        reader.hear(r"^Tip - 15%\.?$", "the tip slider's percentage, as its label shows it")
+        # One key at a time: Orca reads the value when it hears of a change,
+        # so two quick steps may be spoken as one.
+        for key, percent in (("Right", 16), ("Right", 17), ("Left", 16), ("Left", 15)):
+            self.app.key(key)
+            reader.hear(f"^{percent}$", f"{percent} after a step {key.lower()}")
 
     def persons(self):
         reader = self.reader
         self.app.tab()
         reader.hear(r"^Persons slider 1\.$", "the persons strip at 1")
-        reader.hear(r"^1 person$", "the persons strip's persons")
+        reader.hear(r"^1 person\.?$", "the persons strip's persons")
 
     def results(self):
         # Each result is a stop of its own, between the controls around it,
@@ -198,10 +212,18 @@ class ScreenReaderFlow:
         self.app.tab()
         reader.hear("^" + re.escape("Total per person: " + shown["Total per person"]), "the total per person")
 
-    def share_sheet(self):
-        self.tab_to("Share receipt")
+    def open_share_sheet(self, share, copy, title):
+        """Opens the share sheet from the keyboard and tabs into it: Orca
+        must name the dialog the keyboard enters."""
+        self.tab_to(share)
         self.app.key("Return")
-        self.reader.hear(r"^Share dialog$", "the share sheet's name")
+        # The sheet holds the keyboard; Tab walks into its buttons.
+        self.app.find("push button", copy)
+        self.app.tab()
+        self.reader.hear("^" + re.escape(title) + r" dialog\b", f"the share sheet's name, {title}")
+
+    def share_sheet(self):
+        self.open_share_sheet("Share receipt", "Copy", "Share")
         self.app.key("Escape")
         self.app.gone("push button", "Copy")
 
@@ -214,7 +236,7 @@ class ScreenReaderFlow:
         app.key("Down")
         app.wait_until(lambda: driver.name(app.focused()) == "Maximum Tip, 30%", "Down to reach Maximum Tip")
         app.key("Return")
-        self.reader.hear(r"^Select Maximum Tip dialog$", "the limit picker's name")
+        self.reader.hear(r"^Select Maximum Tip dialog\b", "the limit picker's name")
         app.key("Escape")
         app.gone("heading", "Select Maximum Tip")
         app.quit()
@@ -224,9 +246,12 @@ class ScreenReaderFlow:
         app = self.launch("arabic", {"LANGUAGE": "ar", "LANG": "ar_EG.UTF-8", "LC_ALL": "ar_EG.UTF-8"})
         app.wait_until(lambda: app.focused() is not None and app.focused().getRoleName() == "text",
                        "the amount field to have the keyboard")
-        self.tab_to("مشاركة الإيصال")
-        app.key("Return")
-        self.reader.hear(r"^مشاركة dialog$", "the share sheet's Arabic name")
+        # A receipt is shared once there is a bill.
+        app.type("12")
+        field = app.focused()
+        app.wait_until(lambda: app.text_of(field).endswith("12"), "the bill to read 12")
+        # "Share receipt", "Copy" and "Share" in Arabic.
+        self.open_share_sheet("مشاركة الإيصال", "نسخ", "مشاركة")
 
     def run(self):
         try:

@@ -25,7 +25,6 @@ Rectangle {
     readonly property real hairline: 0.5
 
     color: Theme.shadow(0.3)
-    focus: true
 
     // Nothing under the picker takes clicks while it is open.
     MouseArea {
@@ -120,6 +119,11 @@ Rectangle {
             cacheBuffer: 0
             reuseItems: true
             interactive: true
+            // The wheel holds the keyboard, so that a screen reader meets the
+            // picker's dialog and its list as it opens; the keys themselves
+            // go on to the picker, which moves the controller's selection.
+            focus: true
+            keyNavigationEnabled: false
             Accessible.role: Accessible.List
             Accessible.name: root.controller.titleString
 
