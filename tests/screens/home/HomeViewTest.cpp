@@ -510,7 +510,17 @@ TEST_F(HomeView, AScreenReaderReadsEachResultWithItsCaption)
     ASSERT_TRUE(strip && strip->valueInterface());
     EXPECT_EQ(strip->valueInterface()->currentValue().toInt(), 3) << "the strip reads as the persons";
     EXPECT_EQ(strip->valueInterface()->maximumValue().toInt(), 30);
-    EXPECT_EQ(strip->text(QAccessible::Description), QStringLiteral("3 persons"));
+    // After its number, the persons counted (in the catalogue's words).
+    EXPECT_TRUE(strip->text(QAccessible::Description).startsWith(QStringLiteral("3 ")))
+        << strip->text(QAccessible::Description).toStdString();
+
+    carousel->scrollToItem(0, 1, false);
+    turn();
+    QAccessibleInterface *share = QAccessible::queryAccessibleInterface(item("lblTotalAmount"));
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->text(QAccessible::Name), QStringLiteral("Total per person: $115.00"));
+    EXPECT_EQ(strip->valueInterface()->currentValue().toInt(), 1);
+
     // The tip slider reads in whole percents, with the tip label's words: its
     // own fraction, 0.155, would be read out as "0.2" and 16 % alike.
     QAccessibleInterface *tip = nullptr;
@@ -527,13 +537,6 @@ TEST_F(HomeView, AScreenReaderReadsEachResultWithItsCaption)
     key(Qt::Key_Right);
     EXPECT_EQ(tip->valueInterface()->currentValue().toInt(), 16);
     EXPECT_EQ(tip->text(QAccessible::Description), QStringLiteral("Tip - 16%"));
-
-    carousel->scrollToItem(0, 1, false);
-    turn();
-    QAccessibleInterface *share = QAccessible::queryAccessibleInterface(item("lblTotalAmount"));
-    ASSERT_NE(share, nullptr);
-    EXPECT_EQ(share->text(QAccessible::Name), QStringLiteral("Total per person: $115.00"));
-    EXPECT_EQ(strip->valueInterface()->currentValue().toInt(), 1);
 }
 
 // Tab walks the screen in the order it reads, and stops on each result, so
@@ -542,6 +545,7 @@ TEST_F(HomeView, TabStopsOnEveryResultInReadingOrder)
 {
     open(false, {390, 844});
     typeText(QStringLiteral("100"));
+    ASSERT_TRUE(spinUntil([this] { return item("clearFieldButton")->opacity() == 1.0; }));
     const ScreenReaderOn screenReader;
     QStringList visited;
     for (int stop = 0; stop < 15; ++stop) {
