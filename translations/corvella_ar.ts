@@ -478,6 +478,13 @@ App Store</source>
         </message>
     </context>
     <context>
+        <name>SideMenuView</name>
+        <message>
+            <source>Menu</source>
+            <translation>القائمة</translation>
+        </message>
+    </context>
+    <context>
         <name>ThemeView</name>
         <message>
             <source>Themes</source>

@@ -470,6 +470,13 @@ uns im App Store.</translation>
         </message>
     </context>
     <context>
+        <name>SideMenuView</name>
+        <message>
+            <source>Menu</source>
+            <translation>Menü</translation>
+        </message>
+    </context>
+    <context>
         <name>ThemeView</name>
         <message>
             <source>Themes</source>

@@ -470,6 +470,13 @@ en la App Store.</translation>
         </message>
     </context>
     <context>
+        <name>SideMenuView</name>
+        <message>
+            <source>Menu</source>
+            <translation>Menú</translation>
+        </message>
+    </context>
+    <context>
         <name>ThemeView</name>
         <message>
             <source>Themes</source>

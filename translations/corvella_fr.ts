@@ -470,6 +470,13 @@ sur l’App Store.</translation>
         </message>
     </context>
     <context>
+        <name>SideMenuView</name>
+        <message>
+            <source>Menu</source>
+            <translation>Menu</translation>
+        </message>
+    </context>
+    <context>
         <name>ThemeView</name>
         <message>
             <source>Themes</source>

@@ -6,8 +6,8 @@ utterance is a "SPEECH OUTPUT" line. A returning user walks the calculator
 with Tab and the arrow keys, as a blind user does, and Orca must say the tip
 slider's value in whole percents with the tip label's percentage, the
 persons strip's value with its persons, each of the four results, and the
-name of the dialogs met on the way (the share sheet, the limit picker). A
-second launch in Arabic must name the share sheet in Arabic.
+name of the dialogs met on the way (the share sheet, the side menu, a limit
+picker). A second launch in Arabic must name the share sheet in Arabic.
 
 Each expected utterance is waited for, in order, with a generous deadline:
 nothing depends on how fast Orca or the app is.
@@ -231,6 +231,7 @@ class ScreenReaderFlow:
         app = self.app
         self.tab_to("Menu")
         app.key("Return")
+        self.reader.hear(r"^Menu dialog\b", "the side menu's name")
         app.wait_until(lambda: app.focused() is not None and driver.name(app.focused()) == "Theme",
                        "the menu's first row to have the keyboard")
         app.key("Down")

@@ -533,7 +533,9 @@ TEST_F(HomeView, AScreenReaderReadsEachResultWithItsCaption)
     EXPECT_EQ(tip->valueInterface()->maximumValue().toInt(), 30) << "the tip slider reads with its range";
     EXPECT_EQ(tip->valueInterface()->minimumStepSize().toInt(), 1);
     EXPECT_EQ(tip->text(QAccessible::Description), QStringLiteral("Tip - 15%"));
-    item("tipControl")->forceActiveFocus();
+    QQuickItem *control = item("tipControl");
+    ASSERT_NE(control, nullptr);
+    control->forceActiveFocus();
     key(Qt::Key_Right);
     EXPECT_EQ(tip->valueInterface()->currentValue().toInt(), 16);
     EXPECT_EQ(tip->text(QAccessible::Description), QStringLiteral("Tip - 16%"));
