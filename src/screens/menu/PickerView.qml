@@ -25,6 +25,12 @@ Rectangle {
     readonly property real hairline: 0.5
 
     color: Theme.shadow(0.3)
+    // The picker holds the keyboard: a screen reader meets it, inside the
+    // dialog named by its title, as it opens.
+    focus: true
+    Accessible.role: Accessible.Pane
+    Accessible.name: controller.titleString
+    Accessible.focusable: true
 
     // Nothing under the picker takes clicks while it is open.
     MouseArea {
@@ -119,11 +125,6 @@ Rectangle {
             cacheBuffer: 0
             reuseItems: true
             interactive: true
-            // The wheel holds the keyboard, so that a screen reader meets the
-            // picker's dialog and its list as it opens; the keys themselves
-            // go on to the picker, which moves the controller's selection.
-            focus: true
-            keyNavigationEnabled: false
             Accessible.role: Accessible.List
             Accessible.name: root.controller.titleString
 
