@@ -102,7 +102,8 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
     QDir().mkpath(QStringLiteral(CORVELLA_SCREENSHOT_DIR));
     // Each dialog is named by its title for a screen reader.
     const ScreenReaderOn screenReader;
-    auto named = [window](const char *name) { return dialogName(window->findChild<QObject *>(QString::fromLatin1(name))); };
+    auto named
+        = [window](const char *name) { return dialogName(window->findChild<QObject *>(QString::fromLatin1(name))); };
 
     bool removed = false;
     app.services().presenter.presentAlert(nullptr,

@@ -195,7 +195,8 @@ TEST_F(MenuFlowTest, NewLimitsChosenInTheMenuReachTheStripAndTheSlider)
     // picker as a dialog named by its title.
     const ScreenReaderOn screenReader;
     openPicker("menuRow0-2");
-    EXPECT_EQ(dialogName(window->findChild<QObject *>(QStringLiteral("modal"))), QStringLiteral("Select Maximum Split"));
+    EXPECT_EQ(
+        dialogName(window->findChild<QObject *>(QStringLiteral("modal"))), QStringLiteral("Select Maximum Split"));
     key(Qt::Key_1);
     key(Qt::Key_0);
     EXPECT_TRUE(spinUntil([this] { return pickerRow() == 9; })) << pickerRow();

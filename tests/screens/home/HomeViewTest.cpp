@@ -545,7 +545,7 @@ TEST_F(HomeView, AScreenReaderReadsEachResultWithItsCaption)
 // that a screen reader following the keyboard says every one of them.
 TEST_F(HomeView, TabStopsOnEveryResultInReadingOrder)
 {
-    open(false, {390, 844});
+    open(false, { 390, 844 });
     typeText(QStringLiteral("100"));
     ASSERT_TRUE(spinUntil([this] { return item("clearFieldButton")->opacity() == 1.0; }));
     const ScreenReaderOn screenReader;
@@ -559,12 +559,12 @@ TEST_F(HomeView, TabStopsOnEveryResultInReadingOrder)
         }
         key(Qt::Key_Tab);
     }
-    const QStringList expected {QStringLiteral("Bill amount"), QStringLiteral("Clear amount"),
+    const QStringList expected { QStringLiteral("Bill amount"), QStringLiteral("Clear amount"),
         QStringLiteral("Tip percentage"), QStringLiteral("Persons"), QStringLiteral("Tip: $15.00"),
         QStringLiteral("Total: $115.00"), QStringLiteral("Round total down"), QStringLiteral("Round total up"),
         QStringLiteral("Tip per person: $15.00"), QStringLiteral("Total per person: $115.00"),
         QStringLiteral("Round share down"), QStringLiteral("Round share up"), QStringLiteral("Clear"),
-        QStringLiteral("Menu"), QStringLiteral("Share receipt")};
+        QStringLiteral("Menu"), QStringLiteral("Share receipt") };
     EXPECT_EQ(visited, expected) << visited.join(QLatin1Char('|')).toStdString();
 }
 
