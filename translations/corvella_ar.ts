@@ -297,6 +297,18 @@ App Store</source>
                 <numerusform>شخص</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%Ln person(s)</source>
+            <extracomment>What a screen reader says of the persons strip after its number: the persons counted, "3 persons".</extracomment>
+            <translation>
+                <numerusform>%Ln شخص</numerusform>
+                <numerusform>شخص واحد</numerusform>
+                <numerusform>شخصان</numerusform>
+                <numerusform>%Ln أشخاص</numerusform>
+                <numerusform>%Ln شخصًا</numerusform>
+                <numerusform>%Ln شخص</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>PickerView</name>
@@ -463,6 +475,13 @@ App Store</source>
         <message>
             <source>Cancel</source>
             <translation>إلغاء</translation>
+        </message>
+    </context>
+    <context>
+        <name>SideMenuView</name>
+        <message>
+            <source>Menu</source>
+            <translation>القائمة</translation>
         </message>
     </context>
     <context>

@@ -293,6 +293,14 @@ uns im App Store.</translation>
                 <numerusform>Personen</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%Ln person(s)</source>
+            <extracomment>What a screen reader says of the persons strip after its number: the persons counted, "3 persons".</extracomment>
+            <translation>
+                <numerusform>%Ln Person</numerusform>
+                <numerusform>%Ln Personen</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>PickerView</name>
@@ -459,6 +467,13 @@ uns im App Store.</translation>
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SideMenuView</name>
+        <message>
+            <source>Menu</source>
+            <translation>Menü</translation>
         </message>
     </context>
     <context>

@@ -293,6 +293,14 @@ App Store</translation>
                 <numerusform>persons</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%Ln person(s)</source>
+            <extracomment>What a screen reader says of the persons strip after its number: the persons counted, "3 persons".</extracomment>
+            <translation>
+                <numerusform>%Ln person</numerusform>
+                <numerusform>%Ln persons</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>PickerView</name>
@@ -459,6 +467,13 @@ App Store</translation>
         <message>
             <source>Cancel</source>
             <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>SideMenuView</name>
+        <message>
+            <source>Menu</source>
+            <translation>Menu</translation>
         </message>
     </context>
     <context>

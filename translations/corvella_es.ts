@@ -293,6 +293,14 @@ en la App Store.</translation>
                 <numerusform>personas</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%Ln person(s)</source>
+            <extracomment>What a screen reader says of the persons strip after its number: the persons counted, "3 persons".</extracomment>
+            <translation>
+                <numerusform>%Ln persona</numerusform>
+                <numerusform>%Ln personas</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>PickerView</name>
@@ -459,6 +467,13 @@ en la App Store.</translation>
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>SideMenuView</name>
+        <message>
+            <source>Menu</source>
+            <translation>Menú</translation>
         </message>
     </context>
     <context>

@@ -293,6 +293,14 @@ sur l’App Store.</translation>
                 <numerusform>personnes</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%Ln person(s)</source>
+            <extracomment>What a screen reader says of the persons strip after its number: the persons counted, "3 persons".</extracomment>
+            <translation>
+                <numerusform>%Ln personne</numerusform>
+                <numerusform>%Ln personnes</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>PickerView</name>
@@ -459,6 +467,13 @@ sur l’App Store.</translation>
         <message>
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>SideMenuView</name>
+        <message>
+            <source>Menu</source>
+            <translation>Menu</translation>
         </message>
     </context>
     <context>

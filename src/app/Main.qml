@@ -117,6 +117,12 @@ ApplicationWindow {
         // cross-dissolves in and out over it.
         background: null
         Overlay.modal: null
+        // A screen reader meets it by the title of the screen it shows.
+        Binding {
+            target: modal.contentItem.parent.Accessible
+            property: "name"
+            value: modal.shown ? modal.shown.title : ""
+        }
         enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 } }
         exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 200 } }
         // The screen on show: it stays while the popup fades out after a

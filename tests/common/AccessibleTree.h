@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QObject>
+#include <QQuickItem>
 #include <QString>
 
 #include <functional>
@@ -53,6 +54,17 @@ inline std::vector<AccessibleNode> accessibleTree(QObject *root)
 inline bool needsName(QAccessible::Role role)
 {
     return role != QAccessible::LayeredPane && role != QAccessible::Pane && role != QAccessible::Grouping;
+}
+
+// What a screen reader calls a popup (a dialog, a sheet): the name of the
+// item that draws it, which is the dialog in the accessibility tree. Empty
+// when that item is no dialog.
+inline QString dialogName(QObject *popup)
+{
+    auto *content = popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
+    QAccessibleInterface *dialog
+        = content && content->parentItem() ? QAccessible::queryAccessibleInterface(content->parentItem()) : nullptr;
+    return dialog && dialog->role() == QAccessible::Dialog ? dialog->text(QAccessible::Name) : QString();
 }
 
 } // namespace corvella::testing

@@ -23,9 +23,14 @@ SCREEN = (1280, 1024)
 CONTROL_ROLES = {"push button", "slider", "text", "list item", "check box", "toggle button", "combo box",
                  "spin button", "menu item", "radio button", "entry", "password text"}
 # The calculator in the order a person reads it, as Tab must visit it (the
-# field's own clear button shows only once something is typed).
-CALCULATOR_ORDER = ["Bill amount", "Clear amount", "Tip percentage", "Persons", "Round total down",
-                    "Round total up", "Round share down", "Round share up", "Clear", "Menu", "Share receipt"]
+# field's own clear button shows only once something is typed): each result
+# is a stop of its own, read out with its caption, before the buttons that
+# round it.
+TYPED = expected.results("typed-bill")
+CALCULATOR_ORDER = ["Bill amount", "Clear amount", "Tip percentage", "Persons",
+                    f"Tip: {TYPED['Tip']}", f"Total: {TYPED['Total']}", "Round total down", "Round total up",
+                    f"Tip per person: {TYPED['Tip per person']}", f"Total per person: {TYPED['Total per person']}",
+                    "Round share down", "Round share up", "Clear", "Menu", "Share receipt"]
 
 
 class KeyboardFlow:

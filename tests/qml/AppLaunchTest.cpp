@@ -104,6 +104,10 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
             QStringLiteral(CORVELLA_SCREENSHOT_DIR "/") + QString::fromLatin1(name) + QStringLiteral(".png"));
     };
     QDir().mkpath(QStringLiteral(CORVELLA_SCREENSHOT_DIR));
+    // Each dialog is named by its title for a screen reader.
+    const ScreenReaderOn screenReader;
+    auto named
+        = [window](const char *name) { return dialogName(window->findChild<QObject *>(QString::fromLatin1(name))); };
 
     bool removed = false;
     app.services().presenter.presentAlert(nullptr,
@@ -112,6 +116,7 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
                 { QStringLiteral("Remove"), AlertAction::Style::Destructive, [&] { removed = true; } } } });
     ASSERT_TRUE(spinUntil([&] { return shown("alert"); }, launchTimeoutMs));
     grab("alert");
+    EXPECT_EQ(named("alert"), QStringLiteral("Remove everything?"));
     auto *removeButton = findInPopup(window->findChild<QObject *>(QStringLiteral("alert")), "alertButton1");
     ASSERT_NE(removeButton, nullptr);
     QMetaObject::invokeMethod(removeButton, "clicked");
@@ -142,12 +147,14 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
     app.services().reviewPrompt.requestReview();
     ASSERT_TRUE(spinUntil([&] { return shown("reviewDialog"); }, launchTimeoutMs));
     grab("review");
+    EXPECT_EQ(named("reviewDialog"), QStringLiteral("Enjoying Corvella?"));
 
     bool completed = false;
     app.services().presenter.presentShareSheet(
         nullptr, ShareContent { QStringLiteral("Tip: $3.00"), {}, {}, {} }, [&](bool done) { completed = done; });
     ASSERT_TRUE(spinUntil([&] { return shown("shareSheet"); }, launchTimeoutMs));
     grab("share");
+    EXPECT_EQ(named("shareSheet"), QStringLiteral("Share"));
     // The save dialog is loaded on the first save and opens at once.
     auto *sheet = window->findChild<QObject *>(QStringLiteral("shareSheet"));
     auto *save = findInPopup(sheet, "shareSave");
@@ -157,6 +164,7 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
         return sheet->property("saveDialog").value<QObject *>();
     };
     ASSERT_TRUE(spinUntil([&] { return saveDialog() && saveDialog()->property("visible").toBool(); }, launchTimeoutMs));
+    EXPECT_EQ(dialogName(saveDialog()), QStringLiteral("Save as Text File"));
     QMetaObject::invokeMethod(saveDialog(), "close");
     ASSERT_TRUE(spinUntil([&] { return !saveDialog()->property("visible").toBool(); }, launchTimeoutMs));
     auto *copy = findInPopup(sheet, "shareCopy");

@@ -1,5 +1,6 @@
 #include "OffscreenApp.h"
 #include "app/DesktopApp.h"
+#include "common/AccessibleTree.h"
 #include "common/QtTestSupport.h"
 #include "common/QuickTestSupport.h"
 #include "core/SettingsKeys.h"
@@ -190,8 +191,12 @@ TEST_F(MenuFlowTest, NewLimitsChosenInTheMenuReachTheStripAndTheSlider)
     EXPECT_TRUE(spinUntil([field] { return field->hasActiveFocus(); }));
     openMenu();
 
-    // Maximum split 10, typed on the keyboard.
+    // Maximum split 10, typed on the keyboard. A screen reader meets the
+    // picker as a dialog named by its title.
+    const ScreenReaderOn screenReader;
     openPicker("menuRow0-2");
+    EXPECT_EQ(
+        dialogName(window->findChild<QObject *>(QStringLiteral("modal"))), QStringLiteral("Select Maximum Split"));
     key(Qt::Key_1);
     key(Qt::Key_0);
     EXPECT_TRUE(spinUntil([this] { return pickerRow() == 9; })) << pickerRow();

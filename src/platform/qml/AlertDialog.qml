@@ -26,6 +26,15 @@ Popup {
     Overlay.modal: Rectangle { color: Theme.dimming }
     background: Rectangle { radius: 14; color: Theme.tertiaryBackground }
 
+    // A screen reader meets the dialog by its title (by its message when it
+    // has none). The name belongs on the item that draws the popup, which
+    // is what the accessibility tree holds.
+    Binding {
+        target: alert.contentItem.parent.Accessible
+        property: "name"
+        value: alert.title !== "" ? alert.title : alert.message
+    }
+
     // The popup's one child: it sizes the dialog.
     ColumnLayout {
         anchors.fill: parent

@@ -40,6 +40,13 @@ Popup {
         border.color: Theme.separator
     }
 
+    // A screen reader meets the dialog by its title.
+    Binding {
+        target: dialog.contentItem.parent.Accessible
+        property: "name"
+        value: title.text
+    }
+
     // Opens in the documents folder with a name that is free there.
     function show() {
         problem = ""
@@ -149,6 +156,7 @@ Popup {
         Keys.onEnterPressed: dialog.save(false)
 
         Label {
+            id: title
             text: qsTr("Save as Text File")
             font.pixelSize: Theme.titleSize
             font.bold: true

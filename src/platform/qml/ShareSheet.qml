@@ -33,6 +33,12 @@ Popup {
     padding: Theme.spacing
     Overlay.modal: Rectangle { color: Theme.dimming }
     background: Rectangle { radius: 14; color: Theme.groupedBackground }
+    // A screen reader meets the sheet by its title.
+    Binding {
+        target: sheet.contentItem.parent.Accessible
+        property: "name"
+        value: title.text
+    }
     onClosed: {
         presenter.closeShare()
         // Nothing is left to save once the share is over.
@@ -49,6 +55,7 @@ Popup {
         LayoutMirroring.childrenInherit: true
         spacing: 12
         Label {
+            id: title
             text: qsTr("Share")
             font.pixelSize: Theme.titleSize
             font.bold: true

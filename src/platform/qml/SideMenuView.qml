@@ -34,6 +34,12 @@ Item {
         interactive: container.screen.leftController !== null
         background: Rectangle { color: Theme.tertiaryBackground }
         Overlay.modal: Rectangle { color: Theme.dimming }
+        // A screen reader meets the panel as the menu it is.
+        Binding {
+            target: drawer.contentItem.parent.Accessible
+            property: "name"
+            value: qsTr("Menu")
+        }
 
         // The panel's content, built once the model wants it, or as soon as the
         // panel starts to open (shown by the model or dragged in), whichever

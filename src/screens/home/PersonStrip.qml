@@ -48,6 +48,8 @@ ColumnLayout {
             transform: Scale { origin.x: carousel.width / 2; xScale: Theme.rightToLeft ? -1 : 1 }
             Accessible.role: Accessible.Slider
             Accessible.name: qsTr("Persons")
+            //: What a screen reader says of the persons strip after its number: the persons counted, "3 persons".
+            Accessible.description: qsTr("%Ln person(s)", "", strip.controller.persons)
             // Read by assistive technology as the slider's value.
             readonly property int value: strip.controller.persons
             readonly property int minimumValue: 1

@@ -4,7 +4,9 @@ import Corvella.Ui
 import Corvella.Home
 
 // A result: read out with its caption, "Total per person: $38.33", and
-// shrunk to fit a narrow card.
+// shrunk to fit a narrow card. Tab stops on it in reading order, so a
+// screen reader walking the screen with the keyboard speaks every result
+// where it stands, as often as the user comes back to it.
 ThemedText {
     id: amount
 
@@ -16,6 +18,10 @@ ThemedText {
     Accessible.role: Accessible.StaticText
     //: A result read out by a screen reader: %1 is its caption ("Tip"), %2 the amount.
     Accessible.name: qsTr("%1: %2").arg(caption).arg(text)
+    Accessible.readOnly: true
+    Accessible.focusable: true
+    Accessible.focused: activeFocus
+    activeFocusOnTab: true
     Layout.fillWidth: true
     Layout.preferredHeight: 40
     color: colors.label
@@ -25,4 +31,15 @@ ThemedText {
     minimumPixelSize: 14
     verticalAlignment: Text.AlignVCenter
     elide: Text.ElideNone
+
+    // The keyboard's ring, around the result's place in the card.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -4
+        visible: amount.activeFocus
+        radius: 8
+        color: "transparent"
+        border.width: 2
+        border.color: amount.colors.accent
+    }
 }

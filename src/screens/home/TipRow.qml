@@ -66,13 +66,34 @@ ColumnLayout {
         to: tip.controller.sliderMaximum
         stepSize: 0
         padding: 0
-        Accessible.name: qsTr("Tip percentage")
-        // Read by assistive technology as the slider's range.
-        readonly property real minimumValue: from
-        readonly property real maximumValue: to
+        // The keyboard goes to the control below, and a click gives it there.
+        focusPolicy: Qt.NoFocus
+        onPressedChanged: if (pressed) tipControl.forceActiveFocus(Qt.MouseFocusReason)
         onMoved: tip.controller.tipSlider(value)
-        Keys.onLeftPressed: { value = tip.controller.sliderStep(value, -1); moved() }
-        Keys.onRightPressed: { value = tip.controller.sliderStep(value, 1); moved() }
+        Accessible.ignored: true
+
+        // What the keyboard and a screen reader meet: the slider in whole
+        // percents, with the tip label's text as its description. The
+        // slider's own value, a fraction the engine truncates, would be read
+        // out as "0.1" for anything from 10 to 19 %.
+        Item {
+            id: tipControl
+            objectName: "tipControl"
+            anchors.fill: parent
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Slider
+            Accessible.name: qsTr("Tip percentage")
+            Accessible.description: tip.controller.lblTip
+            Accessible.focusable: true
+            Accessible.focused: activeFocus
+            // Read by assistive technology as the slider's value, range and step.
+            readonly property int value: Math.floor(tipSlider.value * 100 + 1e-6)
+            readonly property int minimumValue: 0
+            readonly property int maximumValue: Math.floor(tipSlider.to * 100 + 1e-6)
+            readonly property int stepSize: 1
+            Keys.onLeftPressed: { tipSlider.value = tip.controller.sliderStep(tipSlider.value, -1); tipSlider.moved() }
+            Keys.onRightPressed: { tipSlider.value = tip.controller.sliderStep(tipSlider.value, 1); tipSlider.moved() }
+        }
 
         NumberAnimation {
             id: sliderAnimation
@@ -110,8 +131,8 @@ ColumnLayout {
             height: 28
             radius: 14
             color: Theme.overGradient
-            border.width: tipSlider.activeFocus ? 2 : 0.5
-            border.color: tipSlider.activeFocus ? (tip.colors.onGradient ? Theme.resolve(tip.colors.look.sliderTrack) : Theme.accent) : Theme.shadow(0.12)
+            border.width: tipControl.activeFocus ? 2 : 0.5
+            border.color: tipControl.activeFocus ? (tip.colors.onGradient ? Theme.resolve(tip.colors.look.sliderTrack) : Theme.accent) : Theme.shadow(0.12)
             Rectangle {
                 z: -1
                 anchors.fill: parent

@@ -25,7 +25,12 @@ Rectangle {
     readonly property real hairline: 0.5
 
     color: Theme.shadow(0.3)
+    // The picker holds the keyboard: a screen reader meets it, inside the
+    // dialog named by its title, as it opens.
     focus: true
+    Accessible.role: Accessible.Pane
+    Accessible.name: controller.titleString
+    Accessible.focusable: true
 
     // Nothing under the picker takes clicks while it is open.
     MouseArea {

@@ -18,7 +18,10 @@ PickerViewController::PickerViewController(
     , m_titleString(std::move(titleString))
     , m_data(std::move(data))
     , m_selectedRow(clampedRow(selectedRow))
-{ }
+{
+    // The screen's title names the dialog it is shown in.
+    setTitle(m_titleString);
+}
 
 PickerViewController::~PickerViewController()
 {

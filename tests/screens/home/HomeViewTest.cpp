@@ -510,10 +510,9 @@ TEST_F(HomeView, AScreenReaderReadsEachResultWithItsCaption)
     ASSERT_TRUE(strip && strip->valueInterface());
     EXPECT_EQ(strip->valueInterface()->currentValue().toInt(), 3) << "the strip reads as the persons";
     EXPECT_EQ(strip->valueInterface()->maximumValue().toInt(), 30);
-    QAccessibleInterface *tip = QAccessible::queryAccessibleInterface(item("tipSlider"));
-    ASSERT_TRUE(tip && tip->valueInterface());
-    EXPECT_DOUBLE_EQ(tip->valueInterface()->maximumValue().toDouble(), home->sliderMaximum())
-        << "the tip slider reads with its range";
+    // After its number, the persons counted (in the catalogue's words).
+    EXPECT_TRUE(strip->text(QAccessible::Description).startsWith(QStringLiteral("3 ")))
+        << strip->text(QAccessible::Description).toStdString();
 
     carousel->scrollToItem(0, 1, false);
     turn();
@@ -521,6 +520,52 @@ TEST_F(HomeView, AScreenReaderReadsEachResultWithItsCaption)
     ASSERT_NE(share, nullptr);
     EXPECT_EQ(share->text(QAccessible::Name), QStringLiteral("Total per person: $115.00"));
     EXPECT_EQ(strip->valueInterface()->currentValue().toInt(), 1);
+
+    // The tip slider reads in whole percents, with the tip label's words: its
+    // own fraction, 0.155, would be read out as "0.2" and 16 % alike.
+    QAccessibleInterface *tip = nullptr;
+    for (const AccessibleNode &node : accessibleTree(view.get()))
+        if (node.role == QAccessible::Slider && node.name == QStringLiteral("Tip percentage"))
+            tip = QAccessible::queryAccessibleInterface(node.object);
+    ASSERT_TRUE(tip && tip->valueInterface());
+    EXPECT_EQ(tip->valueInterface()->currentValue().toInt(), 15);
+    EXPECT_EQ(tip->valueInterface()->minimumValue().toInt(), 0);
+    EXPECT_EQ(tip->valueInterface()->maximumValue().toInt(), 30) << "the tip slider reads with its range";
+    EXPECT_EQ(tip->valueInterface()->minimumStepSize().toInt(), 1);
+    EXPECT_EQ(tip->text(QAccessible::Description), QStringLiteral("Tip - 15%"));
+    QQuickItem *control = item("tipControl");
+    ASSERT_NE(control, nullptr);
+    control->forceActiveFocus();
+    key(Qt::Key_Right);
+    EXPECT_EQ(tip->valueInterface()->currentValue().toInt(), 16);
+    EXPECT_EQ(tip->text(QAccessible::Description), QStringLiteral("Tip - 16%"));
+}
+
+// Tab walks the screen in the order it reads, and stops on each result, so
+// that a screen reader following the keyboard says every one of them.
+TEST_F(HomeView, TabStopsOnEveryResultInReadingOrder)
+{
+    open(false, { 390, 844 });
+    typeText(QStringLiteral("100"));
+    ASSERT_TRUE(spinUntil([this] { return item("clearFieldButton")->opacity() == 1.0; }));
+    const ScreenReaderOn screenReader;
+    QStringList visited;
+    for (int stop = 0; stop < 15; ++stop) {
+        QQuickItem *focused = view->activeFocusItem();
+        QAccessibleInterface *reader = focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
+        visited.append(reader ? reader->text(QAccessible::Name) : QStringLiteral("(nothing)"));
+        if (reader && reader->role() == QAccessible::StaticText) {
+            EXPECT_TRUE(reader->state().focusable && reader->state().focused) << visited.last().toStdString();
+        }
+        key(Qt::Key_Tab);
+    }
+    const QStringList expected { QStringLiteral("Bill amount"), QStringLiteral("Clear amount"),
+        QStringLiteral("Tip percentage"), QStringLiteral("Persons"), QStringLiteral("Tip: $15.00"),
+        QStringLiteral("Total: $115.00"), QStringLiteral("Round total down"), QStringLiteral("Round total up"),
+        QStringLiteral("Tip per person: $15.00"), QStringLiteral("Total per person: $115.00"),
+        QStringLiteral("Round share down"), QStringLiteral("Round share up"), QStringLiteral("Clear"),
+        QStringLiteral("Menu"), QStringLiteral("Share receipt") };
+    EXPECT_EQ(visited, expected) << visited.join(QLatin1Char('|')).toStdString();
 }
 
 // Every element a screen reader meets has a role and a name, and what is
