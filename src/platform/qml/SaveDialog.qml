@@ -155,6 +155,9 @@ Popup {
             color: Theme.label
             Layout.fillWidth: true
             Layout.bottomMargin: 4
+            // A long title (a long language, a narrow window) takes a second line.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading
             Accessible.name: text

@@ -35,9 +35,12 @@ Card {
         RowLayout {
             Layout.fillWidth: true
             spacing: 16
+            // The two amounts stand on one line however many lines
+            // their captions take.
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignBottom
                 spacing: 2
                 Caption { colors: card.colors; text: card.leftCaption }
                 ResultAmount {
@@ -51,6 +54,7 @@ Card {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignBottom
                 spacing: 2
                 Caption {
                     colors: card.colors
