@@ -364,11 +364,19 @@ TEST_P(LanguagesTest, EveryOnboardingPageFitsOnThePhoneAndOnANarrowWindow)
         const int pageCount = onboarding->property("pageCount").toInt();
         ASSERT_EQ(pageCount, 4);
         ASSERT_NO_FATAL_FAILURE(resizeTo(width));
+        auto currentPage = [onboarding] { return onboarding->property("currentPage").toInt(); };
+        // A first launch opens on the first page, in either direction, and
+        // the arrow that points toward the next page (left, when the pages
+        // run from the right) turns to it.
+        EXPECT_EQ(currentPage(), 0);
+        QTest::keyClick(window, GetParam().rightToLeft ? Qt::Key_Left : Qt::Key_Right);
+        EXPECT_TRUE(spinUntil([&] { return currentPage() == 1; })) << currentPage();
+        QTest::keyClick(window, GetParam().rightToLeft ? Qt::Key_Right : Qt::Key_Left);
+        EXPECT_TRUE(spinUntil([&] { return currentPage() == 0; })) << currentPage();
         for (int page = 0; page < pageCount; ++page) {
             if (page > 0)
                 QMetaObject::invokeMethod(onboarding, "swipe", Q_ARG(int, 1));
-            ASSERT_TRUE(spinUntil([&] { return onboarding->property("currentPage").toInt() == page; }))
-                << onboarding->property("currentPage").toInt();
+            ASSERT_TRUE(spinUntil([&] { return currentPage() == page; })) << currentPage();
             expectEveryWordFits("onboarding page " + std::to_string(page + 1));
         }
     }
