@@ -111,7 +111,8 @@ void collectTextBoxes(QQuickItem *root, QList<QRectF> &boxes)
         return;
     if (root->inherits("QQuickText")) {
         boxes.append(root->mapRectToScene(QRectF(0, 0, root->width(), root->height())));
-        boxes.append(QRectF(0, 0, root->property("contentWidth").toDouble(), root->property("contentHeight").toDouble()));
+        boxes.append(
+            QRectF(0, 0, root->property("contentWidth").toDouble(), root->property("contentHeight").toDouble()));
     }
     const auto children = root->childItems();
     for (QQuickItem *child : children)
@@ -234,8 +235,7 @@ protected:
         checked[width].append(QString::fromStdString(screen));
         QStringList found;
         collectOverflows(root ? root : window->contentItem(), found);
-        EXPECT_TRUE(found.isEmpty()) << screen << " at " << width << " px:\n"
-                                     << found.join(u'\n').toStdString();
+        EXPECT_TRUE(found.isEmpty()) << screen << " at " << width << " px:\n" << found.join(u'\n').toStdString();
     }
 
     QTemporaryDir bin;
@@ -261,7 +261,6 @@ protected:
         const QPointF middle = found->mapToScene(QPointF(found->width() / 2, 0));
         return middle.x() / window->width();
     }
-
 
     std::optional<Translations> translations;
     std::optional<DesktopApp> app;
@@ -334,8 +333,8 @@ TEST_P(LanguagesTest, EveryWordFitsEveryScreenOnThePhoneAndOnANarrowWindow)
         centre->goBack();
         ASSERT_TRUE(spinUntil([&] { return centre->isTopScreen(QStringLiteral("HomeVC")); }));
 
-        app->services().presenter.presentShareSheet(nullptr,
-            ShareContent { QStringLiteral("Tip: 3.00\nTotal: 23.00"), {}, {}, {} }, [](bool) {});
+        app->services().presenter.presentShareSheet(
+            nullptr, ShareContent { QStringLiteral("Tip: 3.00\nTotal: 23.00"), {}, {}, {} }, [](bool) {});
         ASSERT_TRUE(spinUntil([&] { return opened("shareSheet"); }));
         click("shareSave");
         QObject *sheet = popup("shareSheet");

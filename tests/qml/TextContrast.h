@@ -181,8 +181,8 @@ struct AidPlacement
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
     };
     auto step = [](QRgb a, QRgb b) {
-        return std::max({ std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-            std::abs(qBlue(a) - qBlue(b)) });
+        return std::max(
+            { std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
     };
     // The glyphs' ink, anything the eye could tell (the step `coverage`
     // takes for measurable), grown by `reach` pixels every way.

@@ -54,10 +54,10 @@
 #include "common/RowName.h"
 #include "common/SceneSettled.h"
 #include "core/SettingsKeys.h"
-#include "screens/menu/LeftmenuVC.h"
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
+#include "screens/menu/LeftmenuVC.h"
 #include "themes/ThemeCatalogue.h"
 
 #include <QDir>
@@ -71,9 +71,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iomanip>
 #include <iostream>
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -293,9 +293,8 @@ protected:
         home->forceActiveFocus();
         QObject *controller = objectProperty(home, "controller");
         ASSERT_NE(controller, nullptr);
-        settle("the bill typed", [field, controller] {
-            return !field->hasActiveFocus() && !controller->property("amountEmpty").toBool();
-        });
+        settle("the bill typed",
+            [field, controller] { return !field->hasActiveFocus() && !controller->property("amountEmpty").toBool(); });
     }
 
     // Renders the screen three times (TextRenders) and measures every text
@@ -379,9 +378,8 @@ protected:
             }
             if (figure.fullStrength()) {
                 ++held;
-                EXPECT_GE(figure.figures.aided, minimumContrast)
-                    << screen << ": " << figure.text << " at opacity " << opacity << " (bare "
-                    << figure.figures.bare << ")";
+                EXPECT_GE(figure.figures.aided, minimumContrast) << screen << ": " << figure.text << " at opacity "
+                                                                 << opacity << " (bare " << figure.figures.bare << ")";
             }
             figures.push_back(std::move(figure));
         }
@@ -390,8 +388,8 @@ protected:
         const AidPlacement aid = placeAid(renders, aidReach);
         EXPECT_EQ(aid.strayPixels, 0) << screen << ": " << aid.strayPixels << " of the " << aid.aidPixels
                                       << " pixels of the texts' outline stand apart from any glyph, within ("
-                                      << aid.strayBox.x() << ", " << aid.strayBox.y() << ") "
-                                      << aid.strayBox.width() << " x " << aid.strayBox.height();
+                                      << aid.strayBox.x() << ", " << aid.strayBox.y() << ") " << aid.strayBox.width()
+                                      << " x " << aid.strayBox.height();
         expectCopiesLaidOutAsTheirTexts(screen, texts);
     }
 
@@ -408,8 +406,8 @@ protected:
             QQuickItem *loader = copy->parentItem() ? copy->parentItem()->parentItem() : nullptr;
             QQuickItem *text = loader ? loader->parentItem() : nullptr;
             ASSERT_TRUE(text && isText(text)) << screen << ": a copy of the outline away from its text";
-            for (const char *property : { "width", "height", "contentWidth", "contentHeight", "lineCount",
-                     "truncated", "effectiveHorizontalAlignment", "verticalAlignment" }) {
+            for (const char *property : { "width", "height", "contentWidth", "contentHeight", "lineCount", "truncated",
+                     "effectiveHorizontalAlignment", "verticalAlignment" }) {
                 const QString mine = copy->property(property).toString();
                 const QString its = text->property(property).toString();
                 if (mine != its)
