@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -225,16 +226,18 @@ protected:
         settle("the resized window");
     }
 
-    // Every word of the screen on show (what lies under `root`, the whole
-    // window by default) fits its place, checked once the screen has
-    // settled at the window's width.
-    void expectEveryWordFits(const std::string &screen, QQuickItem *root = nullptr)
+    // Every word of the screen on show (what lies under the item `shown`
+    // finds once the screen has settled, the whole window by default) fits
+    // its place, checked at the window's width.
+    void expectEveryWordFits(const std::string &screen, const std::function<QQuickItem *()> &shown = {})
     {
         settle(screen);
+        QQuickItem *root = shown ? shown() : window->contentItem();
+        ASSERT_NE(root, nullptr) << screen << " is not on show";
         const int width = window->width();
         checked[width].append(QString::fromStdString(screen));
         QStringList found;
-        collectOverflows(root ? root : window->contentItem(), found);
+        collectOverflows(root, found);
         EXPECT_TRUE(found.isEmpty()) << screen << " at " << width << " px:\n" << found.join(u'\n').toStdString();
     }
 
@@ -308,17 +311,27 @@ TEST_P(LanguagesTest, EveryWordFitsEveryScreenOnThePhoneAndOnANarrowWindow)
     for (const int width : { phoneWidth, narrowWidth }) {
         SCOPED_TRACE(width);
         ASSERT_NO_FATAL_FAILURE(resizeTo(width));
-        expectEveryWordFits("the calculator", item("centre"));
+        // The screens made anew at this width, as a window started at it
+        // makes them (a layout made at one width and then resized can hide
+        // what a layout made at the other shows).
+        QObject *before = container();
+        app->services().setHomeRoot();
+        ASSERT_TRUE(spinUntil([&] {
+            const QQuickItem *host = item("rootHost");
+            return container() != before && item("personCarousel") != nullptr && host
+                && host->property("leaving").value<QQuickItem *>() == nullptr;
+        }));
+        expectEveryWordFits("the calculator", [&] { return item("centre"); });
 
         // The side menu's rows, with their limits beside them.
         ASSERT_NE(container(), nullptr);
         container()->showLeftView(true);
         ASSERT_TRUE(spinUntil([&] { return opened("leftPanel") && item("menuRow1-2") != nullptr; }));
-        expectEveryWordFits("the menu", item("leftPanelContent"));
+        expectEveryWordFits("the menu", [&] { return item("leftPanelContent"); });
 
         click("menuRow1-2"); // Help
         ASSERT_TRUE(spinUntil([&] { return opened("alert"); }));
-        expectEveryWordFits("the alert", content(popup("alert")));
+        expectEveryWordFits("the alert", [&] { return content(popup("alert")); });
         click("alertButton0");
         ASSERT_TRUE(spinUntil([&] { return !popup("alert")->property("visible").toBool(); }));
 
@@ -329,7 +342,7 @@ TEST_P(LanguagesTest, EveryWordFitsEveryScreenOnThePhoneAndOnANarrowWindow)
         ASSERT_TRUE(spinUntil([&] {
             return centre->isTopScreen(QStringLiteral("ThemeVC")) && !popup("leftPanel")->property("visible").toBool();
         }));
-        expectEveryWordFits("the theme screen", item("centre"));
+        expectEveryWordFits("the theme screen", [&] { return item("centre"); });
         centre->goBack();
         ASSERT_TRUE(spinUntil([&] { return centre->isTopScreen(QStringLiteral("HomeVC")); }));
 
@@ -340,7 +353,7 @@ TEST_P(LanguagesTest, EveryWordFitsEveryScreenOnThePhoneAndOnANarrowWindow)
         QObject *sheet = popup("shareSheet");
         auto saveDialog = [sheet] { return sheet->property("saveDialog").value<QObject *>(); };
         ASSERT_TRUE(spinUntil([&] { return saveDialog() && saveDialog()->property("visible").toBool(); }));
-        expectEveryWordFits("the save dialog", content(saveDialog()));
+        expectEveryWordFits("the save dialog", [&] { return content(saveDialog()); });
         QMetaObject::invokeMethod(saveDialog(), "close");
         QMetaObject::invokeMethod(sheet, "close");
         ASSERT_TRUE(spinUntil([&] { return !sheet->property("visible").toBool(); }));

@@ -158,7 +158,6 @@ Popup {
             // A long title (a long language, a narrow window) takes a second line.
             wrapMode: Text.WordWrap
             maximumLineCount: 2
-            elide: Text.ElideRight
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }

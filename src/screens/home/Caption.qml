@@ -5,8 +5,9 @@ import Corvella.Ui
 // A caption of the calculator: small capitals over what it names, as wide
 // as its column allows. A longer word (a language's "tip per person")
 // shrinks a little to fit its line; one that would have to shrink further
-// (a narrow window) keeps its size and takes a second line instead, and
-// only past that ends in an ellipsis.
+// (a narrow window) keeps its size and takes a second line instead. (No
+// ellipsis: in a layout a wrapped text given one line's height would end
+// there instead of growing to its second.)
 ThemedText {
     id: caption
 
@@ -18,7 +19,6 @@ ThemedText {
     Layout.fillWidth: true
     wrapMode: Text.WordWrap
     maximumLineCount: 2
-    elide: Text.ElideRight
 
     halo: colors.textHalo
     color: colors.secondaryLabel

@@ -30,7 +30,6 @@ RowLayout {
         font.pixelSize: Theme.subheadSize
         wrapMode: Text.WordWrap
         maximumLineCount: 2
-        elide: Text.ElideRight
     }
     StepButton {
         objectName: steppers.name + "Down"
