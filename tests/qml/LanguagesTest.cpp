@@ -1,24 +1,35 @@
 #include "OffscreenApp.h"
+#include "app/AppConstants.h"
 #include "app/DesktopApp.h"
 #include "app/Translations.h"
 #include "common/QtTestSupport.h"
 #include "common/QuickTestSupport.h"
+#include "common/SceneSettled.h"
 #include "common/ScopedEnv.h"
 #include "core/SettingsKeys.h"
+#include "fakes/FakeXdgMime.h"
+#include "platform/NavigationController.h"
+#include "platform/Presenter.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
+#include "screens/menu/LeftmenuVC.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 
 namespace corvella::testing {
 namespace {
@@ -67,8 +78,13 @@ void typeText(QWindow *window, const QString &text)
         QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
+// The narrowest window the app allows, and the phone's own width.
+constexpr int narrowWidth = 320;
+constexpr int phoneWidth = app::phoneWidth;
+
 // Every text shown under `root` that does not fit its box: cut off with an
-// ellipsis, or wider than the room it was given.
+// ellipsis, wider than the room it was given, or taller than its box (its
+// lines wrapped below it, where they are cut off or run into what follows).
 void collectOverflows(QQuickItem *root, QStringList &overflows)
 {
     if (!root || !root->isVisible() || root->opacity() == 0)
@@ -77,6 +93,8 @@ void collectOverflows(QQuickItem *root, QStringList &overflows)
         const QString text = root->property("text").toString();
         const double width = root->width();
         const double used = root->property("contentWidth").toDouble();
+        const double height = root->height();
+        const double usedHeight = root->property("contentHeight").toDouble();
         // The room the text's parent gives it (a column's width in a row of two).
         const QQuickItem *box = root->parentItem();
         const double room = box ? box->width() : 0;
@@ -84,10 +102,32 @@ void collectOverflows(QQuickItem *root, QStringList &overflows)
         if (!text.isEmpty() && (root->property("truncated").toBool() || (width > 0 && used > width + 1) || spills))
             overflows.append(
                 QStringLiteral("%1 (%2 px of %3 at %4 in %5)").arg(text).arg(used).arg(width).arg(root->x()).arg(room));
+        else if (!text.isEmpty() && height > 0 && usedHeight > height + 1)
+            overflows.append(QStringLiteral("%1 (%2 px high in a box of %3, %4 lines)")
+                                 .arg(text)
+                                 .arg(usedHeight)
+                                 .arg(height)
+                                 .arg(root->property("lineCount").toInt()));
     }
     const auto children = root->childItems();
     for (QQuickItem *child : children)
         collectOverflows(child, overflows);
+}
+
+// Where every text shown stands and how much room its words take: a layout
+// still on its way changes them from one turn of the event loop to the next.
+void collectTextBoxes(QQuickItem *root, QList<QRectF> &boxes)
+{
+    if (!root || !root->isVisible())
+        return;
+    if (root->inherits("QQuickText")) {
+        boxes.append(root->mapRectToScene(QRectF(0, 0, root->width(), root->height())));
+        boxes.append(
+            QRectF(0, 0, root->property("contentWidth").toDouble(), root->property("contentHeight").toDouble()));
+    }
+    const auto children = root->childItems();
+    for (QQuickItem *child : children)
+        collectTextBoxes(child, boxes);
 }
 
 // The real app on a returning profile, in the language of the case.
@@ -97,6 +137,10 @@ protected:
     void SetUp() override
     {
         OffscreenApp::SetUp();
+        // A desktop without a mail program: Help answers with an alert.
+        ASSERT_TRUE(writeFakeXdgMime(QDir(bin.path()), ""));
+        savedPath = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8() + ':' + *savedPath);
         JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
         stored.setValue(keys::isWelcom, true);
         moneyLocale.emplace("LC_ALL", GetParam().moneyLocale);
@@ -116,7 +160,103 @@ protected:
         translations.reset();
         moneyLocale.reset();
         QGuiApplication::setPalette(QPalette());
+        if (savedPath)
+            qputenv("PATH", *savedPath);
     }
+
+    // Starts the app again, on the same profile, with `options`.
+    void restart(const LaunchOptions &options)
+    {
+        app.reset();
+        app.emplace(options);
+        ASSERT_TRUE(app->start());
+        window = app->quickWindow();
+        ASSERT_NE(window, nullptr);
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    [[nodiscard]] SideMenuContainer *container()
+    {
+        return qobject_cast<SideMenuContainer *>(app->window().rootViewController());
+    }
+
+    [[nodiscard]] QObject *popup(const char *name) const
+    {
+        return window->findChild<QObject *>(QString::fromLatin1(name));
+    }
+
+    // What a popup shows: its content.
+    [[nodiscard]] QQuickItem *content(QObject *shown) const
+    {
+        return shown ? shown->property("contentItem").value<QQuickItem *>() : nullptr;
+    }
+
+    [[nodiscard]] bool opened(const char *name) const
+    {
+        const QObject *found = popup(name);
+        return found && found->property("opened").toBool();
+    }
+
+    void click(const char *name)
+    {
+        QQuickItem *target = item(name);
+        ASSERT_NE(target, nullptr) << name;
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    // Waits until the screen stands still (nothing moving, loading or
+    // waiting for its layout) and every text stands where it stood, in as
+    // much room, a turn of the event loop before: a check made any earlier
+    // passes on a layout not made yet.
+    void settle(const std::string &what)
+    {
+        QStringList moving;
+        QList<QRectF> before;
+        const bool still = spinUntil(
+            [&] {
+                moving = stillMoving(window);
+                QList<QRectF> now;
+                collectTextBoxes(window->contentItem(), now);
+                const bool same = moving.isEmpty() && !now.isEmpty() && now == before;
+                before = now;
+                return same;
+            },
+            launchTimeoutMs);
+        ASSERT_TRUE(still) << what << " never settled: " << moving.join(u", ").toStdString();
+    }
+
+    // Makes the window `width` wide and waits until the screen has that
+    // width and has been laid out for it: the offscreen platform hands a new
+    // size over queued.
+    void resizeTo(int width)
+    {
+        window->resize(width, window->height());
+        ASSERT_TRUE(spinUntil([&] { return window->width() == width && window->contentItem()->width() == width; }))
+            << "the window stays " << window->width() << " px wide";
+        settle("the resized window");
+    }
+
+    // Every word of the screen on show (what lies under the item `shown`
+    // finds once the screen has settled, the whole window by default) fits
+    // its place, checked at the window's width.
+    void expectEveryWordFits(const std::string &screen, const std::function<QQuickItem *()> &shown = {})
+    {
+        settle(screen);
+        QQuickItem *root = shown ? shown() : window->contentItem();
+        ASSERT_NE(root, nullptr) << screen << " is not on show";
+        const int width = window->width();
+        checked[width].append(QString::fromStdString(screen));
+        QStringList found;
+        collectOverflows(root, found);
+        EXPECT_TRUE(found.isEmpty()) << screen << " at " << width << " px:\n" << found.join(u'\n').toStdString();
+    }
+
+    QTemporaryDir bin;
+    std::optional<QByteArray> savedPath;
+    // The screens checked, by the window's width at the time.
+    std::map<int, QStringList> checked;
 
     [[nodiscard]] QQuickItem *item(const char *name) const
     {
@@ -135,13 +275,6 @@ protected:
         QQuickItem *found = item(name);
         const QPointF middle = found->mapToScene(QPointF(found->width() / 2, 0));
         return middle.x() / window->width();
-    }
-
-    [[nodiscard]] QStringList overflows() const
-    {
-        QStringList found;
-        collectOverflows(window->contentItem(), found);
-        return found;
     }
 
     std::optional<ScopedEnv> moneyLocale;
@@ -183,18 +316,97 @@ TEST_P(LanguagesTest, TheCalculatorSpeaksTheLanguageAndReadsInItsDirection)
         << strip->property("value").toInt();
 }
 
-TEST_P(LanguagesTest, EveryWordFitsItsPlaceOnThePhoneAndOnANarrowWindow)
+// Every screen at the phone's width and at the narrowest the window allows:
+// the calculator, the side menu, the alert Help gives without a mail
+// program, the theme screen, and the save dialog over the share sheet.
+TEST_P(LanguagesTest, EveryWordFitsEveryScreenOnThePhoneAndOnANarrowWindow)
 {
-    EXPECT_TRUE(spinUntil([&] { return overflows().isEmpty(); })) << overflows().join(u'\n').toStdString();
-    window->resize(320, window->height());
-    EXPECT_TRUE(spinUntil([&] { return overflows().isEmpty(); })) << overflows().join(u'\n').toStdString();
+    for (const int width : { phoneWidth, narrowWidth }) {
+        SCOPED_TRACE(width);
+        ASSERT_NO_FATAL_FAILURE(resizeTo(width));
+        // The screens made anew at this width, as a window started at it
+        // makes them (a layout made at one width and then resized can hide
+        // what a layout made at the other shows).
+        QObject *before = container();
+        app->services().setHomeRoot();
+        ASSERT_TRUE(spinUntil([&] {
+            const QQuickItem *host = item("rootHost");
+            return container() != before && item("personCarousel") != nullptr && host
+                && host->property("leaving").value<QQuickItem *>() == nullptr;
+        }));
+        expectEveryWordFits("the calculator", [&] { return item("centre"); });
 
-    // The side menu's rows, with their limits beside them.
-    auto *container = qobject_cast<SideMenuContainer *>(app->window().rootViewController());
-    ASSERT_NE(container, nullptr);
-    container->showLeftView(true);
-    ASSERT_TRUE(spinUntil([&] { return container->isLeftPanelShown() && item("menuTable") != nullptr; }));
-    EXPECT_TRUE(spinUntil([&] { return overflows().isEmpty(); })) << overflows().join(u'\n').toStdString();
+        // The side menu's rows, with their limits beside them.
+        ASSERT_NE(container(), nullptr);
+        container()->showLeftView(true);
+        ASSERT_TRUE(spinUntil([&] { return opened("leftPanel") && item("menuRow1-2") != nullptr; }));
+        expectEveryWordFits("the menu", [&] { return item("leftPanelContent"); });
+
+        click("menuRow1-2"); // Help
+        ASSERT_TRUE(spinUntil([&] { return opened("alert"); }));
+        expectEveryWordFits("the alert", [&] { return content(popup("alert")); });
+        click("alertButton0");
+        ASSERT_TRUE(spinUntil([&] { return !popup("alert")->property("visible").toBool(); }));
+
+        auto *menu = qobject_cast<LeftmenuVC *>(container()->leftController());
+        ASSERT_NE(menu, nullptr);
+        menu->didSelectRow(0, 0); // Theme
+        NavigationController *centre = container()->centerController();
+        ASSERT_TRUE(spinUntil([&] {
+            return centre->isTopScreen(QStringLiteral("ThemeVC")) && !popup("leftPanel")->property("visible").toBool();
+        }));
+        expectEveryWordFits("the theme screen", [&] { return item("centre"); });
+        centre->goBack();
+        ASSERT_TRUE(spinUntil([&] { return centre->isTopScreen(QStringLiteral("HomeVC")); }));
+
+        app->services().presenter.presentShareSheet(
+            nullptr, ShareContent { QStringLiteral("Tip: 3.00\nTotal: 23.00"), {}, {}, {} }, [](bool) {});
+        ASSERT_TRUE(spinUntil([&] { return opened("shareSheet"); }));
+        click("shareSave");
+        QObject *sheet = popup("shareSheet");
+        auto saveDialog = [sheet] { return sheet->property("saveDialog").value<QObject *>(); };
+        ASSERT_TRUE(spinUntil([&] { return saveDialog() && saveDialog()->property("visible").toBool(); }));
+        expectEveryWordFits("the save dialog", [&] { return content(saveDialog()); });
+        QMetaObject::invokeMethod(saveDialog(), "close");
+        QMetaObject::invokeMethod(sheet, "close");
+        ASSERT_TRUE(spinUntil([&] { return !sheet->property("visible").toBool(); }));
+    }
+    // The narrow window was checked as fully as the phone, at its own width.
+    EXPECT_EQ(checked[narrowWidth], checked[phoneWidth]);
+}
+
+// The four onboarding pages of a first launch, on the phone and on a narrow
+// window: their titles and descriptions wrap within their place.
+TEST_P(LanguagesTest, EveryOnboardingPageFitsOnThePhoneAndOnANarrowWindow)
+{
+    JsonSettingsBackend(JsonSettingsBackend::defaultFilePath()).setValue(keys::isWelcom, false);
+    for (const int width : { phoneWidth, narrowWidth }) {
+        SCOPED_TRACE(width);
+        ASSERT_NO_FATAL_FAILURE(restart(LaunchOptions {}));
+        ASSERT_TRUE(spinUntil([&] { return item("pager") != nullptr; }, launchTimeoutMs));
+        QObject *onboarding = item("pager")->parentItem()->property("controller").value<QObject *>();
+        ASSERT_NE(onboarding, nullptr);
+        const int pageCount = onboarding->property("pageCount").toInt();
+        ASSERT_EQ(pageCount, 4);
+        ASSERT_NO_FATAL_FAILURE(resizeTo(width));
+        auto currentPage = [onboarding] { return onboarding->property("currentPage").toInt(); };
+        // A first launch opens on the first page, in either direction, and
+        // the arrow that points toward the next page (left, when the pages
+        // run from the right) turns to it.
+        EXPECT_EQ(currentPage(), 0);
+        QTest::keyClick(window, GetParam().rightToLeft ? Qt::Key_Left : Qt::Key_Right);
+        EXPECT_TRUE(spinUntil([&] { return currentPage() == 1; })) << currentPage();
+        QTest::keyClick(window, GetParam().rightToLeft ? Qt::Key_Right : Qt::Key_Left);
+        EXPECT_TRUE(spinUntil([&] { return currentPage() == 0; })) << currentPage();
+        for (int page = 0; page < pageCount; ++page) {
+            if (page > 0)
+                QMetaObject::invokeMethod(onboarding, "swipe", Q_ARG(int, 1));
+            ASSERT_TRUE(spinUntil([&] { return currentPage() == page; })) << currentPage();
+            expectEveryWordFits("onboarding page " + std::to_string(page + 1));
+        }
+    }
+    EXPECT_EQ(checked[narrowWidth].size(), 4);
+    EXPECT_EQ(checked[narrowWidth], checked[phoneWidth]);
 }
 
 // The pad's layout, in the dark palette: its two columns give the words as
@@ -210,7 +422,7 @@ TEST_P(LanguagesTest, EveryWordFitsItsPlaceOnAPadInTheDark)
     window = app->quickWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(spinUntil([this] { return item("menuButton") != nullptr; }, launchTimeoutMs));
-    EXPECT_TRUE(spinUntil([&] { return overflows().isEmpty(); })) << overflows().join(u'\n').toStdString();
+    expectEveryWordFits("the calculator");
 }
 
 // Digits typed from an Arabic keyboard count as the digits they are.

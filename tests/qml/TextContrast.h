@@ -158,4 +158,66 @@ inline constexpr double bodyCoverage = 0.5;
     return figures;
 }
 
+// Where a text's aid is drawn apart from its glyphs. An outline belongs
+// right around the strokes it outlines; drawn a column away (the copies laid
+// out left to right while the text reads from the right) it is a dark twin
+// of the text, wherever the text itself stands. Every pixel the aid changes
+// (haloOnly against hidden) must lie within `reach` pixels of one the texts
+// ink (bare against hidden); the others are stray, and `strayBox` holds them.
+// Within `reach` of the picture's border the ink may lie beyond it (a list
+// running on below the window): those pixels are not judged.
+struct AidPlacement
+{
+    int aidPixels = 0;
+    int strayPixels = 0;
+    QRect strayBox;
+};
+
+[[nodiscard]] inline AidPlacement placeAid(const TextRenders &renders, int reach)
+{
+    const int w = renders.hidden.width();
+    const int h = renders.hidden.height();
+    auto at = [w](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+    };
+    auto step = [](QRgb a, QRgb b) {
+        return std::max(
+            { std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)) });
+    };
+    // The glyphs' ink, anything the eye could tell (the step `coverage`
+    // takes for measurable), grown by `reach` pixels every way.
+    std::vector<char> ink(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            ink[at(x, y)] = step(renders.hidden.pixel(x, y), renders.bare.pixel(x, y)) >= 3 ? 1 : 0;
+    std::vector<char> across(ink.size(), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int dx = -reach; dx <= reach && !across[at(x, y)]; ++dx)
+                across[at(x, y)] = x + dx >= 0 && x + dx < w && ink[at(x + dx, y)];
+    std::vector<char> near(ink.size(), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int dy = -reach; dy <= reach && !near[at(x, y)]; ++dy)
+                near[at(x, y)] = y + dy >= 0 && y + dy < h && across[at(x, y + dy)];
+
+    // The aid's own pixels: a plain step of a tenth, so its faintest
+    // anti-aliased fringe does not count.
+    constexpr int aidStep = 26;
+    AidPlacement placement;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (step(renders.hidden.pixel(x, y), renders.haloOnly.pixel(x, y)) < aidStep)
+                continue;
+            if (x < reach || y < reach || x >= w - reach || y >= h - reach)
+                continue;
+            ++placement.aidPixels;
+            if (near[at(x, y)])
+                continue;
+            ++placement.strayPixels;
+            placement.strayBox |= QRect(x, y, 1, 1);
+        }
+    return placement;
+}
+
 } // namespace corvella::testing

@@ -2,8 +2,9 @@
 // calculator, the side menu and the theme screen's bar, drawn at full
 // strength, has an edge contrast of at least 3:1 (the WCAG figure for large
 // text and for the parts of controls), on a phone and on a pad, in all 23
-// themes. The plain look is held to the same figure and must draw its texts
-// without any aid.
+// themes, in a language read from the left and in one read from the right
+// (Arabic, whose layout turns round). The plain look is held to the same
+// figure and must draw its texts without any aid.
 //
 // How a text is measured (tests/qml/TextContrast.h): the screen is rendered
 // three times: with every text hidden, with the texts drawn bare (the aid
@@ -18,9 +19,19 @@
 // out, as WCAG leaves it out of a bare text's figure too.
 //
 // Texts faded on purpose (the empty amount's "0.00", the strip's numbers
-// away from the middle) are measured and listed but not held to the figure:
-// their faintness says "hint" or "further away", as it does in the plain
-// look.
+// away from the middle), drawn at less than four fifths of their strength
+// all told (their own opacity times their parents'), are measured and listed
+// but not held to the figure: their faintness says "hint" or "further away",
+// as it does in the plain look. Any other text is held to it, measured at
+// the strength it is drawn with. A text in view that cannot be told from
+// what lies behind it at all fails, faint or not.
+//
+// The aid must stand where its text stands: every pixel it changes lies
+// right around a glyph of the texts, in either reading direction.
+//
+// Each screen is measured once it stands still: no animation, transition or
+// Behavior under way, no view moving, nothing loading or waiting for its
+// layout (tests/common/SceneSettled.h).
 //
 // The figures of every text, bare and with the aid, go to
 // contrast/<case>.tsv in the build tree, and a table of each case's lowest
@@ -37,18 +48,21 @@
 #include "TextContrast.h"
 #include "OffscreenApp.h"
 #include "app/DesktopApp.h"
+#include "app/Translations.h"
 #include "common/QtTestSupport.h"
 #include "common/QuickTestSupport.h"
 #include "common/RowName.h"
+#include "common/SceneSettled.h"
 #include "core/SettingsKeys.h"
-#include "screens/menu/LeftmenuVC.h"
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
+#include "screens/menu/LeftmenuVC.h"
 #include "themes/ThemeCatalogue.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -57,10 +71,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iomanip>
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,12 +86,23 @@ namespace {
 
 constexpr double minimumContrast = 3.0;
 constexpr int themeCount = 23;
+// Below four fifths of its strength a text is faded on purpose: the app's
+// hints stand at about half, the strip's numbers fade from the middle's full
+// strength to less than half toward either end.
+constexpr double faintBelow = 0.8;
+// A text drawn at less than this has faded out of sight on purpose.
+constexpr double fadedOut = 0.02;
+// How far from a glyph's ink its outline may reach: the copies stand a
+// pixel away, their anti-aliasing one more, and the glyph's own faintest
+// fringe, too pale to tell on a pale ground, one more again.
+constexpr int aidReach = 3;
 
 struct Case
 {
     std::string name;
     bool pad = false;
     int theme = 0; // 0: the plain look
+    bool rightToLeft = false;
 };
 
 void PrintTo(const Case &row, std::ostream *out)
@@ -87,15 +114,17 @@ std::vector<Case> cases()
 {
     const auto patterns = gradientPatterns();
     std::vector<Case> rows;
-    for (const bool pad : { false, true })
-        for (int theme = 0; theme <= themeCount; ++theme) {
-            std::string name
-                = theme == 0 ? std::string("Plain") : patterns.at(static_cast<std::size_t>(theme - 1)).name();
-            std::erase(name, ' ');
-            std::ostringstream row;
-            row << (pad ? "pad_" : "phone_") << std::setw(2) << std::setfill('0') << theme << '_' << name;
-            rows.push_back({ row.str(), pad, theme });
-        }
+    for (const bool rightToLeft : { false, true })
+        for (const bool pad : { false, true })
+            for (int theme = 0; theme <= themeCount; ++theme) {
+                std::string name
+                    = theme == 0 ? std::string("Plain") : patterns.at(static_cast<std::size_t>(theme - 1)).name();
+                std::erase(name, ' ');
+                std::ostringstream row;
+                row << (rightToLeft ? "ar_" : "") << (pad ? "pad_" : "phone_") << std::setw(2) << std::setfill('0')
+                    << theme << '_' << name;
+                rows.push_back({ row.str(), pad, theme, rightToLeft });
+            }
     return rows;
 }
 
@@ -107,7 +136,7 @@ struct TextFigure
     double opacity = 1.0;
     EdgeContrast figures;
 
-    [[nodiscard]] bool fullStrength() const { return opacity > 0.99; }
+    [[nodiscard]] bool fullStrength() const { return opacity >= faintBelow; }
 };
 
 // Every case's figures, for the table printed once all have run.
@@ -128,6 +157,31 @@ double sceneOpacity(const QQuickItem *item)
     for (; item; item = item->parentItem())
         opacity *= item->opacity();
     return opacity;
+}
+
+// The part of a text's box the window shows: inside the window and inside
+// every clipping item above it (a scrolled list, the bar as it slides).
+QRectF shownArea(const QQuickItem *text, const QQuickWindow *window)
+{
+    QRectF area = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+    area &= QRectF(0, 0, window->width(), window->height());
+    for (const QQuickItem *up = text->parentItem(); up; up = up->parentItem())
+        if (up->clip())
+            area &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+    return area;
+}
+
+QObject *objectProperty(const QObject *object, const char *name)
+{
+    return object ? object->property(name).value<QObject *>() : nullptr;
+}
+
+// Whether a view's look (its controller's) is the theme's or the plain one:
+// a screen paints its surfaces a turn after it appears.
+bool paintedAs(const QQuickItem *view, bool themed)
+{
+    const QObject *look = objectProperty(objectProperty(view, "controller"), "look");
+    return look && look->property("themed").toBool() == themed;
 }
 
 void collectTexts(QQuickItem *item, std::vector<QQuickItem *> &texts)
@@ -186,6 +240,10 @@ protected:
 
     void start()
     {
+        if (GetParam().rightToLeft) {
+            translations.emplace(QLocale(QLocale::Arabic, QLocale::Egypt));
+            ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        }
         LaunchOptions options;
         options.pad = GetParam().pad;
         options.theme = GetParam().theme;
@@ -196,7 +254,26 @@ protected:
         ASSERT_TRUE(spinUntil([this] { return container() != nullptr; }, launchTimeoutMs));
         ASSERT_TRUE(spinUntil(
             [this] { return findItem(window->contentItem(), u"personCarousel") != nullptr; }, launchTimeoutMs));
-        spinFor(450); // the launch cross-dissolve and the deferred painting
+        // The launch: the calculator alone at the root, painted in its look.
+        QQuickItem *rootHost = findItem(window->contentItem(), u"rootHost");
+        ASSERT_NE(rootHost, nullptr);
+        settle("the launch", [this, rootHost] {
+            return objectProperty(rootHost, "leaving") == nullptr
+                && paintedAs(findByType(window->contentItem(), "HomeView"), GetParam().theme != 0);
+        });
+    }
+
+    // Turns the event loop until the screen stands still and `ready` holds.
+    void settle(const std::string &what, const std::function<bool()> &ready)
+    {
+        QStringList moving;
+        const bool still = spinUntil(
+            [&] {
+                moving = stillMoving(window);
+                return moving.isEmpty() && ready();
+            },
+            launchTimeoutMs);
+        ASSERT_TRUE(still) << what << ": " << (moving.isEmpty() ? "not there" : moving.join(u", ").toStdString());
     }
 
     [[nodiscard]] SideMenuContainer *container() const
@@ -214,7 +291,10 @@ protected:
         for (const char key : { '8', '6', '.', '5' })
             QTest::keyClick(window, key);
         home->forceActiveFocus();
-        spinFor(300);
+        QObject *controller = objectProperty(home, "controller");
+        ASSERT_NE(controller, nullptr);
+        settle("the bill typed",
+            [field, controller] { return !field->hasActiveFocus() && !controller->property("amountEmpty").toBool(); });
     }
 
     // Renders the screen three times (TextRenders) and measures every text
@@ -243,10 +323,9 @@ protected:
                     texts[i]->setProperty("style", saved[i].style);
             }
         };
-        auto grab = [this] {
-            spinFor(30);
-            return window->grabWindow().convertToFormat(QImage::Format_RGB32);
-        };
+        // The software scene graph draws the grab there and then, with every
+        // change made above.
+        auto grab = [this] { return window->grabWindow().convertToFormat(QImage::Format_RGB32); };
 
         // The aid: the copies a ThemedText draws its halo with, or a text's
         // own outline style should a text use one.
@@ -276,25 +355,68 @@ protected:
         }
 
         auto &figures = allFigures()[GetParam().name];
-        int measured = 0;
+        int held = 0;
         for (std::size_t i = 0; i < texts.size(); ++i) {
             QQuickItem *text = texts[i];
             const QColor color = saved[i].color.value<QColor>();
-            if (color.alpha() == 0 || isAid(text))
-                continue; // part of another text's aid
-            const QRect area = text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).toAlignedRect();
-            TextFigure figure { screen, describe(text), sceneOpacity(text),
-                measureEdge(renders, area, color, sceneOpacity(text)) };
-            if (figure.figures.edgePixels == 0)
+            // A text drawn clear for its halo alone is another's aid (the
+            // amount field's outline); any other text clear is invisible.
+            if (isAid(text) || (color.alpha() == 0 && text->property("halo").value<QColor>().alpha() > 0))
+                continue;
+            const double opacity = sceneOpacity(text);
+            if (opacity < fadedOut || text->property("text").toString().trimmed().isEmpty())
+                continue; // nothing meant to be seen
+            const QRectF inView = shownArea(text, window);
+            if (inView.width() < 1 || inView.height() < 1)
                 continue; // scrolled or clipped out of view
-            ++measured;
+            const QRect area = text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).toAlignedRect();
+            TextFigure figure { screen, describe(text), opacity, measureEdge(renders, area, color, opacity) };
+            if (figure.figures.edgePixels == 0) {
+                ADD_FAILURE() << screen << ": " << figure.text << " is in view at opacity " << opacity
+                              << " but cannot be told from what lies behind it";
+                continue;
+            }
             if (figure.fullStrength()) {
-                EXPECT_GE(figure.figures.aided, minimumContrast)
-                    << screen << ": " << figure.text << " (bare " << figure.figures.bare << ")";
+                ++held;
+                EXPECT_GE(figure.figures.aided, minimumContrast) << screen << ": " << figure.text << " at opacity "
+                                                                 << opacity << " (bare " << figure.figures.bare << ")";
             }
             figures.push_back(std::move(figure));
         }
-        EXPECT_GT(measured, 0) << screen;
+        EXPECT_GT(held, 0) << screen << ": no text held to the figure";
+
+        const AidPlacement aid = placeAid(renders, aidReach);
+        EXPECT_EQ(aid.strayPixels, 0) << screen << ": " << aid.strayPixels << " of the " << aid.aidPixels
+                                      << " pixels of the texts' outline stand apart from any glyph, within ("
+                                      << aid.strayBox.x() << ", " << aid.strayBox.y() << ") " << aid.strayBox.width()
+                                      << " x " << aid.strayBox.height();
+        expectCopiesLaidOutAsTheirTexts(screen, texts);
+    }
+
+    // Each copy of a text's outline laid out as the text itself: the same
+    // box, the alignment the text really has, the same lines, eliding and
+    // fitted size (its words as wide and as high).
+    static void expectCopiesLaidOutAsTheirTexts(const std::string &screen, const std::vector<QQuickItem *> &texts)
+    {
+        std::set<std::string> differences;
+        for (QQuickItem *copy : texts) {
+            if (copy->objectName() != QLatin1String("textHalo"))
+                continue;
+            // The copy, its holder, the loader, the text.
+            QQuickItem *loader = copy->parentItem() ? copy->parentItem()->parentItem() : nullptr;
+            QQuickItem *text = loader ? loader->parentItem() : nullptr;
+            ASSERT_TRUE(text && isText(text)) << screen << ": a copy of the outline away from its text";
+            for (const char *property : { "width", "height", "contentWidth", "contentHeight", "lineCount", "truncated",
+                     "effectiveHorizontalAlignment", "verticalAlignment" }) {
+                const QString mine = copy->property(property).toString();
+                const QString its = text->property(property).toString();
+                if (mine != its)
+                    differences.insert(describe(text) + ": " + property + " " + mine.toStdString() + " in the outline, "
+                        + its.toStdString() + " in the text");
+            }
+        }
+        for (const std::string &difference : differences)
+            ADD_FAILURE() << screen << ": " << difference;
     }
 
     void saveShots(const std::string &screen, const TextRenders &renders, const QImage &shown) const
@@ -364,8 +486,10 @@ protected:
     {
         writeFigures();
         app.reset();
+        translations.reset();
     }
 
+    std::optional<Translations> translations;
     std::unique_ptr<DesktopApp> app;
     QQuickWindow *window = nullptr;
 };
@@ -385,7 +509,13 @@ TEST_P(TextContrastTest, EveryTextReadsWhereverItSits)
             return (menu = findByType(window->contentItem(), "LeftmenuView")) && findItem(menu, u"menuRow2-1", true);
         },
         launchTimeoutMs));
-    spinFor(400); // the panel slides in
+    QObject *panel = window->findChild<QObject *>(QStringLiteral("leftPanel"));
+    ASSERT_NE(panel, nullptr);
+    // The panel slid all the way in, painted in the look.
+    settle("the menu", [&] {
+        return panel->property("opened").toBool() && panel->property("position").toDouble() == 1.0
+            && paintedAs(menu, GetParam().theme != 0);
+    });
     measure("menu", { menu });
 
     auto *menuController = qobject_cast<LeftmenuVC *>(container()->leftController());
@@ -398,8 +528,12 @@ TEST_P(TextContrastTest, EveryTextReadsWhereverItSits)
                 && !window->findChild<QObject *>(QStringLiteral("leftPanel"))->property("visible").toBool();
         },
         launchTimeoutMs));
-    spinFor(600); // the push and the bar's slide
-    QQuickItem *bar = findItem(window->contentItem(), u"navigationBar", true);
+    // The theme screen pushed (no StackView busy) and its bar slid all the way down.
+    QQuickItem *bar = nullptr;
+    settle("the theme screen", [&] {
+        bar = findItem(window->contentItem(), u"navigationBar", true);
+        return bar && bar->property("reveal").toDouble() == 1.0;
+    });
     ASSERT_NE(bar, nullptr);
     measure("theme bar", { bar });
 }

@@ -163,7 +163,9 @@ Popup {
             color: Theme.label
             Layout.fillWidth: true
             Layout.bottomMargin: 4
-            elide: Text.ElideRight
+            // A long title (a long language, a narrow window) takes a second line.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }

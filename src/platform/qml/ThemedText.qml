@@ -21,22 +21,39 @@ Text {
     readonly property real haloStrength: Math.max(0, Math.min(1, (opacity - 0.8) / 0.2))
     readonly property color haloShade: Qt.rgba(halo.r, halo.g, halo.b, halo.a * haloStrength)
 
-    // A copy follows what shapes the app's texts: their words, font, box,
-    // alignment, eliding and fitting. A screen reader reads the text once.
+    // A copy lays out exactly as the text does: its words, font, box,
+    // padding, lines, eliding and fitting, and the alignment the text really
+    // has. A text's own alignment turns round in a right-to-left layout, and
+    // one it was never given follows its words' direction; the copy takes
+    // the outcome as it stands and turns nothing round itself, or it would
+    // stand a column away from its text. A screen reader reads the text once.
     component Copy: Text {
         required property Text original
         required property color shade
         Accessible.ignored: true
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: false
         width: original.width
         height: original.height
         text: original.text
+        textFormat: original.textFormat
         font: original.font
+        renderType: original.renderType
         color: shade
-        horizontalAlignment: original.horizontalAlignment
+        horizontalAlignment: original.effectiveHorizontalAlignment
         verticalAlignment: original.verticalAlignment
+        topPadding: original.topPadding
+        bottomPadding: original.bottomPadding
+        leftPadding: original.leftPadding
+        rightPadding: original.rightPadding
+        wrapMode: original.wrapMode
+        maximumLineCount: original.maximumLineCount
+        lineHeight: original.lineHeight
+        lineHeightMode: original.lineHeightMode
         elide: original.elide
         fontSizeMode: original.fontSizeMode
         minimumPixelSize: original.minimumPixelSize
+        minimumPointSize: original.minimumPointSize
     }
 
     // Made in the background: the first frame of a screen does not wait for

@@ -3,21 +3,44 @@ import QtQuick.Layouts
 import Corvella.Ui
 
 // A caption of the calculator: small capitals over what it names, as wide
-// as its column allows; a longer word (a language's "tip per person")
-// shrinks a little to fit, and only then ends in an ellipsis.
+// as its column allows. A longer word (a language's "tip per person")
+// shrinks a little to fit its line; one that would have to shrink further
+// (a narrow window) keeps its size and takes a second line instead. (No
+// ellipsis: in a layout a wrapped text given one line's height would end
+// there instead of growing to its second.)
 ThemedText {
+    id: caption
+
     required property HomeColors colors
+    // The caption's own size, and the least a long one shrinks to.
+    readonly property int fullSize: Theme.captionSize
+    readonly property int smallest: 10
 
     Layout.fillWidth: true
-    fontSizeMode: Text.HorizontalFit
-    // Small enough for "Pourboire par personne" in half a phone's card.
-    minimumPixelSize: 9
-    elide: Text.ElideRight
+    wrapMode: Text.WordWrap
+    maximumLineCount: 2
 
     halo: colors.textHalo
     color: colors.secondaryLabel
-    font.pixelSize: Theme.captionSize
+    font.pixelSize: {
+        const natural = fullWidth.advanceWidth
+        if (natural <= width)
+            return fullSize
+        const fitted = Math.floor(fullSize * (width - 1) / natural)
+        return fitted >= smallest ? fitted : fullSize
+    }
     font.weight: Font.Medium
     font.capitalization: Font.AllUppercase
     font.letterSpacing: 0.6
+
+    // The words on one line at the full size.
+    TextMetrics {
+        id: fullWidth
+        text: caption.text
+        font.family: caption.font.family
+        font.pixelSize: caption.fullSize
+        font.weight: Font.Medium
+        font.capitalization: Font.AllUppercase
+        font.letterSpacing: 0.6
+    }
 }

@@ -23,6 +23,7 @@ Card {
     signal round(int direction)
 
     implicitHeight: cardColumn.implicitHeight + 36
+    readonly property real captionHeight: Math.max(leftCaption.contentHeight, rightCaption.contentHeight)
     color: Theme.resolve(colors.look.cards)
     look: controller.cardLook
     shadowed: controller.cardsShadowed
@@ -32,33 +33,49 @@ Card {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 18 }
         spacing: 6
 
-        RowLayout {
+        // Two columns of equal width, each a caption over its amount. The
+        // captions take the same room, as many lines as the longer needs,
+        // each caption right above its amount: the amounts stand on one
+        // line. (Placed by anchors: a layout asks a wrapped caption for its
+        // height before it has given the width, and misses the answer.)
+        Item {
             Layout.fillWidth: true
-            spacing: 16
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                spacing: 2
-                Caption { colors: card.colors; text: card.leftCaption }
+            implicitHeight: card.captionHeight + 2 + leftAmount.height
+            Item {
+                anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                width: (parent.width - 16) / 2
+                Caption {
+                    id: leftCaption
+                    anchors { left: parent.left; right: parent.right; bottom: leftAmount.top; bottomMargin: 2 }
+                    colors: card.colors
+                    text: card.leftCaption
+                }
                 ResultAmount {
+                    id: leftAmount
                     objectName: card.leftName
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: 40
                     colors: card.colors
                     caption: card.leftCaption
                     text: card.leftValue
                     big: false
                 }
             }
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                spacing: 2
+            Item {
+                anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+                width: (parent.width - 16) / 2
                 Caption {
+                    id: rightCaption
+                    anchors { left: parent.left; right: parent.right; bottom: rightAmount.top; bottomMargin: 2 }
                     colors: card.colors
                     horizontalAlignment: Text.AlignRight
                     text: card.rightCaption
                 }
                 ResultAmount {
+                    id: rightAmount
                     objectName: card.rightName
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: 40
                     colors: card.colors
                     caption: card.rightCaption
                     text: card.rightValue

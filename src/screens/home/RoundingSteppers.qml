@@ -20,12 +20,16 @@ RowLayout {
 
     spacing: 10
 
+    // A long caption (a narrow window, a long language) takes a second
+    // line rather than run under the buttons.
     ThemedText {
         halo: steppers.colors.textHalo
         Layout.fillWidth: true
         text: steppers.caption
         color: steppers.colors.secondaryLabel
         font.pixelSize: Theme.subheadSize
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
     }
     StepButton {
         objectName: steppers.name + "Down"

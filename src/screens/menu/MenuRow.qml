@@ -86,8 +86,11 @@ Item {
             color: cell.titleColor
             halo: cell.textHalo
             font.pixelSize: cell.pad ? 21 : 16
-            // A long title ("Nombre maximal de personnes" in a narrow window)
-            // takes a second line rather than losing its end.
+            // A title longer than its row (a narrow window, a long
+            // language) shrinks a little to fit, and failing that takes a
+            // second line.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: cell.pad ? 18 : 14
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight

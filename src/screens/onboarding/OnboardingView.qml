@@ -21,10 +21,11 @@ Rectangle {
     focus: true
 
     // The button has the keyboard wherever the view is hosted; the arrow
-    // keys it leaves alone turn the pages.
+    // keys it leaves alone turn the pages, toward the page that lies that
+    // way (the next one lies to the left in a right-to-left layout).
     Component.onCompleted: nextButton.forceActiveFocus()
-    Keys.onLeftPressed: controller.swipe(-1)
-    Keys.onRightPressed: controller.swipe(1)
+    Keys.onLeftPressed: controller.swipe(pager.mirrored ? 1 : -1)
+    Keys.onRightPressed: controller.swipe(pager.mirrored ? -1 : 1)
 
     ListView {
         id: pager
@@ -67,8 +68,16 @@ Rectangle {
             }
         }
 
+        // A right-to-left layout lays the pages out from the right: the
+        // first page is the rightmost. The controller counts its offset
+        // from the first page, along the reading direction.
+        readonly property bool mirrored: effectiveLayoutDirection === Qt.RightToLeft
+        function pageX(page) {
+            return mirrored ? originX + (count - 1 - page) * width : originX + page * width
+        }
         function report() {
-            root.controller.scrollViewDidScroll(contentX - originX, contentY - originY)
+            const offset = mirrored ? originX + (count - 1) * width - contentX : contentX - originX
+            root.controller.scrollViewDidScroll(offset, contentY - originY)
         }
         onContentXChanged: report()
         onWidthChanged: {
@@ -93,7 +102,7 @@ Rectangle {
         Connections {
             target: root.controller
             function onScrollToPageRequested(page, animated) {
-                const x = pager.originX + page * pager.width
+                const x = pager.pageX(page)
                 scrollAnimation.stop()
                 if (animated) {
                     scrollAnimation.to = x
