@@ -69,7 +69,7 @@ struct Interaction
     const char *title;
     const char *program;
     const char *benchmark; // the run name in the program's output
-    double scale;          // from seconds to the unit shown
+    double scale; // from seconds to the unit shown
     const char *unit;
 };
 constexpr std::array interactions {
@@ -177,10 +177,7 @@ public:
         : m_out(out)
     { }
 
-    void heading(const QString &title)
-    {
-        m_out << title << '\n';
-    }
+    void heading(const QString &title) { m_out << title << '\n'; }
 
     // A row of one value per scene graph, each with its ratio to `floors` when given.
     void row(const QString &title, const std::vector<double> &values, const char *unit,
@@ -244,7 +241,8 @@ int main(int argc, char **argv)
     for (const SceneGraph &graph : sceneGraphs) {
         launches.push_back(launchAll(graph, runs, app));
         for (std::size_t i = 0; i < interactions.size() && !startOnly; ++i)
-            interactionTimes[i].push_back(benchmarkMedian(interactions[i], graph).value_or(-1.0) * interactions[i].scale);
+            interactionTimes[i].push_back(
+                benchmarkMedian(interactions[i], graph).value_or(-1.0) * interactions[i].scale);
     }
     // Per scene graph, the median of `field` for one program, times `scale`.
     auto medians = [&launches](std::size_t program, std::vector<double> Launches::*field, double scale) {

@@ -16,7 +16,7 @@
 namespace corvella {
 namespace {
 
-constexpr std::array<const char *, 3> benchLocales = {"en_US", "de_DE", "ar_SA"};
+constexpr std::array<const char *, 3> benchLocales = { "en_US", "de_DE", "ar_SA" };
 
 struct Calculator
 {
@@ -30,8 +30,8 @@ struct Calculator
     }
 
     Locale locale;
-    SettingsStore store{std::make_shared<MemorySettingsBackend>()};
-    TipCalculator calculator{store, [this] { return locale; }};
+    SettingsStore store { std::make_shared<MemorySettingsBackend>() };
+    TipCalculator calculator { store, [this] { return locale; } };
 };
 
 // Two keystrokes per iteration: a digit through the keypad gate, the filter
@@ -66,7 +66,7 @@ void receipt(benchmark::State &state)
 {
     Calculator bench(benchLocales[static_cast<std::size_t>(state.range(0))]);
     state.SetLabel(bench.locale.name());
-    const auto date = std::chrono::year{2026} / std::chrono::December / 15;
+    const auto date = std::chrono::year { 2026 } / std::chrono::December / 15;
     for (auto _ : state)
         benchmark::DoNotOptimize(receiptText(bench.calculator, date, bench.locale));
 }

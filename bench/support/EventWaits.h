@@ -7,8 +7,7 @@ namespace corvella::bench {
 
 // Runs the event loop until `done` holds or `milliseconds` have passed;
 // whether it holds.
-template<typename Condition>
-bool processEventsUntil(Condition done, int milliseconds)
+template <typename Condition> bool processEventsUntil(Condition done, int milliseconds)
 {
     const QDeadlineTimer deadline(milliseconds);
     while (!done() && !deadline.hasExpired())

@@ -14,8 +14,8 @@ Keystroke typeAtEnd(TipCalculator &calculator, char32_t key)
     const std::u16string field = utf16::fromUtf8(calculator.txtAmount());
     const char16_t replacement = *handed;
     return calculator.shouldChangeAmount(field, field.size(), 0, std::u16string_view(&replacement, 1))
-               ? Keystroke::Accepted
-               : Keystroke::Refused;
+        ? Keystroke::Accepted
+        : Keystroke::Refused;
 }
 
 Keystroke deleteAtEnd(TipCalculator &calculator)
@@ -23,8 +23,7 @@ Keystroke deleteAtEnd(TipCalculator &calculator)
     const std::u16string field = utf16::fromUtf8(calculator.txtAmount());
     if (field.empty())
         return Keystroke::Refused;
-    return calculator.shouldChangeAmount(field, field.size() - 1, 1, {}) ? Keystroke::Accepted
-                                                                          : Keystroke::Refused;
+    return calculator.shouldChangeAmount(field, field.size() - 1, 1, {}) ? Keystroke::Accepted : Keystroke::Refused;
 }
 
 } // namespace corvella

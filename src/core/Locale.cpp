@@ -48,13 +48,11 @@ const char *environmentValue(const char *variable)
 
 Locale::Locale()
     : m_name(fallbackName)
-{
-}
+{ }
 
 Locale::Locale(std::string icuName)
     : m_name(std::move(icuName))
-{
-}
+{ }
 
 Locale Locale::fromPosix(std::string_view posixName)
 {
@@ -66,7 +64,7 @@ Locale Locale::fromPosix(std::string_view posixName)
     if (const auto dot = posixName.find('.'); dot != std::string_view::npos)
         posixName = posixName.substr(0, dot);
     if (posixName.empty() || posixName == "C" || posixName == "POSIX")
-        return Locale{};
+        return Locale {};
 
     std::string name(posixName);
     std::replace(name.begin(), name.end(), '-', '_');
@@ -76,8 +74,8 @@ Locale Locale::fromPosix(std::string_view posixName)
     }
     const icu::Locale canonical = icu::Locale::createCanonical(name.c_str());
     if (canonical.isBogus() || std::string_view(canonical.getLanguage()).empty())
-        return Locale{};
-    return Locale{canonical.getName()};
+        return Locale {};
+    return Locale { canonical.getName() };
 }
 
 std::optional<Locale> Locale::known(std::string_view name)
@@ -86,7 +84,7 @@ std::optional<Locale> Locale::known(std::string_view name)
         return std::nullopt;
     const std::string text(name);
     if (text == "C" || text == "POSIX")
-        return Locale{};
+        return Locale {};
     Locale locale = fromPosix(text);
     const auto &available = availableNames();
     if (available.contains(locale.name()))
@@ -106,7 +104,7 @@ Locale currentLocale(LocaleCategory category)
         value = environmentValue(category == LocaleCategory::Money ? "LC_MONETARY" : "LC_TIME");
     if (value == nullptr)
         value = environmentValue("LANG");
-    return value == nullptr ? Locale{} : Locale::fromPosix(value);
+    return value == nullptr ? Locale {} : Locale::fromPosix(value);
 }
 
 } // namespace corvella

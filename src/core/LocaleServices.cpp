@@ -162,8 +162,8 @@ std::optional<double> parseCurrency(const Locale &locale, std::string_view text)
     const auto &format = dataFor(locale).currencyFormat;
     if (!format || text.empty())
         return std::nullopt;
-    const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    const icu::UnicodeString unicode
+        = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     icu::Formattable number;
     icu::ParsePosition position(0);
     format->parse(unicode, number, position);
@@ -255,13 +255,13 @@ std::chrono::year_month_day today()
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(icu::Locale::getRoot(), status));
     if (U_FAILURE(status) || !calendar)
-        return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+        return std::chrono::year_month_day { std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()) };
     calendar->setTime(icu::Calendar::getNow(), status);
     const int year = calendar->get(UCAL_EXTENDED_YEAR, status);
     const int month = calendar->get(UCAL_MONTH, status) + 1;
     const int day = calendar->get(UCAL_DATE, status);
-    return std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)}
-           / std::chrono::day{static_cast<unsigned>(day)};
+    return std::chrono::year { year } / std::chrono::month { static_cast<unsigned>(month) }
+    / std::chrono::day { static_cast<unsigned>(day) };
 }
 
 } // namespace corvella::localeservices

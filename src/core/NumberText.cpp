@@ -14,7 +14,7 @@ namespace {
 locale_t cLocale()
 {
     // Created once and kept for the life of the process.
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t {});
     return locale;
 }
 
@@ -28,20 +28,19 @@ bool isSpace(char c)
 std::string fixed(double value, int decimals)
 {
     // Enough for the longest fixed text of a double (309 integer digits).
-    std::array<char, 512> buffer{};
-    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, decimals);
-    if (error != std::errc{})
+    std::array<char, 512> buffer {};
+    auto [end, error]
+        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+    if (error != std::errc {})
         return {};
-    return {buffer.data(), end};
+    return { buffer.data(), end };
 }
 
 std::string shortest(double value)
 {
-    std::array<char, 512> buffer{};
-    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed);
-    if (error != std::errc{})
+    std::array<char, 512> buffer {};
+    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    if (error != std::errc {})
         return {};
     std::string text(buffer.data(), end);
     if (std::isfinite(value) && text.find('.') == std::string::npos)

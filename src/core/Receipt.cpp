@@ -9,8 +9,8 @@
 
 namespace corvella {
 
-std::optional<std::string> receiptText(const TipCalculator &calculator, std::chrono::year_month_day date,
-                                       const Locale &dateLocale)
+std::optional<std::string> receiptText(
+    const TipCalculator &calculator, std::chrono::year_month_day date, const Locale &dateLocale)
 {
     const Locale moneyLocale = calculator.locale();
     const std::string &amountText = calculator.txtAmount();

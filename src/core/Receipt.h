@@ -14,7 +14,7 @@ class TipCalculator;
 // screen shows it, dated, ending with the app's store address, in the
 // calculator's words (TipCalculator::setWords; English unless set). Nothing
 // when no amount has been typed.
-[[nodiscard]] std::optional<std::string> receiptText(const TipCalculator &calculator,
-                                                     std::chrono::year_month_day date, const Locale &dateLocale);
+[[nodiscard]] std::optional<std::string> receiptText(
+    const TipCalculator &calculator, std::chrono::year_month_day date, const Locale &dateLocale);
 
 } // namespace corvella

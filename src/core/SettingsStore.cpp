@@ -12,14 +12,12 @@ namespace corvella {
 
 namespace {
 
-template<class... Ts>
-struct Overloaded : Ts...
+template <class... Ts> struct Overloaded : Ts...
 {
     using Ts::operator()...;
 };
 // Spelt out for compilers without deduction for aggregates (clang 14).
-template<class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 std::int64_t clampToInteger(double value)
 {
@@ -72,8 +70,7 @@ bool boolFromText(const std::string &text)
 
 SettingsStore::SettingsStore(std::shared_ptr<SettingsBackend> backend)
     : m_backend(std::move(backend))
-{
-}
+{ }
 
 std::optional<SettingValue> SettingsStore::valueForKey(const std::string &key) const
 {
@@ -86,13 +83,13 @@ bool SettingsStore::boolForKey(const std::string &key) const
     const auto value = valueForKey(key);
     if (!value)
         return false;
-    return std::visit(Overloaded{
+    return std::visit(Overloaded {
                           [](bool b) { return b; },
                           [](std::int64_t i) { return i != 0; },
                           [](double d) { return d != 0.0; },
                           [](const std::string &s) { return boolFromText(s); },
                       },
-                      *value);
+        *value);
 }
 
 std::int64_t SettingsStore::integerForKey(const std::string &key) const
@@ -100,13 +97,13 @@ std::int64_t SettingsStore::integerForKey(const std::string &key) const
     const auto value = valueForKey(key);
     if (!value)
         return 0;
-    return std::visit(Overloaded{
+    return std::visit(Overloaded {
                           [](bool b) -> std::int64_t { return b ? 1 : 0; },
                           [](std::int64_t i) { return i; },
                           [](double d) { return clampToInteger(d); },
                           [](const std::string &s) { return integerFromText(s); },
                       },
-                      *value);
+        *value);
 }
 
 std::optional<std::string> SettingsStore::stringForKey(const std::string &key) const
@@ -114,7 +111,7 @@ std::optional<std::string> SettingsStore::stringForKey(const std::string &key) c
     const auto value = valueForKey(key);
     if (!value)
         return std::nullopt;
-    return std::visit(Overloaded{
+    return std::visit(Overloaded {
                           [](bool b) { return std::string(b ? "1" : "0"); },
                           [](std::int64_t i) { return std::to_string(i); },
                           [](double d) {
@@ -125,7 +122,7 @@ std::optional<std::string> SettingsStore::stringForKey(const std::string &key) c
                           },
                           [](const std::string &s) { return s; },
                       },
-                      *value);
+        *value);
 }
 
 std::optional<double> SettingsStore::doubleForKey(const std::string &key) const
@@ -140,11 +137,26 @@ std::optional<double> SettingsStore::doubleForKey(const std::string &key) const
     return std::nullopt;
 }
 
-void SettingsStore::setBool(bool value, const std::string &key) { write(key, value); }
-void SettingsStore::setInteger(std::int64_t value, const std::string &key) { write(key, value); }
-void SettingsStore::setDouble(double value, const std::string &key) { write(key, value); }
-void SettingsStore::setObject(const SettingValue &value, const std::string &key) { write(key, value); }
-void SettingsStore::setValue(const std::string &value, const std::string &key) { write(key, value); }
+void SettingsStore::setBool(bool value, const std::string &key)
+{
+    write(key, value);
+}
+void SettingsStore::setInteger(std::int64_t value, const std::string &key)
+{
+    write(key, value);
+}
+void SettingsStore::setDouble(double value, const std::string &key)
+{
+    write(key, value);
+}
+void SettingsStore::setObject(const SettingValue &value, const std::string &key)
+{
+    write(key, value);
+}
+void SettingsStore::setValue(const std::string &value, const std::string &key)
+{
+    write(key, value);
+}
 
 void SettingsStore::write(const std::string &key, const SettingValue &value)
 {

@@ -39,15 +39,14 @@ std::string plainAmount(const std::string &symbol, double value)
 
 // The amount is what follows the one leading symbol: a symbol that itself
 // holds a "." ("kr.") must never count as the amount's decimal point.
-template<class View>
-View afterSymbol(View text, View symbol)
+template <class View> View afterSymbol(View text, View symbol)
 {
     return text.starts_with(symbol) ? text.substr(symbol.size()) : text;
 }
 
 std::string centsText(const Locale &locale, double value)
 {
-    return Validation::currencyFromCents(locale, numbertext::shortest(value * 100.0)).value_or(std::string{});
+    return Validation::currencyFromCents(locale, numbertext::shortest(value * 100.0)).value_or(std::string {});
 }
 
 // The tip percentage that makes `total` out of `amount`, or nothing when it
@@ -139,8 +138,7 @@ void TipCalculator::calculateTip(std::string_view amountText)
     const double tipPerson = tipAmount / m_doublePerson;
     const double totalPerson = total / m_doublePerson;
     // Only a pasted exponent can get here, but never show "inf".
-    if (!std::isfinite(tipAmount) || !std::isfinite(total) || !std::isfinite(tipPerson)
-        || !std::isfinite(totalPerson))
+    if (!std::isfinite(tipAmount) || !std::isfinite(total) || !std::isfinite(tipPerson) || !std::isfinite(totalPerson))
         return;
 
     m_lblTipAmount = plainAmount(currency, tipAmount);
@@ -191,8 +189,8 @@ bool TipCalculator::textFieldShouldClear()
     return false;
 }
 
-bool TipCalculator::shouldChangeAmount(std::u16string_view text, std::size_t location, std::size_t length,
-                                       std::u16string_view replacement)
+bool TipCalculator::shouldChangeAmount(
+    std::u16string_view text, std::size_t location, std::size_t length, std::u16string_view replacement)
 {
     m_txtAmount = utf16::toUtf8(text);
     if (location > text.size() || length > text.size() - location)

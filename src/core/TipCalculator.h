@@ -69,8 +69,8 @@ public:
     // it has none), the range [location, location + length) counts UTF-16 code
     // units. Afterwards txtAmount() is what the field must show: the edited text
     // when accepted, otherwise the text as it stands (possibly given its symbol).
-    [[nodiscard]] bool shouldChangeAmount(std::u16string_view text, std::size_t location, std::size_t length,
-                                          std::u16string_view replacement);
+    [[nodiscard]] bool shouldChangeAmount(
+        std::u16string_view text, std::size_t location, std::size_t length, std::u16string_view replacement);
     void steperTip(double value);
     void steperTotal(double value);
     void restoreTip();

@@ -10,9 +10,9 @@ namespace corvella::utf16 {
 
 std::u16string fromUtf8(std::string_view text)
 {
-    const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    return {unicode.getBuffer(), static_cast<std::size_t>(unicode.length())};
+    const icu::UnicodeString unicode
+        = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    return { unicode.getBuffer(), static_cast<std::size_t>(unicode.length()) };
 }
 
 std::string toUtf8(std::u16string_view text)

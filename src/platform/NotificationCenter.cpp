@@ -7,7 +7,7 @@ namespace corvella {
 void NotificationCenter::addObserver(const void *observer, const QString &name, Handler handler)
 {
     removeObserver(observer, name);
-    m_registrations[name].push_back({observer, std::move(handler), m_nextSerial++});
+    m_registrations[name].push_back({ observer, std::move(handler), m_nextSerial++ });
 }
 
 void NotificationCenter::removeObserver(const void *observer, const QString &name)
@@ -33,14 +33,14 @@ void NotificationCenter::post(const QString &name, const QVariantMap &userInfo)
     const auto it = m_registrations.constFind(name);
     if (it == m_registrations.cend())
         return;
-    const std::vector<Registration> snapshot = *it; // NOLINT(performance-unnecessary-copy-initialization): a copy on purpose
+    const std::vector<Registration> snapshot
+        = *it; // NOLINT(performance-unnecessary-copy-initialization): a copy on purpose
     for (const auto &registration : snapshot) {
         const auto current = m_registrations.constFind(name);
         if (current == m_registrations.cend())
             return;
-        const bool stillRegistered = std::any_of(current->begin(), current->end(), [&](const Registration &r) {
-            return r.serial == registration.serial;
-        });
+        const bool stillRegistered = std::any_of(
+            current->begin(), current->end(), [&](const Registration &r) { return r.serial == registration.serial; });
         if (stillRegistered)
             registration.handler(userInfo);
     }

@@ -6,7 +6,8 @@ namespace corvella {
 
 void showAlert(Presenter &presenter, ScreenController *over, const QString &title, const QString &message)
 {
-    presenter.presentAlert(over, Alert { title, message, { AlertAction { QCoreApplication::translate("Alert", okTitle), {}, {} } } });
+    presenter.presentAlert(
+        over, Alert { title, message, { AlertAction { QCoreApplication::translate("Alert", okTitle), {}, {} } } });
 }
 
 } // namespace corvella

@@ -41,7 +41,8 @@ icu::UnicodeString trimmed(const icu::UnicodeString &text)
 int32_t characterCount(const icu::UnicodeString &text)
 {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> characters(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     if (U_FAILURE(status) || !characters)
         return text.countChar32();
     characters->setText(text);
@@ -106,7 +107,7 @@ Rgba colorFromHex(std::string_view text)
         return grayColor;
 
     const std::uint64_t value = scanHex(colorText);
-    return Rgba{channel(value, 16), channel(value, 8), channel(value, 0), 1.0};
+    return Rgba { channel(value, 16), channel(value, 8), channel(value, 0), 1.0 };
 }
 
 } // namespace corvella

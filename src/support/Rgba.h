@@ -15,6 +15,6 @@ struct Rgba
 };
 
 // The answer for colour text that cannot be read: 50 % grey, opaque.
-inline constexpr Rgba grayColor{0.5, 0.5, 0.5, 1.0};
+inline constexpr Rgba grayColor { 0.5, 0.5, 0.5, 1.0 };
 
 } // namespace corvella

@@ -18,8 +18,7 @@ public:
         : m_name(std::move(name))
         , m_fromColors(std::move(fromColors))
         , m_gradient(std::move(gradient))
-    {
-    }
+    { }
 
     [[nodiscard]] const std::string &name() const { return m_name; }
     [[nodiscard]] const std::vector<std::string> &fromColors() const { return m_fromColors; }

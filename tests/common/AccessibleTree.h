@@ -41,7 +41,8 @@ inline std::vector<AccessibleNode> accessibleTree(QObject *root)
             QAccessibleInterface *child = parent->child(i);
             if (!child)
                 continue;
-            nodes.push_back({child->role(), child->text(QAccessible::Name), child->state().invisible != 0, child->object()});
+            nodes.push_back(
+                { child->role(), child->text(QAccessible::Name), child->state().invisible != 0, child->object() });
             walk(child);
         }
     };

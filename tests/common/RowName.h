@@ -10,8 +10,7 @@ namespace corvella::testing {
 // failure says which case broke: INSTANTIATE_TEST_SUITE_P(..., rowName{}).
 struct RowName
 {
-    template<class Row>
-    std::string operator()(const ::testing::TestParamInfo<Row> &row) const
+    template <class Row> std::string operator()(const ::testing::TestParamInfo<Row> &row) const
     {
         return std::string(row.param.name);
     }

@@ -29,7 +29,7 @@ public:
         friend bool operator==(const Slider &, const Slider &) = default;
     };
 
-    void setSliderValue(float value, bool animated) override { sliders.push_back({value, animated}); }
+    void setSliderValue(float value, bool animated) override { sliders.push_back({ value, animated }); }
     void scrollToFirstPerson() override { ++scrolls; }
 
     std::vector<Slider> sliders;
@@ -66,15 +66,14 @@ struct Engine
     [[nodiscard]] std::string symbol() const { return localeservices::currencySymbol(locale); }
 
     std::shared_ptr<MemorySettingsBackend> backend = std::make_shared<MemorySettingsBackend>();
-    SettingsStore store{backend};
+    SettingsStore store { backend };
     Locale locale;
     RecordingView view;
-    TipCalculator calculator{store, [this] { return locale; }};
+    TipCalculator calculator { store, [this] { return locale; } };
 };
 
 // Runs `check` on a freshly set-up calculator under each table locale ICU has.
-template<class Check>
-void forEachTableLocale(Check check)
+template <class Check> void forEachTableLocale(Check check)
 {
     for (const std::string_view name : tableLocales) {
         const auto locale = Locale::known(name);

@@ -38,14 +38,12 @@ TEST_P(LocaleFromPosix, GivesTheIcuName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LocaleFromPosix,
-                         ::testing::Values(PosixRow{"plain", "de_DE", "de_DE"},
-                                           PosixRow{"charset", "da_DK.UTF-8", "da_DK"},
-                                           PosixRow{"euroModifier", "de_DE.UTF-8@euro", "de_DE"},
-                                           PosixRow{"scriptModifier", "sr_RS.UTF-8@latin", "sr_Latn_RS"},
-                                           PosixRow{"languageOnly", "ja", "ja"},
-                                           PosixRow{"c", "C", "en_US"}, PosixRow{"cUtf8", "C.UTF-8", "en_US"},
-                                           PosixRow{"posix", "POSIX", "en_US"}, PosixRow{"empty", "", "en_US"}),
-                         testing::RowName{});
+    ::testing::Values(PosixRow { "plain", "de_DE", "de_DE" }, PosixRow { "charset", "da_DK.UTF-8", "da_DK" },
+        PosixRow { "euroModifier", "de_DE.UTF-8@euro", "de_DE" },
+        PosixRow { "scriptModifier", "sr_RS.UTF-8@latin", "sr_Latn_RS" }, PosixRow { "languageOnly", "ja", "ja" },
+        PosixRow { "c", "C", "en_US" }, PosixRow { "cUtf8", "C.UTF-8", "en_US" },
+        PosixRow { "posix", "POSIX", "en_US" }, PosixRow { "empty", "", "en_US" }),
+    testing::RowName {});
 
 TEST(LocaleKnown, AcceptsLocalesIcuHasDataForOnly)
 {
@@ -60,7 +58,7 @@ TEST(LocaleKnown, AcceptsLocalesIcuHasDataForOnly)
 class EnvironmentTest : public ::testing::Test
 {
 protected:
-    static constexpr std::array<const char *, 4> names = {"LC_ALL", "LC_MONETARY", "LC_TIME", "LANG"};
+    static constexpr std::array<const char *, 4> names = { "LC_ALL", "LC_MONETARY", "LC_TIME", "LANG" };
 
     void SetUp() override
     {
@@ -102,8 +100,8 @@ class CurrentLocale : public EnvironmentTest, public ::testing::WithParamInterfa
 TEST_P(CurrentLocale, FollowsTheCLibraryOrder)
 {
     const auto &row = GetParam();
-    const std::array<std::pair<const char *, const char *>, 4> values = {
-        {{"LC_ALL", row.all}, {"LC_MONETARY", row.monetary}, {"LC_TIME", row.time}, {"LANG", row.lang}}};
+    const std::array<std::pair<const char *, const char *>, 4> values
+        = { { { "LC_ALL", row.all }, { "LC_MONETARY", row.monetary }, { "LC_TIME", row.time }, { "LANG", row.lang } } };
     for (const auto &[name, value] : values) {
         if (value != nullptr)
             setenv(name, value, 1);
@@ -112,18 +110,14 @@ TEST_P(CurrentLocale, FollowsTheCLibraryOrder)
     EXPECT_EQ(currentLocale(LocaleCategory::Time).name(), row.date);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variables, CurrentLocale,
-    ::testing::Values(
-        EnvironmentRow{"nothingSet", nullptr, nullptr, nullptr, nullptr, "en_US", "en_US"},
-        EnvironmentRow{"langOnly", nullptr, nullptr, nullptr, "fr_FR.UTF-8", "fr_FR", "fr_FR"},
-        EnvironmentRow{"categoriesBeatLang", nullptr, "de_CH.UTF-8", "ja_JP.UTF-8", "fr_FR.UTF-8", "de_CH",
-                       "ja_JP"},
-        EnvironmentRow{"allBeatsEverything", "da_DK.UTF-8", "de_CH.UTF-8", "ja_JP.UTF-8", "fr_FR", "da_DK",
-                       "da_DK"},
-        EnvironmentRow{"cAllMeansFallback", "C", "de_CH.UTF-8", nullptr, "fr_FR", "en_US", "en_US"},
-        EnvironmentRow{"emptyCountsAsUnset", "", "", nullptr, "de_DE.UTF-8", "de_DE", "de_DE"}),
-    testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(Variables, CurrentLocale,
+    ::testing::Values(EnvironmentRow { "nothingSet", nullptr, nullptr, nullptr, nullptr, "en_US", "en_US" },
+        EnvironmentRow { "langOnly", nullptr, nullptr, nullptr, "fr_FR.UTF-8", "fr_FR", "fr_FR" },
+        EnvironmentRow { "categoriesBeatLang", nullptr, "de_CH.UTF-8", "ja_JP.UTF-8", "fr_FR.UTF-8", "de_CH", "ja_JP" },
+        EnvironmentRow { "allBeatsEverything", "da_DK.UTF-8", "de_CH.UTF-8", "ja_JP.UTF-8", "fr_FR", "da_DK", "da_DK" },
+        EnvironmentRow { "cAllMeansFallback", "C", "de_CH.UTF-8", nullptr, "fr_FR", "en_US", "en_US" },
+        EnvironmentRow { "emptyCountsAsUnset", "", "", nullptr, "de_DE.UTF-8", "de_DE", "de_DE" }),
+    testing::RowName {});
 
 struct SymbolRow
 {
@@ -146,16 +140,14 @@ TEST_P(LocaleData, SymbolSeparatorAndCurrencyText)
     EXPECT_EQ(localeservices::formatCurrency(locale, 12.0), std::string(GetParam().twelve));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, LocaleData,
-    ::testing::Values(SymbolRow{"en_US", "en_US", "$", ".", "$12.00"},
-                      SymbolRow{"de_DE", "de_DE", "€", ",", "12,00\u00A0€"},
-                      SymbolRow{"da_DK", "da_DK", "kr.", ",", "12,00\u00A0kr."},
-                      SymbolRow{"ja_JP", "ja_JP", "￥", ".", "￥12"},
-                      SymbolRow{"de_CH", "de_CH", "CHF", ".", "CHF\u00A012.00"},
-                      // A locale without a region has no currency: the generic sign.
-                      SymbolRow{"noCurrency", "en", "¤", ".", "¤12.00"}),
-    testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleData,
+    ::testing::Values(SymbolRow { "en_US", "en_US", "$", ".", "$12.00" },
+        SymbolRow { "de_DE", "de_DE", "€", ",", "12,00\u00A0€" },
+        SymbolRow { "da_DK", "da_DK", "kr.", ",", "12,00\u00A0kr." }, SymbolRow { "ja_JP", "ja_JP", "￥", ".", "￥12" },
+        SymbolRow { "de_CH", "de_CH", "CHF", ".", "CHF\u00A012.00" },
+        // A locale without a region has no currency: the generic sign.
+        SymbolRow { "noCurrency", "en", "¤", ".", "¤12.00" }),
+    testing::RowName {});
 
 TEST(LocaleServices, RefusesToFormatOrParseWhatIsNotANumber)
 {
@@ -169,17 +161,17 @@ TEST(LocaleServices, RefusesToFormatOrParseWhatIsNotANumber)
 
 TEST(LocaleServices, MediumDateIsTheCalendarDayInEveryZone)
 {
-    const year_month_day date = year{2026} / December / 15;
+    const year_month_day date = year { 2026 } / December / 15;
     EXPECT_EQ(localeservices::mediumDate(Locale("en_US"), date), "Dec 15, 2026");
     EXPECT_EQ(localeservices::mediumDate(Locale("de_DE"), date), "15.12.2026");
-    EXPECT_EQ(localeservices::mediumDate(Locale("en_US"), year_month_day{year{1} / January / 1}), "Jan 1, 1");
-    EXPECT_EQ(localeservices::mediumDate(Locale("en_US"), year_month_day{year{2026} / 2 / 30}), "");
+    EXPECT_EQ(localeservices::mediumDate(Locale("en_US"), year_month_day { year { 1 } / January / 1 }), "Jan 1, 1");
+    EXPECT_EQ(localeservices::mediumDate(Locale("en_US"), year_month_day { year { 2026 } / 2 / 30 }), "");
 }
 
 TEST(LocaleServices, MediumDateOfAMomentUsesTheProcessTimeZone)
 {
     const std::unique_ptr<icu::TimeZone> saved(icu::TimeZone::createDefault());
-    const auto moment = sys_days(year{2026} / December / 15) + hours(23);
+    const auto moment = sys_days(year { 2026 } / December / 15) + hours(23);
     icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("Asia/Tokyo"));
     EXPECT_EQ(localeservices::mediumDate(Locale("en_US"), moment), "Dec 16, 2026");
     icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("America/New_York"));
@@ -208,29 +200,26 @@ TEST_P(LocalDigits, RewritesTheDigitsOnlyAndBack)
     EXPECT_EQ(localeservices::asciiDigits(locale, GetParam().local), GetParam().ascii);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, LocalDigits,
-    ::testing::Values(
-        DigitsRow{"latinEnUS", "en_US", "$1234.50", "$1234.50"},
-        DigitsRow{"latinDeDE", "de_DE", "€12.50", "€12.50"},
+INSTANTIATE_TEST_SUITE_P(Texts, LocalDigits,
+    ::testing::Values(DigitsRow { "latinEnUS", "en_US", "$1234.50", "$1234.50" },
+        DigitsRow { "latinDeDE", "de_DE", "€12.50", "€12.50" },
         // An Arabic locale whose numbering system is Latin.
-        DigitsRow{"latinArAE", "ar_AE", "Tip - 15%", "Tip - 15%"},
+        DigitsRow { "latinArAE", "ar_AE", "Tip - 15%", "Tip - 15%" },
         // The plain form: the symbol and "." stay, the digits become Arabic-Indic.
-        DigitsRow{"arabicIndicArSA", "ar_SA", "\u0631.\u0633.\u200F12.50",
-                  "\u0631.\u0633.\u200F\u0661\u0662.\u0665\u0660"},
-        DigitsRow{"arabicIndicArEG", "ar_EG", "Tip - -4%", "Tip - -\u0664%"},
-        DigitsRow{"everyDigitArSA", "ar_SA", "0123456789",
-                  "\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"},
-        DigitsRow{"extendedFaIR", "fa_IR", "0123456789",
-                  "\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9"},
-        DigitsRow{"devanagariMrIN", "mr_IN", "\u20B97.05", "\u20B9\u096D.\u0966\u096B"},
-        DigitsRow{"bengaliBnBD", "bn_BD", "\u09F390", "\u09F3\u09EF\u09E6"},
+        DigitsRow {
+            "arabicIndicArSA", "ar_SA", "\u0631.\u0633.\u200F12.50", "\u0631.\u0633.\u200F\u0661\u0662.\u0665\u0660" },
+        DigitsRow { "arabicIndicArEG", "ar_EG", "Tip - -4%", "Tip - -\u0664%" },
+        DigitsRow {
+            "everyDigitArSA", "ar_SA", "0123456789", "\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669" },
+        DigitsRow {
+            "extendedFaIR", "fa_IR", "0123456789", "\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9" },
+        DigitsRow { "devanagariMrIN", "mr_IN", "\u20B97.05", "\u20B9\u096D.\u0966\u096B" },
+        DigitsRow { "bengaliBnBD", "bn_BD", "\u09F390", "\u09F3\u09EF\u09E6" },
         // Chakma and Adlam digits take two UTF-16 units each: left in ASCII
         // so that no position moves.
-        DigitsRow{"supplementaryChakma", "ccp", "12.50", "12.50"},
-        DigitsRow{"supplementaryAdlam", "ff_Adlm_GN", "12.50", "12.50"},
-        DigitsRow{"empty", "ar_SA", "", ""}),
-    testing::RowName{});
+        DigitsRow { "supplementaryChakma", "ccp", "12.50", "12.50" },
+        DigitsRow { "supplementaryAdlam", "ff_Adlm_GN", "12.50", "12.50" }, DigitsRow { "empty", "ar_SA", "", "" }),
+    testing::RowName {});
 
 // Percentages and counts as a screen shows them, written out by hand in each
 // locale's own form; 1000 shows that neither is grouped.

@@ -37,7 +37,7 @@ TEST(NumberTextTest, ParseAcceptsWholeCLiteralsOnly)
     EXPECT_EQ(numbertext::parseDouble("12."), 12.0);
     EXPECT_EQ(numbertext::parseDouble("-5"), -5.0);
     EXPECT_EQ(numbertext::parseDouble("1e3"), 1000.0);
-    for (const char *bad : {"", " 1", "1 ", "12,5", "abc", "1.2.3", "inf", "nan", "1e999", "$1"})
+    for (const char *bad : { "", " 1", "1 ", "12,5", "abc", "1.2.3", "inf", "nan", "1e999", "$1" })
         EXPECT_EQ(numbertext::parseDouble(bad), std::nullopt) << bad;
 }
 

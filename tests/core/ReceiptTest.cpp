@@ -14,7 +14,7 @@ namespace {
 using namespace std::chrono;
 using testing::Engine;
 
-constexpr year_month_day receiptDay = year{2026} / December / 15;
+constexpr year_month_day receiptDay = year { 2026 } / December / 15;
 
 std::string storeFooter()
 {
@@ -28,9 +28,9 @@ TEST(Receipt, CopiesTheCalculationAsShown)
     engine.calculator.splitPerson(2);
     engine.type(U"100");
     EXPECT_EQ(receiptText(engine.calculator, receiptDay, Locale("en_US")),
-              "Receipt | Dec 15, 2026\n\nSubtotal: $100\nTip - 15%: 15.0\nTotal: $115.00\nPeople: 3.0\n"
-              "You Pay: $38.33"
-                  + storeFooter());
+        "Receipt | Dec 15, 2026\n\nSubtotal: $100\nTip - 15%: 15.0\nTotal: $115.00\nPeople: 3.0\n"
+        "You Pay: $38.33"
+            + storeFooter());
 }
 
 struct TipValueRow
@@ -113,8 +113,8 @@ TEST(Receipt, TakesItsWordsFromTheCaller)
     Engine engine(Locale("de_DE"));
     CalculatorWords words;
     words.tipLabel = "Trinkgeld: %1";
-    words.receipt = {"Beleg | %1", "Zwischensumme: %1", "%1: %2", "Gesamt: %1", "Personen: %1", "Sie zahlen: %1",
-                     "Berechnet mit Corvella im App Store:"};
+    words.receipt = { "Beleg | %1", "Zwischensumme: %1", "%1: %2", "Gesamt: %1", "Personen: %1", "Sie zahlen: %1",
+        "Berechnet mit Corvella im App Store:" };
     engine.calculator.setWords(words);
     engine.calculator.setUp();
     engine.calculator.splitPerson(2);
@@ -141,9 +141,9 @@ TEST(Receipt, PlacesMayMoveAndALostPlaceKeepsTheEnglishLine)
     engine.type(U"12.5");
     engine.calculator.tipSlider(0.18F);
     EXPECT_EQ(receiptText(engine.calculator, receiptDay, Locale("en_US")),
-              "Dec 15, 2026 | Beleg\n\nSubtotal: $12.5\n2.25 (Tip - 18%)\nTotal: $14.75\n1.0 Personen\n"
-              "You Pay: $14.75"
-                  + storeFooter());
+        "Dec 15, 2026 | Beleg\n\nSubtotal: $12.5\n2.25 (Tip - 18%)\nTotal: $14.75\n1.0 Personen\n"
+        "You Pay: $14.75"
+            + storeFooter());
 }
 
 // Where the screen shows Arabic-Indic digits, the receipt keeps writing ASCII

@@ -33,15 +33,14 @@ TEST_P(DecimalCount, CountsTheShortestTextsDecimals)
     EXPECT_EQ(Validation::decimalCount(GetParam().value), GetParam().decimals);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, DecimalCount,
-    ::testing::Values(DecimalRow{"oneDecimal", 11.5, 1}, DecimalRow{"twoDecimals", 10.35, 2},
-                      DecimalRow{"whole", 12.0, 0}, DecimalRow{"zero", 0.0, 0}, DecimalRow{"negative", -1.35, 2},
-                      DecimalRow{"binaryNoise", 0.1 + 0.2, 17}, DecimalRow{"justBelowLimit", 1e15 + 0.5, 1},
-                      DecimalRow{"limit", 1e16, 0}, DecimalRow{"huge", 1.5e300, 0},
-                      DecimalRow{"infinite", std::numeric_limits<double>::infinity(), 0},
-                      DecimalRow{"nan", std::numeric_limits<double>::quiet_NaN(), 0}),
-    testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(Values, DecimalCount,
+    ::testing::Values(DecimalRow { "oneDecimal", 11.5, 1 }, DecimalRow { "twoDecimals", 10.35, 2 },
+        DecimalRow { "whole", 12.0, 0 }, DecimalRow { "zero", 0.0, 0 }, DecimalRow { "negative", -1.35, 2 },
+        DecimalRow { "binaryNoise", 0.1 + 0.2, 17 }, DecimalRow { "justBelowLimit", 1e15 + 0.5, 1 },
+        DecimalRow { "limit", 1e16, 0 }, DecimalRow { "huge", 1.5e300, 0 },
+        DecimalRow { "infinite", std::numeric_limits<double>::infinity(), 0 },
+        DecimalRow { "nan", std::numeric_limits<double>::quiet_NaN(), 0 }),
+    testing::RowName {});
 
 TEST(CurrencyFromCents, TakesHundredthsAndFormatsZeroForWhatIsNotANumber)
 {
@@ -65,10 +64,10 @@ TEST_P(ReadBack, EveryWrittenTextReadsBackAsItsValue)
 {
     CORVELLA_REQUIRE_LOCALE(locale, GetParam());
     const std::string symbol = localeservices::currencySymbol(locale);
-    for (const double value : {0.0, 12.0, 12.5, 1234.5, 1234567.89, -1.35, 0.01}) {
+    for (const double value : { 0.0, 12.0, 12.5, 1234.5, 1234567.89, -1.35, 0.01 }) {
         SCOPED_TRACE(value);
         EXPECT_EQ(Validation::doubleFromCurrency(symbol + numbertext::fixed(value, 2), locale),
-                  std::stod(numbertext::fixed(value, 2)));
+            std::stod(numbertext::fixed(value, 2)));
         const auto written = Validation::currencyFromCents(locale, numbertext::shortest(value * 100.0));
         ASSERT_TRUE(written.has_value());
         EXPECT_DOUBLE_EQ(Validation::doubleFromCurrency(*written, locale), testing::shownAmount(locale, value))
@@ -83,13 +82,13 @@ TEST_P(ReadBack, AnythingElseIsZero)
 {
     CORVELLA_REQUIRE_LOCALE(locale, GetParam());
     const std::string symbol = localeservices::currencySymbol(locale);
-    for (const std::string &text : {std::string(), symbol, std::string("abc"), symbol + "1.2.3", symbol + "inf",
-                                   symbol + "12abc", symbol + symbol + "5"})
+    for (const std::string &text : { std::string(), symbol, std::string("abc"), symbol + "1.2.3", symbol + "inf",
+             symbol + "12abc", symbol + symbol + "5" })
         EXPECT_EQ(Validation::doubleFromCurrency(text, locale), 0.0) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ReadBack, ::testing::ValuesIn(testing::tableLocales),
-                         [](const auto &row) { return std::string(row.param); });
+    [](const auto &row) { return std::string(row.param); });
 
 TEST(ReadBack, TheLocalesOwnTextsNamedInTheRules)
 {
@@ -118,11 +117,11 @@ TEST(ReadBack, EveryLocaleIcuHasReadsBackEveryTextItsValue)
         UErrorCode status = U_ZERO_ERROR;
         const std::unique_ptr<icu::NumberFormat> format(
             icu::NumberFormat::createCurrencyInstance(available[i], status));
-        const double halfUnit =
-            U_SUCCESS(status) && format ? 0.5 * std::pow(10.0, -format->getMaximumFractionDigits()) : 0.005;
+        const double halfUnit
+            = U_SUCCESS(status) && format ? 0.5 * std::pow(10.0, -format->getMaximumFractionDigits()) : 0.005;
         std::ostringstream wrong;
-        for (const double magnitude : {0.0, 0.5, 999.99, 1000.0, 1500.0, 20000.0, 123456.78}) {
-            for (const double value : {magnitude, -magnitude}) {
+        for (const double magnitude : { 0.0, 0.5, 999.99, 1000.0, 1500.0, 20000.0, 123456.78 }) {
+            for (const double value : { magnitude, -magnitude }) {
                 const std::string plain = symbol + numbertext::fixed(value, 2);
                 const double plainRead = Validation::doubleFromCurrency(plain, locale);
                 if (plainRead != std::stod(numbertext::fixed(value, 2)))

@@ -11,9 +11,9 @@ TEST(ManualMainQueueTest, RunsDueWorkInTimeThenPostingOrder)
 {
     ManualMainQueue queue;
     std::string log;
-    queue.asyncAfter(MainQueue::Seconds{0.5}, [&] { log += "b"; });
-    queue.asyncAfter(MainQueue::Seconds{0.3}, [&] { log += "a"; });
-    queue.asyncAfter(MainQueue::Seconds{0.5}, [&] { log += "c"; });
+    queue.asyncAfter(MainQueue::Seconds { 0.5 }, [&] { log += "b"; });
+    queue.asyncAfter(MainQueue::Seconds { 0.3 }, [&] { log += "a"; });
+    queue.asyncAfter(MainQueue::Seconds { 0.5 }, [&] { log += "c"; });
     queue.async([&] { log += "0"; });
 
     queue.advance(0.29);
@@ -28,10 +28,10 @@ TEST(ManualMainQueueTest, CancelledWorkNeverRunsAndNestedWorkRunsWhenDue)
 {
     ManualMainQueue queue;
     int runs = 0;
-    auto guard = queue.asyncAfter(MainQueue::Seconds{5.0}, [&] { runs += 100; });
-    queue.asyncAfter(MainQueue::Seconds{1.0}, [&] {
+    auto guard = queue.asyncAfter(MainQueue::Seconds { 5.0 }, [&] { runs += 100; });
+    queue.asyncAfter(MainQueue::Seconds { 1.0 }, [&] {
         guard->cancel();
-        queue.asyncAfter(MainQueue::Seconds{1.0}, [&] { ++runs; });
+        queue.asyncAfter(MainQueue::Seconds { 1.0 }, [&] { ++runs; });
     });
     queue.advance(1.5);
     EXPECT_EQ(runs, 0);

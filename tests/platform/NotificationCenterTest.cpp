@@ -14,7 +14,7 @@ TEST(NotificationCenterTest, DeliversUserInfoToObserversOfThatName)
     center.addObserver(&observer, "splitPerson", [&](const QVariantMap &info) { received = info; });
     center.addObserver(&observer, "hideKeyboard", [&](const QVariantMap &) { ++otherCalls; });
 
-    center.post("splitPerson", {{"splitPerson", 4}});
+    center.post("splitPerson", { { "splitPerson", 4 } });
 
     EXPECT_EQ(received.value("splitPerson").toInt(), 4);
     EXPECT_EQ(otherCalls, 0);

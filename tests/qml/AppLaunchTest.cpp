@@ -35,8 +35,8 @@ protected:
     // Where the app writes its quick actions for the desktop.
     [[nodiscard]] QString userDesktopEntry() const
     {
-        return data.filePath(QStringLiteral("applications/") + QString::fromUtf8(build::appId)
-                             + QStringLiteral(".desktop"));
+        return data.filePath(
+            QStringLiteral("applications/") + QString::fromUtf8(build::appId) + QStringLiteral(".desktop"));
     }
 
     // The screen the window's QML shows as its root.
@@ -160,9 +160,7 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
     auto *save = findInPopup(sheet, "shareSave");
     ASSERT_NE(save, nullptr);
     QMetaObject::invokeMethod(save, "clicked");
-    auto saveDialog = [sheet] {
-        return sheet->property("saveDialog").value<QObject *>();
-    };
+    auto saveDialog = [sheet] { return sheet->property("saveDialog").value<QObject *>(); };
     ASSERT_TRUE(spinUntil([&] { return saveDialog() && saveDialog()->property("visible").toBool(); }, launchTimeoutMs));
     EXPECT_EQ(dialogName(saveDialog()), QStringLiteral("Save as Text File"));
     QMetaObject::invokeMethod(saveDialog(), "close");
@@ -250,7 +248,8 @@ TEST_F(AppLaunchTest, TheCalculatorsAccessibilityTreeHoldsOnlyWhatIsShown)
         EXPECT_FALSE(node.invisible) << node.name.toStdString() << " is in the tree but not on screen";
         names.append(node.name);
     }
-    EXPECT_TRUE(names.contains(QStringLiteral("Total per person: $0.00"))) << names.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("Total per person: $0.00")))
+        << names.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "app/DesktopApp.h"
-#include "common/QuickTestSupport.h"
 #include "common/QtTestSupport.h"
+#include "common/QuickTestSupport.h"
 #include "core/SettingsKeys.h"
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"

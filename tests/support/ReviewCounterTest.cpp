@@ -30,7 +30,7 @@ TEST(ReviewCounter, AsksOnTheFifthLoadThenEveryFourth)
             EXPECT_EQ(store.integerForKey(keys::isRate), 4);
         }
     }
-    EXPECT_EQ(askedOn, (std::vector<int>{5, 9, 13, 17, 21}));
+    EXPECT_EQ(askedOn, (std::vector<int> { 5, 9, 13, 17, 21 }));
     EXPECT_EQ(store.integerForKey(keys::isRate), 1);
 }
 
@@ -55,15 +55,14 @@ TEST_P(ReviewCounterFrom, CountsOneLoad)
     EXPECT_EQ(store.integerForKey(keys::isRate), c.storedAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StoredCounts, ReviewCounterFrom,
-    ::testing::Values(CounterCase{"OneShortOfTheThreshold", 3, ReviewCounterStep::Wait, 4},
-                      CounterCase{"ReachesTheThreshold", 4, ReviewCounterStep::AskForReview, 1},
-                      CounterCase{"AlreadyPastTheThreshold", 9, ReviewCounterStep::AskForReview, 1},
-                      CounterCase{"NegativeCountKeepsCounting", -2, ReviewCounterStep::Wait, -1},
-                      CounterCase{"LargestCountDoesNotOverflow", std::numeric_limits<std::int64_t>::max(),
-                                  ReviewCounterStep::AskForReview, 1}),
-    testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(StoredCounts, ReviewCounterFrom,
+    ::testing::Values(CounterCase { "OneShortOfTheThreshold", 3, ReviewCounterStep::Wait, 4 },
+        CounterCase { "ReachesTheThreshold", 4, ReviewCounterStep::AskForReview, 1 },
+        CounterCase { "AlreadyPastTheThreshold", 9, ReviewCounterStep::AskForReview, 1 },
+        CounterCase { "NegativeCountKeepsCounting", -2, ReviewCounterStep::Wait, -1 },
+        CounterCase { "LargestCountDoesNotOverflow", std::numeric_limits<std::int64_t>::max(),
+            ReviewCounterStep::AskForReview, 1 }),
+    testing::RowName {});
 
 } // namespace
 } // namespace corvella

@@ -12,33 +12,33 @@ namespace {
 constexpr int maxPersons = 1000;
 constexpr double maxStoredTip = 100.0;
 
-constexpr std::string_view usageText =
-    "usage: corvella-cli [--locale NAME] [--tip P] [--date YYYY-MM-DD] [--json | --receipt]\n"
-    "                    [AMOUNT] [--persons N] [--slider V] [--round-bill up|down]\n"
-    "                    [--round-share up|down] [--clear] ...\n"
-    "\n"
-    "Drives one fresh calculator as its screen would, then applies the events in\n"
-    "the order given and prints the result.\n"
-    "\n"
-    "set-up options (applied first, wherever they stand):\n"
-    "  --locale NAME          a locale ICU knows (default: the user's own)\n"
-    "  --tip P                the stored tip percentage restored at start, 0 to 100\n"
-    "  --date YYYY-MM-DD      the receipt's date (default: today)\n"
-    "  --json                 print one JSON object\n"
-    "  --receipt              print the receipt text\n"
-    "events:\n"
-    "  AMOUNT                 typed key by key on the amount keypad (at most one)\n"
-    "  --persons N            the person carousel at N, 1 to 1000\n"
-    "  --slider V             the tip slider at V, 0 to 1\n"
-    "  --round-bill up|down   one press of the stepper that rounds the total bill\n"
-    "  --round-share up|down  one press of the stepper that rounds the share per person\n"
-    "  --clear                the Clear button\n";
+constexpr std::string_view usageText
+    = "usage: corvella-cli [--locale NAME] [--tip P] [--date YYYY-MM-DD] [--json | --receipt]\n"
+      "                    [AMOUNT] [--persons N] [--slider V] [--round-bill up|down]\n"
+      "                    [--round-share up|down] [--clear] ...\n"
+      "\n"
+      "Drives one fresh calculator as its screen would, then applies the events in\n"
+      "the order given and prints the result.\n"
+      "\n"
+      "set-up options (applied first, wherever they stand):\n"
+      "  --locale NAME          a locale ICU knows (default: the user's own)\n"
+      "  --tip P                the stored tip percentage restored at start, 0 to 100\n"
+      "  --date YYYY-MM-DD      the receipt's date (default: today)\n"
+      "  --json                 print one JSON object\n"
+      "  --receipt              print the receipt text\n"
+      "events:\n"
+      "  AMOUNT                 typed key by key on the amount keypad (at most one)\n"
+      "  --persons N            the person carousel at N, 1 to 1000\n"
+      "  --slider V             the tip slider at V, 0 to 1\n"
+      "  --round-bill up|down   one press of the stepper that rounds the total bill\n"
+      "  --round-share up|down  one press of the stepper that rounds the share per person\n"
+      "  --clear                the Clear button\n";
 
 std::optional<int> wholeNumber(std::string_view text)
 {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size())
+    if (error != std::errc {} || end != text.data() + text.size())
         return std::nullopt;
     return value;
 }
@@ -52,9 +52,8 @@ std::optional<std::chrono::year_month_day> calendarDate(std::string_view text)
     const auto day = wholeNumber(text.substr(8, 2));
     if (!year || !month || !day || *month < 1 || *day < 1)
         return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year{*year},
-                                           std::chrono::month{static_cast<unsigned>(*month)},
-                                           std::chrono::day{static_cast<unsigned>(*day)}};
+    const std::chrono::year_month_day date { std::chrono::year { *year },
+        std::chrono::month { static_cast<unsigned>(*month) }, std::chrono::day { static_cast<unsigned>(*day) } };
     return date.ok() ? std::optional(date) : std::nullopt;
 }
 
@@ -97,7 +96,7 @@ ParseResult parseCommandLine(const std::vector<std::string> &arguments)
             if (haveAmount)
                 return "more than one amount: " + quoted(argument);
             haveAmount = true;
-            line.events.emplace_back(TypeAmount{std::string(argument)});
+            line.events.emplace_back(TypeAmount { std::string(argument) });
             continue;
         }
 
@@ -132,9 +131,9 @@ ParseResult parseCommandLine(const std::vector<std::string> &arguments)
         } else if (name == "--clear") {
             bool unused = false;
             error = flag(unused);
-            line.events.emplace_back(Clear{});
+            line.events.emplace_back(Clear {});
         } else if (name == "--locale" || name == "--tip" || name == "--date" || name == "--persons"
-                   || name == "--slider" || name == "--round-bill" || name == "--round-share") {
+            || name == "--slider" || name == "--round-bill" || name == "--round-share") {
             const auto text = value();
             if (!text)
                 return std::string(name) + " needs a value";
@@ -154,20 +153,20 @@ ParseResult parseCommandLine(const std::vector<std::string> &arguments)
                 const auto persons = wholeNumber(*text);
                 if (!persons || *persons < 1 || *persons > maxPersons)
                     return "--persons must be a whole number from 1 to 1000, not " + quoted(*text);
-                line.events.emplace_back(ChoosePersons{*persons});
+                line.events.emplace_back(ChoosePersons { *persons });
             } else if (name == "--slider") {
                 const auto slider = numberWithin(*text, 0.0, 1.0);
                 if (!slider)
                     return "--slider must be a number from 0 to 1, not " + quoted(*text);
-                line.events.emplace_back(MoveSlider{static_cast<float>(*slider)});
+                line.events.emplace_back(MoveSlider { static_cast<float>(*slider) });
             } else {
                 const auto toward = direction(*text);
                 if (!toward)
                     return std::string(name) + " must be up or down, not " + quoted(*text);
                 if (name == "--round-bill")
-                    line.events.emplace_back(RoundBill{*toward});
+                    line.events.emplace_back(RoundBill { *toward });
                 else
-                    line.events.emplace_back(RoundShare{*toward});
+                    line.events.emplace_back(RoundShare { *toward });
             }
         } else {
             return "unknown option " + quoted(name);

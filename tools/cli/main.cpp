@@ -55,7 +55,7 @@ std::string jsonString(std::string_view text)
             result += '\\';
             result += c;
         } else if (byte < 0x20) {
-            std::array<char, 8> escaped{};
+            std::array<char, 8> escaped {};
             std::snprintf(escaped.data(), escaped.size(), "\\u%04x", byte);
             result += escaped.data();
         } else {

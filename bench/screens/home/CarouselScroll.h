@@ -22,7 +22,7 @@ public:
     {
         m_layout.setCollectionView(m_view);
         m_layout.prepareLayout();
-        m_lastOffset = m_layout.clampedContentOffset({1e12, 0.0}).x;
+        m_lastOffset = m_layout.clampedContentOffset({ 1e12, 0.0 }).x;
     }
 
     void step()
@@ -31,14 +31,14 @@ public:
         if (m_offset > m_lastOffset)
             m_offset = 0.0;
         m_view.contentOffset.x = m_offset;
-        const Rect bounds{m_view.contentOffset, m_view.boundsSize};
+        const Rect bounds { m_view.contentOffset, m_view.boundsSize };
         m_layout.setCollectionView(m_view);
         if (m_layout.shouldInvalidateLayoutForBoundsChange(bounds)) {
             if (m_asksForContext)
                 benchmark::DoNotOptimize(m_layout.invalidationContextForBoundsChange(bounds));
             m_layout.prepareLayout();
         }
-        auto attributes = m_layout.layoutAttributesForElementsInRect(Rect{m_view.contentOffset, m_view.frameSize});
+        auto attributes = m_layout.layoutAttributesForElementsInRect(Rect { m_view.contentOffset, m_view.frameSize });
         benchmark::DoNotOptimize(attributes.data());
     }
 

@@ -13,7 +13,7 @@ void carouselScrollStep(benchmark::State &state)
     const int items = static_cast<int>(state.range(0));
     int announcedRow = 0;
     ZoomAndSnapFlowLayout layout(false, [&announcedRow](int row) { announcedRow = row; });
-    CarouselScroll scroll(layout, CollectionViewState{{375.0, 80.0}, {375.0, 80.0}, {}, {}, items}, true);
+    CarouselScroll scroll(layout, CollectionViewState { { 375.0, 80.0 }, { 375.0, 80.0 }, {}, {}, items }, true);
     for (auto _ : state) {
         scroll.step();
         benchmark::DoNotOptimize(announcedRow);

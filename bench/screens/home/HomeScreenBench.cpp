@@ -32,12 +32,12 @@ void homeCarouselStep(benchmark::State &state)
     p.settings.setInteger(state.range(0), keys::maxPerson);
     HomeVC home(p.services);
     home.loadViewIfNeeded();
-    for (const char key : {'8', '6', '.', '4'}) {
+    for (const char key : { '8', '6', '.', '4' }) {
         const int end = static_cast<int>(home.txtAmount().size());
         home.typeAmount(end, end, QString(QChar::fromLatin1(key)));
     }
     CarouselScroll scroll(home.flowLayout(),
-        CollectionViewState{{350.0, 86.0}, {350.0, 86.0}, {}, {}, home.numberOfItems()}, false);
+        CollectionViewState { { 350.0, 86.0 }, { 350.0, 86.0 }, {}, {}, home.numberOfItems() }, false);
     for (auto _ : state)
         scroll.step();
     benchmark::DoNotOptimize(home.lblTotalAmount());
@@ -57,7 +57,7 @@ void keyPressToLabels(benchmark::State &state)
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(&home)}});
+    view.setInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&home) } });
     view.setSource(QUrl(QString::fromLatin1(HomeVC::viewSourceText)));
     view.resize(390, 844);
     view.show();

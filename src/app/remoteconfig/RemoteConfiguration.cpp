@@ -4,11 +4,11 @@
 #include "core/NumberText.h"
 #include "platform/Alert.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QLoggingCategory>
-#include <QCoreApplication>
 #include <QUrl>
 
 #include <cmath>
@@ -119,8 +119,8 @@ void RemoteConfiguration::showUpdateAlert()
     // One button, in the cancel style: it closes the prompt as it opens the store page.
     const Alert alert { QCoreApplication::translate("UpdatePrompt", remoteconfig::updateAlertTitle),
         QCoreApplication::translate("UpdatePrompt", remoteconfig::updateAlertMessage),
-        { AlertAction { QCoreApplication::translate("UpdatePrompt", remoteconfig::updateActionTitle), AlertAction::Style::Cancel,
-            [this] { openStorePage(); } } } };
+        { AlertAction { QCoreApplication::translate("UpdatePrompt", remoteconfig::updateActionTitle),
+            AlertAction::Style::Cancel, [this] { openStorePage(); } } } };
     if (!m_host.presentOnTopMost(alert))
         qCDebug(lcRemoteConfig) << "No screen to present the update prompt on";
 }

@@ -12,7 +12,7 @@ int FlowLayout::itemCount() const
 
 Rect FlowLayout::frameOfItem(int row) const
 {
-    return Rect{{m_sectionInset.left + row * pitch(), m_sectionInset.top}, m_itemSize};
+    return Rect { { m_sectionInset.left + row * pitch(), m_sectionInset.top }, m_itemSize };
 }
 
 std::vector<LayoutAttributes> FlowLayout::layoutAttributesForElementsInRect(const Rect &rect) const
@@ -37,7 +37,7 @@ std::vector<LayoutAttributes> FlowLayout::layoutAttributesForElementsInRect(cons
     for (int row = from; row <= to; ++row) {
         const Rect frame = frameOfItem(row);
         if (frame.intersects(rect))
-            attributes.push_back(LayoutAttributes{row, frame, {}, 0});
+            attributes.push_back(LayoutAttributes { row, frame, {}, 0 });
     }
     return attributes;
 }
@@ -46,7 +46,7 @@ std::optional<LayoutAttributes> FlowLayout::layoutAttributesForItem(int row) con
 {
     if (row < 0 || row >= itemCount())
         return std::nullopt;
-    return LayoutAttributes{row, frameOfItem(row), {}, 0};
+    return LayoutAttributes { row, frameOfItem(row), {}, 0 };
 }
 
 std::optional<int> FlowLayout::itemAtPoint(Point point) const
@@ -68,9 +68,9 @@ Size FlowLayout::collectionViewContentSize() const
     const int count = itemCount();
     if (count == 0)
         return {};
-    return Size{m_sectionInset.left + count * m_itemSize.width + (count - 1) * m_minimumLineSpacing
-                    + m_sectionInset.right,
-                m_sectionInset.top + m_itemSize.height + m_sectionInset.bottom};
+    return Size { m_sectionInset.left + count * m_itemSize.width + (count - 1) * m_minimumLineSpacing
+            + m_sectionInset.right,
+        m_sectionInset.top + m_itemSize.height + m_sectionInset.bottom };
 }
 
 Point FlowLayout::targetContentOffsetForProposedContentOffset(Point proposed, Point /*velocity*/) const
@@ -102,8 +102,8 @@ Point FlowLayout::clampedContentOffset(Point offset) const
         const double highest = std::max(lowest, extent + trailing - visible);
         return std::isnan(value) ? lowest : std::clamp(value, lowest, highest);
     };
-    return Point{clampAxis(offset.x, inset.left, content.width, inset.right, view.boundsSize.width),
-                 clampAxis(offset.y, inset.top, content.height, inset.bottom, view.boundsSize.height)};
+    return Point { clampAxis(offset.x, inset.left, content.width, inset.right, view.boundsSize.width),
+        clampAxis(offset.y, inset.top, content.height, inset.bottom, view.boundsSize.height) };
 }
 
 std::optional<Point> FlowLayout::contentOffsetForItem(int row, ScrollPosition position) const
@@ -125,7 +125,7 @@ std::optional<Point> FlowLayout::contentOffsetForItem(int row, ScrollPosition po
         x = item->frame.maxX() - view.boundsSize.width + inset.right;
         break;
     }
-    return clampedContentOffset({x, view.contentOffset.y});
+    return clampedContentOffset({ x, view.contentOffset.y });
 }
 
 } // namespace corvella

@@ -35,7 +35,7 @@ public:
     [[nodiscard]] const std::optional<CollectionViewState> &collectionView() const { return m_collectionView; }
 
     // Runs before every layout pass.
-    virtual void prepareLayout() {}
+    virtual void prepareLayout() { }
 
     // The items whose frames overlap `rect`, in row order.
     [[nodiscard]] virtual std::vector<LayoutAttributes> layoutAttributesForElementsInRect(const Rect &rect) const;
@@ -65,7 +65,7 @@ private:
     [[nodiscard]] int itemCount() const;
     [[nodiscard]] Rect frameOfItem(int row) const;
 
-    Size m_itemSize{50.0, 50.0};
+    Size m_itemSize { 50.0, 50.0 };
     double m_minimumLineSpacing = 10.0;
     EdgeInsets m_sectionInset;
     std::optional<CollectionViewState> m_collectionView;

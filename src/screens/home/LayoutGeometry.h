@@ -42,7 +42,7 @@ struct Rect
     [[nodiscard]] double maxY() const { return origin.y + size.height; }
     [[nodiscard]] double midX() const { return origin.x + size.width * 0.5; }
     [[nodiscard]] double midY() const { return origin.y + size.height * 0.5; }
-    [[nodiscard]] Point center() const { return {midX(), midY()}; }
+    [[nodiscard]] Point center() const { return { midX(), midY() }; }
 
     // Overlap with a positive area: rectangles that only touch along an edge
     // do not intersect.

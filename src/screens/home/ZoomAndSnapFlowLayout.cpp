@@ -10,7 +10,7 @@ ZoomAndSnapFlowLayout::ZoomAndSnapFlowLayout(bool isPad, RowAnnouncer announceRo
     : m_announceRow(std::move(announceRow))
 {
     const double side = isPad ? padItemSide : phoneItemSide;
-    setItemSize({side, side});
+    setItemSize({ side, side });
     setMinimumLineSpacing(lineSpacing);
 }
 
@@ -22,9 +22,9 @@ void ZoomAndSnapFlowLayout::prepareLayout()
         const EdgeInsets &adjusted = view->adjustedContentInset;
         const double vertical = (view->frameSize.height - adjusted.top - adjusted.bottom - itemSize().height) * 0.5;
         const double horizontal = (view->frameSize.width - adjusted.right - adjusted.left - itemSize().width) * 0.5;
-        setSectionInset({vertical, horizontal, vertical, horizontal});
+        setSectionInset({ vertical, horizontal, vertical, horizontal });
 
-        const Rect visible{view->contentOffset, view->boundsSize};
+        const Rect visible { view->contentOffset, view->boundsSize };
         if (const auto row = itemAtPoint(visible.center()); row && m_announceRow)
             m_announceRow(*row);
     }
@@ -38,7 +38,7 @@ std::vector<LayoutAttributes> ZoomAndSnapFlowLayout::layoutAttributesForElements
         return {};
     auto attributes = FlowLayout::layoutAttributesForElementsInRect(rect);
 
-    const Rect visible{view->contentOffset, view->frameSize};
+    const Rect visible { view->contentOffset, view->frameSize };
     const double middle = visible.midX();
     for (auto &item : attributes) {
         if (!item.frame.intersects(visible))
@@ -46,7 +46,7 @@ std::vector<LayoutAttributes> ZoomAndSnapFlowLayout::layoutAttributesForElements
         const double distance = std::abs(middle - item.center().x);
         if (distance < activeDistance) {
             const double zoom = 1.0 + zoomFactor * (1.0 - distance / activeDistance);
-            item.transform = Scale3D{zoom, zoom, 1.0};
+            item.transform = Scale3D { zoom, zoom, 1.0 };
             item.zIndex = static_cast<int>(std::lround(zoom));
         }
     }
@@ -58,7 +58,7 @@ Point ZoomAndSnapFlowLayout::targetContentOffsetForProposedContentOffset(Point p
     const auto &view = collectionView();
     if (!view)
         return {};
-    const Rect target{{proposed.x, 0.0}, view->frameSize};
+    const Rect target { { proposed.x, 0.0 }, view->frameSize };
     const auto attributes = FlowLayout::layoutAttributesForElementsInRect(target);
     // Nothing to snap to (no items, or a proposal past the content): rest at
     // the nearest offset the content allows.
@@ -79,7 +79,7 @@ Point ZoomAndSnapFlowLayout::targetContentOffsetForProposedContentOffset(Point p
     }
     // proposed + adjustment, written so the rest offset is exact: adding the
     // adjustment back would leave rounding dust (5e-15 instead of 0).
-    return Point{nearestCenter - halfWidth, proposed.y};
+    return Point { nearestCenter - halfWidth, proposed.y };
 }
 
 bool ZoomAndSnapFlowLayout::shouldInvalidateLayoutForBoundsChange(const Rect & /*newBounds*/) const

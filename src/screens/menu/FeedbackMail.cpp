@@ -31,7 +31,8 @@ void FeedbackMail::compose(ScreenController *presenting) const
     services.mail.canSendMail([&services, over = QPointer(presenting)](bool canSend) {
         if (!canSend) {
             if (over)
-                showAlert(services.presenter, over, QCoreApplication::translate(menu::textContext, menu::mailAlertTitle),
+                showAlert(services.presenter, over,
+                    QCoreApplication::translate(menu::textContext, menu::mailAlertTitle),
                     QCoreApplication::translate(menu::textContext, menu::mailNotSetUpMessage));
             return;
         }

@@ -220,8 +220,8 @@ void LeftmenuVC::openThemeScreen()
 void LeftmenuVC::openLimitPicker(const LimitPicker &limit)
 {
     const QStringList rows = limit.rowTexts(moneyLocale());
-    auto *picker = new PickerViewController(m_services, QCoreApplication::translate(menu::textContext, limit.title), rows,
-        limit.openingRow(m_services.settings.integerForKey(limit.key)));
+    auto *picker = new PickerViewController(m_services, QCoreApplication::translate(menu::textContext, limit.title),
+        rows, limit.openingRow(m_services.settings.integerForKey(limit.key)));
     QPointer<LeftmenuVC> self(this);
     const PlatformServices &services = m_services;
     picker->setCompletionHandler([self, limit, &services](const QString &chosen) {

@@ -1,12 +1,12 @@
 #include "screens/menu/MenuActions.h"
 
 #include "corvella/BuildConfig.h"
-#include "screens/menu/BuildText.h"
-#include "screens/menu/MenuConstants.h"
-#include "screens/menu/MenuLog.h"
 #include "platform/PlatformServices.h"
 #include "platform/Presenter.h"
 #include "platform/UrlOpener.h"
+#include "screens/menu/BuildText.h"
+#include "screens/menu/MenuConstants.h"
+#include "screens/menu/MenuLog.h"
 
 #include <QCoreApplication>
 
@@ -40,7 +40,8 @@ void MenuActions::shareApp(ScreenController *over, QPointF anchor) const
     const QString fileName
         = QCoreApplication::translate("MenuActions", "%1 recommendation").arg(buildText(build::appName));
     m_services.presenter.presentShareSheet(over,
-        ShareContent { QCoreApplication::translate(menu::textContext, menu::recommendationText), store, QRectF(anchor, QSizeF(0, 0)), fileName });
+        ShareContent { QCoreApplication::translate(menu::textContext, menu::recommendationText), store,
+            QRectF(anchor, QSizeF(0, 0)), fileName });
 }
 
 void MenuActions::showDocument(const QString &address) const

@@ -38,7 +38,8 @@ QString ViewController::buttonTitle() const
 {
     if (m_finishing)
         return {};
-    return QCoreApplication::translate("Onboarding", m_scrollIndex < pageCount() - 1 ? onboarding::nextTitle : onboarding::lastPageTitle);
+    return QCoreApplication::translate(
+        "Onboarding", m_scrollIndex < pageCount() - 1 ? onboarding::nextTitle : onboarding::lastPageTitle);
 }
 
 double ViewController::buttonAlpha() const

@@ -51,7 +51,7 @@ protected:
         setenv("LC_ALL", "en_US.UTF-8", 1);
         static int argc = 1;
         static char name[] = "home_view_tests";
-        static char *argv[] = {name, nullptr};
+        static char *argv[] = { name, nullptr };
         if (!QCoreApplication::instance())
             new QGuiApplication(argc, argv);
     }
@@ -66,7 +66,7 @@ protected:
         view = std::make_unique<QQuickView>();
         view->engine()->addImportPath(QStringLiteral("qrc:/"));
         view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(home.get())}});
+        view->setInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(home.get()) } });
         view->setSource(QUrl(QString::fromLatin1(HomeVC::viewSourceText)));
         ASSERT_EQ(view->status(), QQuickView::Ready) << qPrintable(view->errors().value(0).toString());
         view->resize(size);
@@ -78,8 +78,7 @@ protected:
         ASSERT_NE(carousel, nullptr);
     }
 
-    template<class T = QQuickItem>
-    T *item(const char *name) const
+    template <class T = QQuickItem> T *item(const char *name) const
     {
         return view->rootObject()->findChild<T *>(QString::fromLatin1(name));
     }
@@ -131,7 +130,7 @@ protected:
 
 TEST_F(HomeView, TypingPastingTheSliderAndTheStripReachTheRealLabels)
 {
-    open(false, {390, 844});
+    open(false, { 390, 844 });
     QQuickItem *field = item("amountField");
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(spinUntil([field] { return field->hasActiveFocus(); })) << "the field has the focus at set-up";
@@ -165,7 +164,7 @@ TEST_F(HomeView, TypingPastingTheSliderAndTheStripReachTheRealLabels)
     // A click on the slider moves it; the arrow keys then walk to 18 %.
     QQuickItem *slider = item("tipSlider");
     ASSERT_NE(slider, nullptr);
-    click(slider, {slider->width() * 0.8, slider->height() * 0.5});
+    click(slider, { slider->width() * 0.8, slider->height() * 0.5 });
     ASSERT_NE(tipPercent(), 15) << "the click moved the slider";
     for (int guard = 0; guard < 40 && tipPercent() != 18; ++guard)
         key(tipPercent() < 18 ? Qt::Key_Right : Qt::Key_Left);
@@ -173,7 +172,7 @@ TEST_F(HomeView, TypingPastingTheSliderAndTheStripReachTheRealLabels)
     EXPECT_EQ(p.settings.doubleForKey(keys::tipValue), 18.0);
 
     // A tap on the number beside the middle one selects nothing.
-    click(carousel, {carousel->width() * 0.5 + stripPitch, carousel->height() * 0.5});
+    click(carousel, { carousel->width() * 0.5 + stripPitch, carousel->height() * 0.5 });
     ASSERT_TRUE(spinUntil([this] { return !carousel->isMoving(); }));
     EXPECT_EQ(home->persons(), 1) << "a tap selects nothing";
     EXPECT_EQ(carousel->contentX(), 0.0);
@@ -195,12 +194,12 @@ TEST_F(HomeView, TypingPastingTheSliderAndTheStripReachTheRealLabels)
 TEST_F(HomeView, ADragComesToRestWithAPersonCentredAndOnlyVisibleCellsAreMade)
 {
     p.settings.setInteger(1000, keys::maxPerson);
-    open(false, {390, 844});
+    open(false, { 390, 844 });
     ASSERT_EQ(carousel->count(), 1000);
     const int cellsAtRest = carousel->cellCount();
     EXPECT_LT(cellsAtRest, 15);
 
-    const QPoint from = carousel->mapToScene({carousel->width() * 0.8, carousel->height() * 0.5}).toPoint();
+    const QPoint from = carousel->mapToScene({ carousel->width() * 0.8, carousel->height() * 0.5 }).toPoint();
     QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, from);
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(view.get(), from - QPoint(step * 20, 0), 8);
@@ -216,8 +215,8 @@ TEST_F(HomeView, ADragComesToRestWithAPersonCentredAndOnlyVisibleCellsAreMade)
 
     // The wheel moves one person per notch.
     const int before = home->persons();
-    QWheelEvent wheel(carousel->mapToScene({10, 10}), view->mapToGlobal(QPoint(10, 10)), {}, {0, -120},
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(carousel->mapToScene({ 10, 10 }), view->mapToGlobal(QPoint(10, 10)), {}, { 0, -120 },
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view.get(), &wheel);
     ASSERT_TRUE(spinUntil([this] { return !carousel->isMoving(); }));
     EXPECT_EQ(home->persons(), before + 1);
@@ -225,7 +224,7 @@ TEST_F(HomeView, ADragComesToRestWithAPersonCentredAndOnlyVisibleCellsAreMade)
 
 TEST_F(HomeView, AReloadWithFewerPersonsClampsTheStrip)
 {
-    open(false, {390, 844});
+    open(false, { 390, 844 });
     carousel->scrollToItem(19, 1, false);
     turn();
     ASSERT_EQ(home->persons(), 20);
@@ -253,7 +252,7 @@ class StripInterrupted : public HomeView, public ::testing::WithParamInterface<S
 protected:
     [[nodiscard]] QPoint stripPoint(double x) const
     {
-        return carousel->mapToScene({x, carousel->height() * 0.5}).toPoint();
+        return carousel->mapToScene({ x, carousel->height() * 0.5 }).toPoint();
     }
 
     [[nodiscard]] bool betweenTwoNumbers() const
@@ -266,7 +265,7 @@ protected:
 TEST_P(StripInterrupted, StillComesToRestWithANumberInTheMiddle)
 {
     p.settings.setInteger(100, keys::maxPerson);
-    open(false, {390, 844});
+    open(false, { 390, 844 });
     carousel->forceActiveFocus(Qt::TabFocusReason);
     turn();
 
@@ -280,8 +279,8 @@ TEST_P(StripInterrupted, StillComesToRestWithANumberInTheMiddle)
         break;
     }
     case Movement::WheelNotch: {
-        QWheelEvent wheel(carousel->mapToScene({10, 10}), view->mapToGlobal(QPoint(10, 10)), {}, {0, -120},
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(carousel->mapToScene({ 10, 10 }), view->mapToGlobal(QPoint(10, 10)), {}, { 0, -120 },
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(view.get(), &wheel);
         break;
     }
@@ -317,16 +316,15 @@ TEST_P(StripInterrupted, StillComesToRestWithANumberInTheMiddle)
     EXPECT_EQ(home->persons(), static_cast<int>(std::lround(carousel->contentX() / stripPitch)) + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settles, StripInterrupted,
-    ::testing::Values(SettleRow{"FlickThenTap", Movement::Flick, Interruption::Tap},
-                      SettleRow{"FlickThenSmallMove", Movement::Flick, Interruption::MoveUnderTheDragThreshold},
-                      SettleRow{"FlickThenReload", Movement::Flick, Interruption::Reload},
-                      SettleRow{"WheelThenTap", Movement::WheelNotch, Interruption::Tap},
-                      SettleRow{"ArrowThenSmallMove", Movement::ArrowKey, Interruption::MoveUnderTheDragThreshold},
-                      SettleRow{"EndThenTap", Movement::EndKey, Interruption::Tap},
-                      SettleRow{"EndThenReload", Movement::EndKey, Interruption::Reload}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Settles, StripInterrupted,
+    ::testing::Values(SettleRow { "FlickThenTap", Movement::Flick, Interruption::Tap },
+        SettleRow { "FlickThenSmallMove", Movement::Flick, Interruption::MoveUnderTheDragThreshold },
+        SettleRow { "FlickThenReload", Movement::Flick, Interruption::Reload },
+        SettleRow { "WheelThenTap", Movement::WheelNotch, Interruption::Tap },
+        SettleRow { "ArrowThenSmallMove", Movement::ArrowKey, Interruption::MoveUnderTheDragThreshold },
+        SettleRow { "EndThenTap", Movement::EndKey, Interruption::Tap },
+        SettleRow { "EndThenReload", Movement::EndKey, Interruption::Reload }),
+    RowName {});
 
 // --- Pointer use and the keyboard focus ---------------------------------------
 
@@ -347,7 +345,7 @@ public:
     {
         QQuickItem *target = item(name);
         ASSERT_NE(target, nullptr) << name;
-        click(target, {target->width() * xFraction, target->height() * 0.5});
+        click(target, { target->width() * xFraction, target->height() * 0.5 });
     }
 
     void dragAlong(const char *name, double fromFraction, double toFraction)
@@ -355,7 +353,7 @@ public:
         QQuickItem *target = item(name);
         ASSERT_NE(target, nullptr) << name;
         const auto at = [target](double fraction) {
-            return target->mapToScene({target->width() * fraction, target->height() * 0.5}).toPoint();
+            return target->mapToScene({ target->width() * fraction, target->height() * 0.5 }).toPoint();
         };
         QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, at(fromFraction));
         for (int step = 1; step <= 8; ++step)
@@ -367,7 +365,7 @@ public:
 
 TEST_P(PointerUse, MovesTheKeyboardFocusOnlyWhereEditingEnds)
 {
-    open(false, {390, 844});
+    open(false, { 390, 844 });
     QQuickItem *field = item("amountField");
     ASSERT_TRUE(spinUntil([field] { return field->hasActiveFocus(); }));
     typeText(QStringLiteral("12"));
@@ -384,14 +382,14 @@ TEST_P(PointerUse, MovesTheKeyboardFocusOnlyWhereEditingEnds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pointer, PointerUse,
+INSTANTIATE_TEST_SUITE_P(Pointer, PointerUse,
     ::testing::Values(
-        PointerRow{"TapOnTheStrip", [](PointerUse &screen) { screen.clickAt("personCarousel", 0.6); }, false},
-        PointerRow{"DragOnTheStrip", [](PointerUse &screen) { screen.dragAlong("personCarousel", 0.8, 0.3); }, false},
-        PointerRow{"SliderDrag", [](PointerUse &screen) { screen.dragAlong("tipSlider", 0.5, 0.8); }, true},
-        PointerRow{"RoundingButton", [](PointerUse &screen) { screen.clickAt("lblTotalBillUp", 0.5); }, true}),
-    RowName{});
+        PointerRow { "TapOnTheStrip", [](PointerUse &screen) { screen.clickAt("personCarousel", 0.6); }, false },
+        PointerRow {
+            "DragOnTheStrip", [](PointerUse &screen) { screen.dragAlong("personCarousel", 0.8, 0.3); }, false },
+        PointerRow { "SliderDrag", [](PointerUse &screen) { screen.dragAlong("tipSlider", 0.5, 0.8); }, true },
+        PointerRow { "RoundingButton", [](PointerUse &screen) { screen.clickAt("lblTotalBillUp", 0.5); }, true }),
+    RowName {});
 
 // --- Buttons from the keyboard --------------------------------------------------
 
@@ -422,8 +420,8 @@ protected:
             for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
                 const QColor p = a.pixelColor(x, y);
                 const QColor q = b.pixelColor(x, y);
-                largest = std::max({largest, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
-                                    std::abs(p.blue() - q.blue())});
+                largest = std::max({ largest, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                    std::abs(p.blue() - q.blue()) });
             }
         return largest;
     }
@@ -439,7 +437,7 @@ protected:
 TEST_P(ButtonKeys, SpaceAndReturnPressItAndTheFocusShows)
 {
     const ButtonRow &row = GetParam();
-    open(false, {390, 844});
+    open(false, { 390, 844 });
     typeAnAmount();
     QQuickItem *button = item(row.objectName);
     ASSERT_NE(button, nullptr);
@@ -458,7 +456,7 @@ TEST_P(ButtonKeys, SpaceAndReturnPressItAndTheFocusShows)
     ASSERT_TRUE(button->hasActiveFocus());
     EXPECT_GE(largestChange(unfocused, look(button)), 96) << "a focus ring shows";
 
-    for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    for (const Qt::Key k : { Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter }) {
         SCOPED_TRACE(QKeySequence(k).toString().toStdString());
         button->forceActiveFocus(Qt::TabFocusReason);
         turn();
@@ -474,17 +472,16 @@ TEST_P(ButtonKeys, SpaceAndReturnPressItAndTheFocusShows)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, ButtonKeys,
-    ::testing::Values(ButtonRow{"Menu", "menuButton", "Menu", Press::Clicked},
-                      ButtonRow{"Share", "shareButton", "Share receipt", Press::Clicked},
-                      ButtonRow{"RoundTotalDown", "lblTotalBillDown", "Round total down", Press::Clicked},
-                      ButtonRow{"RoundTotalUp", "lblTotalBillUp", "Round total up", Press::Clicked},
-                      ButtonRow{"RoundShareDown", "lblTotalAmountDown", "Round share down", Press::Clicked},
-                      ButtonRow{"RoundShareUp", "lblTotalAmountUp", "Round share up", Press::Clicked},
-                      ButtonRow{"Clear", "clearButton", "Clear", Press::EmptiesTheAmount},
-                      ButtonRow{"ClearAmount", "clearFieldButton", "Clear amount", Press::EmptiesTheAmount}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Buttons, ButtonKeys,
+    ::testing::Values(ButtonRow { "Menu", "menuButton", "Menu", Press::Clicked },
+        ButtonRow { "Share", "shareButton", "Share receipt", Press::Clicked },
+        ButtonRow { "RoundTotalDown", "lblTotalBillDown", "Round total down", Press::Clicked },
+        ButtonRow { "RoundTotalUp", "lblTotalBillUp", "Round total up", Press::Clicked },
+        ButtonRow { "RoundShareDown", "lblTotalAmountDown", "Round share down", Press::Clicked },
+        ButtonRow { "RoundShareUp", "lblTotalAmountUp", "Round share up", Press::Clicked },
+        ButtonRow { "Clear", "clearButton", "Clear", Press::EmptiesTheAmount },
+        ButtonRow { "ClearAmount", "clearFieldButton", "Clear amount", Press::EmptiesTheAmount }),
+    RowName {});
 
 // --- What a screen reader finds ------------------------------------------------
 
@@ -492,7 +489,7 @@ INSTANTIATE_TEST_SUITE_P(
 // they stay current as the calculation changes.
 TEST_F(HomeView, AScreenReaderReadsEachResultWithItsCaption)
 {
-    open(false, {390, 844});
+    open(false, { 390, 844 });
     typeText(QStringLiteral("100"));
     carousel->scrollToItem(2, 1, false);
     turn();
@@ -502,8 +499,8 @@ TEST_F(HomeView, AScreenReaderReadsEachResultWithItsCaption)
     for (const AccessibleNode &node : accessibleTree(view.get()))
         if (node.role == QAccessible::StaticText)
             labels.push_back(node.name);
-    for (const char *expected : {"Tip - 15%", "Tip: $15.00", "Total: $115.00", "Tip per person: $5.00",
-                                 "Total per person: $38.33"})
+    for (const char *expected :
+        { "Tip - 15%", "Tip: $15.00", "Total: $115.00", "Tip per person: $5.00", "Total per person: $38.33" })
         EXPECT_NE(std::find(labels.begin(), labels.end(), QString::fromLatin1(expected)), labels.end())
             << expected << " is not among " << labels.size() << " labels";
     QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(carousel);
@@ -572,7 +569,7 @@ TEST_F(HomeView, TabStopsOnEveryResultInReadingOrder)
 // not on screen is not in the tree at all.
 TEST_F(HomeView, EveryElementIsNamedAndOnlyWhatIsShownIsInTheTree)
 {
-    open(false, {390, 844});
+    open(false, { 390, 844 });
     const ScreenReaderOn screenReader;
     const auto names = [this] {
         QStringList shown;

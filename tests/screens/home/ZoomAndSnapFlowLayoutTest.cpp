@@ -14,8 +14,8 @@ namespace {
 // A phone strip 300 x 80 (items 35, pitch 45) and a pad strip 600 x 100
 // (items 50, pitch 60). With no adjusted inset, item r is centred at offset
 // r * pitch.
-constexpr Size phoneFrame{300.0, 80.0};
-constexpr Size padFrame{600.0, 100.0};
+constexpr Size phoneFrame { 300.0, 80.0 };
+constexpr Size padFrame { 600.0, 100.0 };
 
 double pitchFor(bool isPad)
 {
@@ -30,11 +30,12 @@ class StripHost
 {
 public:
     StripHost(bool isPad, int items, Size frame, EdgeInsets adjusted = {})
-        : layout(isPad, [this](int row) {
-            announced.push_back(row);
-            persons = row + 1;
-        })
-        , m_state{frame, frame, {}, adjusted, items}
+        : layout(isPad,
+            [this](int row) {
+                announced.push_back(row);
+                persons = row + 1;
+            })
+        , m_state { frame, frame, {}, adjusted, items }
     {
         layout.setCollectionView(m_state);
         layout.prepareLayout();
@@ -44,7 +45,7 @@ public:
 
     void scrollTo(double x)
     {
-        const Rect bounds{{x, m_state.contentOffset.y}, m_state.boundsSize};
+        const Rect bounds { { x, m_state.contentOffset.y }, m_state.boundsSize };
         m_state.contentOffset = bounds.origin;
         layout.setCollectionView(m_state);
         if (layout.shouldInvalidateLayoutForBoundsChange(bounds))
@@ -68,7 +69,7 @@ public:
 
     [[nodiscard]] std::vector<LayoutAttributes> visibleAttributes() const
     {
-        return layout.layoutAttributesForElementsInRect(Rect{m_state.contentOffset, m_state.frameSize});
+        return layout.layoutAttributesForElementsInRect(Rect { m_state.contentOffset, m_state.frameSize });
     }
 
     [[nodiscard]] Point offset() const { return m_state.contentOffset; }
@@ -83,7 +84,7 @@ private:
 
 bool isEnlarged(const LayoutAttributes &item)
 {
-    return item.transform != Scale3D{};
+    return item.transform != Scale3D {};
 }
 
 struct InsetCase
@@ -104,24 +105,22 @@ TEST_P(CarouselInsets, LeaveOneRowAndLetBothEndsReachTheMiddle)
 {
     const auto &c = GetParam();
     StripHost host(c.isPad, 10, c.frame, c.adjusted);
-    EXPECT_EQ(host.layout.itemSize(), (Size{c.itemSide, c.itemSide}));
+    EXPECT_EQ(host.layout.itemSize(), (Size { c.itemSide, c.itemSide }));
     EXPECT_EQ(host.layout.minimumLineSpacing(), 10.0);
     EXPECT_EQ(host.layout.sectionInset(), c.expected);
 
     // Recomputed at every preparation, not kept from the first one.
-    host.resize({c.frame.width + 100.0, c.frame.height + 20.0});
+    host.resize({ c.frame.width + 100.0, c.frame.height + 20.0 });
     EXPECT_EQ(host.layout.sectionInset().left, c.expected.left + 50.0);
     EXPECT_EQ(host.layout.sectionInset().top, c.expected.top + 10.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Devices, CarouselInsets,
-    ::testing::Values(InsetCase{"Phone", false, phoneFrame, {}, {22.5, 132.5, 22.5, 132.5}, 35.0},
-                      InsetCase{"PhoneWithAdjustedInset", false, phoneFrame, {4, 10, 6, 20}, {17.5, 117.5, 17.5, 117.5},
-                                35.0},
-                      InsetCase{"Pad", true, padFrame, {}, {25, 275, 25, 275}, 50.0},
-                      InsetCase{"FrameSmallerThanAnItem", false, {25, 25}, {}, {-5, -5, -5, -5}, 35.0}),
-    testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(Devices, CarouselInsets,
+    ::testing::Values(InsetCase { "Phone", false, phoneFrame, {}, { 22.5, 132.5, 22.5, 132.5 }, 35.0 },
+        InsetCase { "PhoneWithAdjustedInset", false, phoneFrame, { 4, 10, 6, 20 }, { 17.5, 117.5, 17.5, 117.5 }, 35.0 },
+        InsetCase { "Pad", true, padFrame, {}, { 25, 275, 25, 275 }, 50.0 },
+        InsetCase { "FrameSmallerThanAnItem", false, { 25, 25 }, {}, { -5, -5, -5, -5 }, 35.0 }),
+    testing::RowName {});
 
 struct ZoomCase
 {
@@ -151,21 +150,18 @@ TEST_P(CarouselZoom, EnlargesOnlyItemsStrictlyWithinTheActiveDistance)
     EXPECT_EQ(item->transform.z, 1.0);
     EXPECT_EQ(item->zIndex, c.zIndex);
     EXPECT_EQ(std::count_if(attributes.begin(), attributes.end(), isEnlarged), c.enlargedItems);
-    EXPECT_TRUE(std::is_sorted(attributes.begin(), attributes.end(),
-                               [](const auto &a, const auto &b) { return a.row < b.row; }));
+    EXPECT_TRUE(std::is_sorted(
+        attributes.begin(), attributes.end(), [](const auto &a, const auto &b) { return a.row < b.row; }));
     // The base layout's own answer stays untouched by the zoom.
-    EXPECT_EQ(host.layout.layoutAttributesForItem(3)->transform, Scale3D{});
+    EXPECT_EQ(host.layout.layoutAttributesForItem(3)->transform, Scale3D {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, CarouselZoom,
-                         ::testing::Values(ZoomCase{"Centred", false, 0.0, 1.9, 2, 1},
-                                           ZoomCase{"HalfWay", false, 15.0, 1.45, 1, 1},
-                                           ZoomCase{"HalfWayOnTheOtherSide", false, -15.0, 1.45, 1, 1},
-                                           ZoomCase{"JustInside", false, 29.9, 1.003, 1, 2},
-                                           ZoomCase{"AtTheActiveDistance", false, 30.0, 1.0, 0, 1},
-                                           ZoomCase{"PadCentred", true, 0.0, 1.9, 2, 1},
-                                           ZoomCase{"PadJustInside", true, 29.9, 1.003, 1, 1}),
-                         testing::RowName{});
+    ::testing::Values(ZoomCase { "Centred", false, 0.0, 1.9, 2, 1 }, ZoomCase { "HalfWay", false, 15.0, 1.45, 1, 1 },
+        ZoomCase { "HalfWayOnTheOtherSide", false, -15.0, 1.45, 1, 1 },
+        ZoomCase { "JustInside", false, 29.9, 1.003, 1, 2 }, ZoomCase { "AtTheActiveDistance", false, 30.0, 1.0, 0, 1 },
+        ZoomCase { "PadCentred", true, 0.0, 1.9, 2, 1 }, ZoomCase { "PadJustInside", true, 29.9, 1.003, 1, 1 }),
+    testing::RowName {});
 
 TEST(CarouselAnnouncement, FollowsTheItemUnderTheMiddleAndKeepsTheCountInGaps)
 {
@@ -177,10 +173,17 @@ TEST(CarouselAnnouncement, FollowsTheItemUnderTheMiddleAndKeepsTheCountInGaps)
         std::optional<int> announced;
         int persons;
     };
-    const std::vector<Step> steps{
-        {0.0, 0, 1},   {17.4, 0, 1},  {17.5, std::nullopt, 1}, {27.4, std::nullopt, 1},
-        {27.5, 1, 2},  {45.0, 1, 2},  {62.5, std::nullopt, 2}, {90.0, 2, 3},
-        {71.0, std::nullopt, 3}, {60.0, 1, 2},
+    const std::vector<Step> steps {
+        { 0.0, 0, 1 },
+        { 17.4, 0, 1 },
+        { 17.5, std::nullopt, 1 },
+        { 27.4, std::nullopt, 1 },
+        { 27.5, 1, 2 },
+        { 45.0, 1, 2 },
+        { 62.5, std::nullopt, 2 },
+        { 90.0, 2, 3 },
+        { 71.0, std::nullopt, 3 },
+        { 60.0, 1, 2 },
     };
     StripHost host(false, 10, phoneFrame);
     for (const auto &step : steps) {
@@ -213,32 +216,31 @@ TEST_P(CarouselSnap, ComesToRestWithTheNearestItemCentred)
 }
 
 // Five items: a phone rests at 0, 45, ... 180; a pad at 0, 60, ... 240.
-INSTANTIATE_TEST_SUITE_P(
-    Proposals, CarouselSnap,
-    ::testing::Values(TargetCase{"AtRest", false, {0, 0}, {0, 0}},
-                      TargetCase{"JustBeforeHalfWay", false, {22.4, 0}, {0, 0}},
-                      TargetCase{"HalfWayTieGoesToTheEarlier", false, {22.5, 0}, {0, 0}},
-                      TargetCase{"JustPastHalfWay", false, {22.6, 0}, {45, 0}},
-                      TargetCase{"LaterTieGoesToTheEarlier", false, {67.5, 0}, {45, 0}},
-                      TargetCase{"LastItem", false, {180, 0}, {180, 0}},
-                      TargetCase{"PastTheLastItem", false, {200, 0}, {180, 0}},
-                      TargetCase{"BeforeTheFirstItem", false, {-30, 0}, {0, 0}},
-                      TargetCase{"FarPastTheContent", false, {5000, 0}, {180, 0}},
-                      TargetCase{"FarBeforeTheContent", false, {-5000, 0}, {0, 0}},
-                      TargetCase{"KeepsTheVerticalOffset", false, {22, 7}, {0, 7}},
-                      TargetCase{"VelocityIsIgnored", false, {22, 0}, {0, 0}, {3000, 0}},
-                      TargetCase{"PadJustBeforeHalfWay", true, {29.9, 0}, {0, 0}},
-                      TargetCase{"PadHalfWayTie", true, {30, 0}, {0, 0}},
-                      TargetCase{"PadJustPastHalfWay", true, {30.1, 0}, {60, 0}},
-                      TargetCase{"PadPastTheLastItem", true, {270, 0}, {240, 0}}),
-    testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(Proposals, CarouselSnap,
+    ::testing::Values(TargetCase { "AtRest", false, { 0, 0 }, { 0, 0 } },
+        TargetCase { "JustBeforeHalfWay", false, { 22.4, 0 }, { 0, 0 } },
+        TargetCase { "HalfWayTieGoesToTheEarlier", false, { 22.5, 0 }, { 0, 0 } },
+        TargetCase { "JustPastHalfWay", false, { 22.6, 0 }, { 45, 0 } },
+        TargetCase { "LaterTieGoesToTheEarlier", false, { 67.5, 0 }, { 45, 0 } },
+        TargetCase { "LastItem", false, { 180, 0 }, { 180, 0 } },
+        TargetCase { "PastTheLastItem", false, { 200, 0 }, { 180, 0 } },
+        TargetCase { "BeforeTheFirstItem", false, { -30, 0 }, { 0, 0 } },
+        TargetCase { "FarPastTheContent", false, { 5000, 0 }, { 180, 0 } },
+        TargetCase { "FarBeforeTheContent", false, { -5000, 0 }, { 0, 0 } },
+        TargetCase { "KeepsTheVerticalOffset", false, { 22, 7 }, { 0, 7 } },
+        TargetCase { "VelocityIsIgnored", false, { 22, 0 }, { 0, 0 }, { 3000, 0 } },
+        TargetCase { "PadJustBeforeHalfWay", true, { 29.9, 0 }, { 0, 0 } },
+        TargetCase { "PadHalfWayTie", true, { 30, 0 }, { 0, 0 } },
+        TargetCase { "PadJustPastHalfWay", true, { 30.1, 0 }, { 60, 0 } },
+        TargetCase { "PadPastTheLastItem", true, { 270, 0 }, { 240, 0 } }),
+    testing::RowName {});
 
 TEST(CarouselEmpty, AnnouncesNothingAndRestsAtTheStart)
 {
     StripHost host(false, 0, phoneFrame);
     EXPECT_TRUE(host.announced.empty());
     EXPECT_TRUE(host.visibleAttributes().empty());
-    EXPECT_EQ(host.layout.targetContentOffsetForProposedContentOffset({37, 0}, {}), (Point{0, 0}));
+    EXPECT_EQ(host.layout.targetContentOffsetForProposedContentOffset({ 37, 0 }, {}), (Point { 0, 0 }));
 }
 
 TEST(CarouselWithoutHost, AnswersCalmly)
@@ -247,20 +249,21 @@ TEST(CarouselWithoutHost, AnswersCalmly)
     ZoomAndSnapFlowLayout layout(false, [&announced](int row) { announced.push_back(row); });
     layout.prepareLayout();
     EXPECT_TRUE(announced.empty());
-    EXPECT_TRUE(layout.layoutAttributesForElementsInRect({{0, 0}, {1000, 1000}}).empty());
-    EXPECT_EQ(layout.targetContentOffsetForProposedContentOffset({10, 10}, {}), (Point{0, 0}));
-    EXPECT_TRUE(layout.invalidationContextForBoundsChange({{0, 0}, {300, 80}}).invalidateFlowLayoutDelegateMetrics);
+    EXPECT_TRUE(layout.layoutAttributesForElementsInRect({ { 0, 0 }, { 1000, 1000 } }).empty());
+    EXPECT_EQ(layout.targetContentOffsetForProposedContentOffset({ 10, 10 }, {}), (Point { 0, 0 }));
+    EXPECT_TRUE(
+        layout.invalidationContextForBoundsChange({ { 0, 0 }, { 300, 80 } }).invalidateFlowLayoutDelegateMetrics);
 }
 
 TEST(CarouselSizes, OneItemRestsInTheMiddleAndAThousandCostNoMoreToLayOut)
 {
     StripHost one(false, 1, phoneFrame);
     EXPECT_EQ(one.persons, 1);
-    EXPECT_EQ(one.layout.clampedContentOffset({40, 0}), (Point{0, 0}));
-    EXPECT_EQ(one.layout.targetContentOffsetForProposedContentOffset({50, 0}, {}), (Point{0, 0}));
+    EXPECT_EQ(one.layout.clampedContentOffset({ 40, 0 }), (Point { 0, 0 }));
+    EXPECT_EQ(one.layout.targetContentOffsetForProposedContentOffset({ 50, 0 }, {}), (Point { 0, 0 }));
 
     StripHost many(false, 1000, phoneFrame);
-    many.scrollTo(many.layout.clampedContentOffset({1e9, 0}).x);
+    many.scrollTo(many.layout.clampedContentOffset({ 1e9, 0 }).x);
     EXPECT_EQ(many.offset().x, 999 * 45.0);
     EXPECT_EQ(many.persons, 1000);
     const auto atTheEnd = many.visibleAttributes();
@@ -315,15 +318,15 @@ TEST_P(CarouselInvalidation, AlwaysInvalidatesAndAsksForMetricsOnlyOnResize)
     const StripHost host(false, 10, phoneFrame);
     EXPECT_TRUE(host.layout.shouldInvalidateLayoutForBoundsChange(GetParam().newBounds));
     EXPECT_EQ(host.layout.invalidationContextForBoundsChange(GetParam().newBounds).invalidateFlowLayoutDelegateMetrics,
-              GetParam().metricsInvalidated);
+        GetParam().metricsInvalidated);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, CarouselInvalidation,
-                         ::testing::Values(BoundsCase{"Unchanged", {{0, 0}, phoneFrame}, false},
-                                           BoundsCase{"Scrolled", {{90, 0}, phoneFrame}, false},
-                                           BoundsCase{"Wider", {{0, 0}, {320, 80}}, true},
-                                           BoundsCase{"Taller", {{0, 0}, {300, 81}}, true}),
-                         testing::RowName{});
+    ::testing::Values(BoundsCase { "Unchanged", { { 0, 0 }, phoneFrame }, false },
+        BoundsCase { "Scrolled", { { 90, 0 }, phoneFrame }, false },
+        BoundsCase { "Wider", { { 0, 0 }, { 320, 80 } }, true },
+        BoundsCase { "Taller", { { 0, 0 }, { 300, 81 } }, true }),
+    testing::RowName {});
 
 } // namespace
 } // namespace corvella

@@ -4,11 +4,11 @@
 #include "fakes/FakePlatform.h"
 #include "fakes/RecordingScreen.h"
 #include "fakes/TestApplication.h"
-#include "screens/menu/LeftmenuVC.h"
-#include "screens/menu/PickerViewController.h"
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SideMenuContainer.h"
+#include "screens/menu/LeftmenuVC.h"
+#include "screens/menu/PickerViewController.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "fakes/RecordingScreen.h"
 #include "fakes/TestApplication.h"
 #include "platform/NavigationController.h"
-#include "themes/ThemeChoice.h"
 #include "screens/theme/ThemeVC.h"
+#include "themes/ThemeChoice.h"
 
 #include <QAccessible>
 #include <QDir>
