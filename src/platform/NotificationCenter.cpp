@@ -33,8 +33,8 @@ void NotificationCenter::post(const QString &name, const QVariantMap &userInfo)
     const auto it = m_registrations.constFind(name);
     if (it == m_registrations.cend())
         return;
-    const std::vector<Registration> snapshot
-        = *it; // NOLINT(performance-unnecessary-copy-initialization): a copy on purpose
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy on purpose
+    const std::vector<Registration> snapshot = *it;
     for (const auto &registration : snapshot) {
         const auto current = m_registrations.constFind(name);
         if (current == m_registrations.cend())
