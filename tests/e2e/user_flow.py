@@ -190,6 +190,10 @@ class Flow:
         app.wait_until(lambda: driver.is_selected(app.find("list item", "10")), "typing 10 to reach 10")
         app.press("push button", "Select")
         app.find("push button", "Maximum Split, 10")
+        # As a person would, let the picker finish fading out: until it has
+        # gone it keeps the keyboard, and an Escape would reach it, not the menu.
+        app.gone("heading", "Select Maximum Split")
+        app.wait_still()
         self.close_menu()
         strip = app.find("slider", "Persons")
         app.wheel(strip, 15)
