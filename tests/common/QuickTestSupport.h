@@ -47,4 +47,12 @@ inline QQuickItem *findItem(QQuickItem *root, QStringView name, bool visibleOnly
     return nullptr;
 }
 
+// The text shown by the first visible item named `name` under `root`; empty
+// when there is none.
+inline QString shownText(QQuickItem *root, QStringView name)
+{
+    const QQuickItem *found = findItem(root, name, true);
+    return found ? found->property("text").toString() : QString();
+}
+
 } // namespace corvella::testing

@@ -265,8 +265,7 @@ protected:
 
     [[nodiscard]] QString shown(const char *name) const
     {
-        QQuickItem *found = item(name);
-        return found ? found->property("text").toString() : QString();
+        return shownText(window->contentItem(), QString::fromLatin1(name));
     }
 
     // Where the item's middle stands across the window, from 0 to 1.

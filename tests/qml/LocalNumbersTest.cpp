@@ -80,8 +80,7 @@ protected:
 
     [[nodiscard]] QString shown(const char *name) const
     {
-        QQuickItem *found = item(name);
-        return found ? found->property("text").toString() : QString();
+        return shownText(window->contentItem(), QString::fromLatin1(name));
     }
 
     [[nodiscard]] QString limitShown(const char *row) const
