@@ -4,28 +4,17 @@
 
 namespace corvella::app {
 
-// The scene configuration the app answers with.
-inline constexpr auto sceneConfigurationName = "Default Configuration";
-
 // The quick actions' texts (translated in the "QuickActions" context), in
-// the order they are offered. Desktop actions
-// show no subtitle; they are kept for platforms that do.
+// the order they are offered. Desktop actions show no subtitle; they are
+// kept for launchers that do.
 inline constexpr auto themeTitle = QT_TRANSLATE_NOOP("QuickActions", "Change Theme");
 inline constexpr auto bugsTitle = QT_TRANSLATE_NOOP("QuickActions", "\u26A0\uFE0F Bugs or any issues?");
 inline constexpr auto bugsSubtitle = QT_TRANSLATE_NOOP("QuickActions", "Let us know here!");
 inline constexpr auto removeTitle = QT_TRANSLATE_NOOP("QuickActions", "😧 Don't remove our app!");
 inline constexpr auto removeSubtitle = QT_TRANSLATE_NOOP("QuickActions", "Give us second chance!");
 
-// Quick actions are handed to the home screen this long after they arrive.
-inline constexpr double shortcutPostDelaySeconds = 0.3;
-
 // The side panel's width: the window less this margin on phones, half of it on pads.
 inline constexpr double phoneLeftMargin = 40.0;
-
-// Log prefix of a push registration token; only its length and first
-// characters are logged: at most this many, and never more than half of it.
-inline constexpr auto tokenLogPrefix = "Push messaging registration token";
-inline constexpr int tokenLogVisibleCharacters = 6;
 
 // The window.
 inline constexpr int phoneWidth = 390;

@@ -2,6 +2,8 @@
 
 #include "app/AfterFirstFrame.h"
 #include "app/AppConstants.h"
+#include "core/SettingsKeys.h"
+#include "core/SettingsStore.h"
 #include "platform/Device.h"
 #include "platform/NavigationController.h"
 #include "platform/PlatformServices.h"
@@ -20,6 +22,17 @@ namespace corvella {
 double HomeRoot::leftViewWidth(double windowWidth, bool pad)
 {
     return pad ? windowWidth / 2.0 : windowWidth - app::phoneLeftMargin;
+}
+
+void HomeRoot::showFirstPage(Window *window, bool pad) const
+{
+    if (!window)
+        return;
+    if (m_services.settings.boolForKey(keys::isWelcom) && install(window, pad))
+        return;
+    window->setRootViewController(
+        m_services.catalogue.instantiate(QString::fromLatin1(screens::onboarding), m_services));
+    window->makeKeyAndVisible();
 }
 
 void HomeRoot::setHomeRoot() const

@@ -7,11 +7,12 @@ class SideMenuContainer;
 class Window;
 struct PlatformServices;
 
-// Builds the main navigation structure, a side-menu container around a
-// navigation stack (bar hidden) holding a fresh home screen, with the side
-// menu as its left panel, and installs it as a window's root with a
-// cross-dissolve. The old root goes with everything in it. Given `later`,
-// the menu's view is built once the window has drawn its first frame.
+// Chooses the window's first page, and builds the main navigation
+// structure: a side-menu container around a navigation stack (bar hidden)
+// holding a fresh home screen, with the side menu as its left panel,
+// installed as a window's root with a cross-dissolve. The old root goes with
+// everything in it. Given `later`, the menu's view is built once the window
+// has drawn its first frame.
 class HomeRoot
 {
 public:
@@ -20,6 +21,10 @@ public:
         , m_later(later)
     { }
 
+    // The window's first page: the main structure once the onboarding has
+    // been finished ("isWelcom"), the onboarding pages (made only then)
+    // otherwise. The window is key and visible afterwards.
+    void showFirstPage(Window *window, bool pad) const;
     // Installs on the key window; nothing when no window is key.
     void setHomeRoot() const;
     // Installs on `window`; none when it is absent or the home screen cannot be made.

@@ -1,9 +1,8 @@
+#include "app/App.h"
 #include "app/AppConstants.h"
-#include "app/DesktopApp.h"
 #include "app/LaunchOptions.h"
 #include "app/QuickActionChannel.h"
 #include "app/QuitOnSignals.h"
-#include "app/Translations.h"
 #include "corvella/BuildConfig.h"
 #include "platform/qt/JsonSettingsBackend.h"
 
@@ -43,11 +42,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(build::appName.data()));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(build::appId));
 
-    // The desktop's language, and its direction, before the first word is shown.
-    const Translations translations;
     // A terminated app ends as on Ctrl+Q: settings written, socket removed.
     QuitOnSignals quitOnSignals;
-    DesktopApp app(options);
+    App app(options);
     if (!app.start())
         return 1;
     const int status = QGuiApplication::exec();

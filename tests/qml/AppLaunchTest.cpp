@@ -1,5 +1,5 @@
 #include "OffscreenApp.h"
-#include "app/DesktopApp.h"
+#include "app/App.h"
 #include "common/AccessibleTree.h"
 #include "common/QtTestSupport.h"
 #include "common/QuickTestSupport.h"
@@ -40,7 +40,7 @@ protected:
     }
 
     // The screen the window's QML shows as its root.
-    static QString shownRoot(DesktopApp &app)
+    static QString shownRoot(App &app)
     {
         QQuickWindow *window = app.quickWindow();
         auto *host = window ? window->findChild<QQuickItem *>(QStringLiteral("rootHost")) : nullptr;
@@ -53,7 +53,7 @@ protected:
 TEST_F(AppLaunchTest, AFreshProfileShowsTheOnboardingAndSeedsTheSettings)
 {
     {
-        DesktopApp app(LaunchOptions {});
+        App app(LaunchOptions {}, english());
         ASSERT_TRUE(app.start());
         EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("ViewController"); }, launchTimeoutMs))
             << shownRoot(app).toStdString();
@@ -70,7 +70,7 @@ TEST_F(AppLaunchTest, AReturningProfileShowsTheSideMenuContainerAndOffersQuickAc
         JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
         stored.setValue(keys::isWelcom, true);
     }
-    DesktopApp app(LaunchOptions {});
+    App app(LaunchOptions {}, english());
     ASSERT_TRUE(app.start());
     EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("SideMenuContainer"); }, launchTimeoutMs))
         << shownRoot(app).toStdString();
@@ -90,7 +90,7 @@ TEST_F(AppLaunchTest, AReturningProfileShowsTheSideMenuContainerAndOffersQuickAc
 
 TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
 {
-    DesktopApp app(LaunchOptions {});
+    App app(LaunchOptions {}, english());
     ASSERT_TRUE(app.start());
     QQuickWindow *window = app.quickWindow();
     ASSERT_TRUE(spinUntil([&] { return !shownRoot(app).isEmpty(); }, launchTimeoutMs));
@@ -176,7 +176,7 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
 // the desktop reports it: shown and minimised is not in front.
 TEST_F(AppLaunchTest, TheWindowIsInFrontOnlyWhileTheApplicationIsActive)
 {
-    DesktopApp app(LaunchOptions {});
+    App app(LaunchOptions {}, english());
     ASSERT_TRUE(app.start());
     ASSERT_TRUE(spinUntil([&] { return !shownRoot(app).isEmpty(); }, launchTimeoutMs));
     ASSERT_TRUE(app.window().isVisible());
@@ -198,7 +198,7 @@ TEST_F(AppLaunchTest, TheNavigationBarSlidesOnlyWhenAskedToAnimate)
         JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
         stored.setValue(keys::isWelcom, true);
     }
-    DesktopApp app(LaunchOptions {});
+    App app(LaunchOptions {}, english());
     ASSERT_TRUE(app.start());
     ASSERT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("SideMenuContainer"); }, launchTimeoutMs));
     auto *container = qobject_cast<SideMenuContainer *>(app.window().rootViewController());
@@ -232,7 +232,7 @@ TEST_F(AppLaunchTest, TheCalculatorsAccessibilityTreeHoldsOnlyWhatIsShown)
         JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
         stored.setValue(keys::isWelcom, true);
     }
-    DesktopApp app(LaunchOptions {});
+    App app(LaunchOptions {}, english());
     ASSERT_TRUE(app.start());
     ASSERT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("SideMenuContainer"); }, launchTimeoutMs));
     const ScreenReaderOn screenReader;

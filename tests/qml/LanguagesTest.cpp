@@ -1,7 +1,6 @@
 #include "OffscreenApp.h"
+#include "app/App.h"
 #include "app/AppConstants.h"
-#include "app/DesktopApp.h"
-#include "app/Translations.h"
 #include "common/QtTestSupport.h"
 #include "common/QuickTestSupport.h"
 #include "common/SceneSettled.h"
@@ -144,8 +143,7 @@ protected:
         JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
         stored.setValue(keys::isWelcom, true);
         moneyLocale.emplace("LC_ALL", GetParam().moneyLocale);
-        translations.emplace(QLocale(QString::fromLatin1(GetParam().language)));
-        app.emplace(LaunchOptions {});
+        app.emplace(LaunchOptions {}, language());
         ASSERT_TRUE(app->start());
         window = app->quickWindow();
         ASSERT_NE(window, nullptr);
@@ -157,7 +155,6 @@ protected:
     void TearDown() override
     {
         app.reset();
-        translations.reset();
         moneyLocale.reset();
         QGuiApplication::setPalette(QPalette());
         if (savedPath)
@@ -168,7 +165,7 @@ protected:
     void restart(const LaunchOptions &options)
     {
         app.reset();
-        app.emplace(options);
+        app.emplace(options, language());
         ASSERT_TRUE(app->start());
         window = app->quickWindow();
         ASSERT_NE(window, nullptr);
@@ -276,9 +273,10 @@ protected:
         return middle.x() / window->width();
     }
 
+    [[nodiscard]] static QLocale language() { return QLocale(QString::fromLatin1(GetParam().language)); }
+
     std::optional<ScopedEnv> moneyLocale;
-    std::optional<Translations> translations;
-    std::optional<DesktopApp> app;
+    std::optional<App> app;
     QQuickWindow *window = nullptr;
 };
 
@@ -416,7 +414,7 @@ TEST_P(LanguagesTest, EveryWordFitsItsPlaceOnAPadInTheDark)
     QGuiApplication::setPalette(darkPalette());
     LaunchOptions pad;
     pad.pad = true;
-    app.emplace(pad);
+    app.emplace(pad, language());
     ASSERT_TRUE(app->start());
     window = app->quickWindow();
     ASSERT_NE(window, nullptr);

@@ -1,6 +1,5 @@
 #include "OffscreenApp.h"
-#include "app/DesktopApp.h"
-#include "app/Translations.h"
+#include "app/App.h"
 #include "common/QtTestSupport.h"
 #include "common/QuickTestSupport.h"
 #include "common/RowName.h"
@@ -57,8 +56,7 @@ protected:
         OffscreenApp::SetUp();
         JsonSettingsBackend(JsonSettingsBackend::defaultFilePath()).setValue(keys::isWelcom, true);
         locale.emplace("LC_ALL", GetParam().locale);
-        translations.emplace(QLocale(QString::fromLatin1(GetParam().language)));
-        app.emplace(LaunchOptions {});
+        app.emplace(LaunchOptions {}, QLocale(QString::fromLatin1(GetParam().language)));
         ASSERT_TRUE(app->start());
         window = app->quickWindow();
         ASSERT_NE(window, nullptr);
@@ -69,7 +67,6 @@ protected:
     void TearDown() override
     {
         app.reset();
-        translations.reset();
         locale.reset();
     }
 
@@ -123,8 +120,7 @@ protected:
     }
 
     std::optional<ScopedEnv> locale;
-    std::optional<Translations> translations;
-    std::optional<DesktopApp> app;
+    std::optional<App> app;
     QQuickWindow *window = nullptr;
 };
 

@@ -1,5 +1,5 @@
 #include "OffscreenApp.h"
-#include "app/DesktopApp.h"
+#include "app/App.h"
 #include "common/AccessibleTree.h"
 #include "common/QtTestSupport.h"
 #include "common/QuickTestSupport.h"
@@ -51,7 +51,7 @@ protected:
     {
         LaunchOptions options;
         options.pad = pad;
-        app = std::make_unique<DesktopApp>(options);
+        app = std::make_unique<App>(options, english());
         ASSERT_TRUE(app->start());
         window = app->quickWindow();
         ASSERT_NE(window, nullptr);
@@ -171,7 +171,7 @@ protected:
 
     QTemporaryDir bin;
     std::optional<QByteArray> savedPath;
-    std::unique_ptr<DesktopApp> app;
+    std::unique_ptr<App> app;
     QQuickWindow *window = nullptr;
 };
 
@@ -274,7 +274,7 @@ TEST_F(MenuFlowTest, APickerFadesOutWhicheverWayItIsLeft)
 // that, the menu still opens with its rows, and a row works.
 TEST_F(MenuFlowTest, TheMenuOpensRightAtStart)
 {
-    app = std::make_unique<DesktopApp>(LaunchOptions {});
+    app = std::make_unique<App>(LaunchOptions {}, english());
     ASSERT_TRUE(app->start());
     window = app->quickWindow();
     ASSERT_NE(container(), nullptr);

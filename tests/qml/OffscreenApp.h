@@ -2,6 +2,7 @@
 
 #include "common/QuickTestSupport.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,9 @@ protected:
         // The app never calls out from a test: its launch-time fetch is off.
         qputenv("CORVELLA_REMOTE_CONFIG_URL", QByteArray());
     }
+
+    // The app's own words, whatever the language of the machine running the tests.
+    [[nodiscard]] static QLocale english() { return { QLocale::English, QLocale::UnitedStates }; }
 
     QTemporaryDir config;
     QTemporaryDir data;

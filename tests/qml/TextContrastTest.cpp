@@ -47,8 +47,7 @@
 
 #include "TextContrast.h"
 #include "OffscreenApp.h"
-#include "app/DesktopApp.h"
-#include "app/Translations.h"
+#include "app/App.h"
 #include "common/QtTestSupport.h"
 #include "common/QuickTestSupport.h"
 #include "common/RowName.h"
@@ -240,15 +239,13 @@ protected:
 
     void start()
     {
-        if (GetParam().rightToLeft) {
-            translations.emplace(QLocale(QLocale::Arabic, QLocale::Egypt));
-            ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
-        }
         LaunchOptions options;
         options.pad = GetParam().pad;
         options.theme = GetParam().theme;
-        app = std::make_unique<DesktopApp>(options);
+        app = std::make_unique<App>(
+            options, GetParam().rightToLeft ? QLocale(QLocale::Arabic, QLocale::Egypt) : english());
         ASSERT_TRUE(app->start());
+        ASSERT_EQ(QGuiApplication::layoutDirection() == Qt::RightToLeft, GetParam().rightToLeft);
         window = app->quickWindow();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(spinUntil([this] { return container() != nullptr; }, launchTimeoutMs));
@@ -486,11 +483,9 @@ protected:
     {
         writeFigures();
         app.reset();
-        translations.reset();
     }
 
-    std::optional<Translations> translations;
-    std::unique_ptr<DesktopApp> app;
+    std::unique_ptr<App> app;
     QQuickWindow *window = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "app/DesktopApp.h"
+#include "app/App.h"
 #include "common/QtTestSupport.h"
 #include "common/QuickTestSupport.h"
 #include "core/SettingsKeys.h"
@@ -38,20 +38,20 @@ protected:
         stored.setValue(keys::isWelcom, true);
     }
 
-    static NavigationController *centre(DesktopApp &app)
+    static NavigationController *centre(App &app)
     {
         auto *container = qobject_cast<SideMenuContainer *>(app.window().rootViewController());
         return container ? container->centerController() : nullptr;
     }
 
-    static QString top(DesktopApp &app)
+    static QString top(App &app)
     {
         NavigationController *nav = centre(app);
         return nav && nav->topViewController() ? nav->topViewController()->identifier() : QString();
     }
 
     // The top screen is in place: no push or pop is under way.
-    static bool settled(DesktopApp &app)
+    static bool settled(App &app)
     {
         const auto items = app.quickWindow()->findChildren<QQuickItem *>();
         for (const QQuickItem *item : items)
@@ -60,13 +60,13 @@ protected:
         return true;
     }
 
-    static QQuickItem *item(DesktopApp &app, const char *name)
+    static QQuickItem *item(App &app, const char *name)
     {
         return findItem(app.quickWindow()->contentItem(), QString::fromLatin1(name));
     }
 
     // The home screen as drawn: its top left corner and its tip label.
-    static bool homeShows(DesktopApp &app, const QColor &corner, const QColor &label)
+    static bool homeShows(App &app, const QColor &corner, const QColor &label)
     {
         QQuickItem *tip = item(app, "lblTip");
         return tip && tip->isVisible() && tip->property("color").value<QColor>() == label
@@ -79,7 +79,7 @@ TEST_F(ThemeFlowTest, TheQuickActionOpensTheThemesAChoiceRepaintsHomeAndSurvives
     {
         LaunchOptions options;
         options.quickAction = QStringLiteral("theme");
-        DesktopApp app(options);
+        App app(options, english());
         ASSERT_TRUE(app.start());
         ASSERT_TRUE(spinUntil([&] { return top(app) == QStringLiteral("ThemeVC") && settled(app); }, launchTimeoutMs))
             << top(app).toStdString();
@@ -101,7 +101,7 @@ TEST_F(ThemeFlowTest, TheQuickActionOpensTheThemesAChoiceRepaintsHomeAndSurvives
     EXPECT_EQ(stored.value(keys::bgColor), SettingValue(std::int64_t { 1 }));
     EXPECT_EQ(stored.value(keys::btnColor), SettingValue(std::string("2E3192")));
 
-    DesktopApp again { LaunchOptions {} };
+    App again { LaunchOptions {}, english() };
     ASSERT_TRUE(again.start());
     EXPECT_TRUE(spinUntil(
         [&] { return top(again) == QStringLiteral("HomeVC") && homeShows(again, oceanBlueAccent, Qt::white); },

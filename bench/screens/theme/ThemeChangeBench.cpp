@@ -5,7 +5,7 @@
 // benchmark measures the choice alone, without drawing.
 #include "EventWaits.h"
 #include "QuickBenchMain.h"
-#include "app/DesktopApp.h"
+#include "app/App.h"
 #include "core/SettingsKeys.h"
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
@@ -35,7 +35,7 @@ public:
         JsonSettingsBackend(JsonSettingsBackend::defaultFilePath()).setValue(keys::isWelcom, true);
         LaunchOptions options;
         options.quickAction = QStringLiteral("theme");
-        m_app = std::make_unique<DesktopApp>(options);
+        m_app = std::make_unique<App>(options, QLocale(QLocale::English));
         if (!m_app->start())
             return;
         bench::processEventsUntil([this] { return theme() != nullptr; }, 10000);
@@ -66,7 +66,7 @@ private:
     }
 
     QTemporaryDir m_home;
-    std::unique_ptr<DesktopApp> m_app;
+    std::unique_ptr<App> m_app;
 };
 
 void themeChangeToFrame(benchmark::State &state)

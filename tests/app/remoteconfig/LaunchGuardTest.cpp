@@ -2,9 +2,8 @@
 
 #include "HeldDocumentSource.h"
 #include "app/AfterFirstFrame.h"
-#include "app/AppScreens.h"
+#include "app/App.h"
 #include "app/HomeRoot.h"
-#include "app/SceneDelegate.h"
 #include "core/SettingsKeys.h"
 #include "corvella/BuildConfig.h"
 #include "fakes/FakePlatform.h"
@@ -25,25 +24,19 @@ namespace {
 
 constexpr auto demandsUpdate = R"({"force_update": "Yes", "ios_version": "2.0"})";
 
-// A launch of the whole shell on fakes and the manual clock: the window
-// starts on the onboarding pages, the scene delegate decides, and the remote
-// configuration's transfer answers only when the test says so.
+// A launch of the whole shell on fakes and the manual clock: the first page
+// chosen as the app chooses it, the fetch started as the app starts it, and
+// the remote configuration's transfer answering only when the test says so.
 class LaunchGuard : public ::testing::Test
 {
 protected:
-    LaunchGuard()
-    {
-        registerAppScreens(platform.catalogue);
-        platform.window.setRootViewController(
-            platform.catalogue.instantiate(QString::fromLatin1(screens::onboarding), services));
-        platform.window.makeKeyAndVisible();
-        scene.window = &platform.window;
-    }
+    LaunchGuard() { App::registerScreens(platform.catalogue); }
 
     void launch(bool returning)
     {
         platform.settings.setBool(returning, keys::isWelcom);
-        scene.willConnect(true, {});
+        homeRoot.showFirstPage(&platform.window, false);
+        remoteConfig.fetchRemoteConfig();
         firstFrame.open();
         platform.mainQueue.drain();
     }
@@ -64,15 +57,14 @@ protected:
     HeldDocumentSource network;
     AfterFirstFrame firstFrame { platform.mainQueue };
     LaunchRemoteConfig remoteConfig { services, firstFrame, &network };
-    SceneDelegate scene { { platform.mainQueue, platform.notifications, platform.settings,
-        [this] { remoteConfig.fetchRemoteConfig(); }, homeRoot } };
 };
 
 // The transfer, and the guard with it, wait for the window's first frame,
 // however long that takes; the guard's time counts from there.
 TEST_F(LaunchGuard, TheFetchAndItsGuardStartAfterTheFirstFrame)
 {
-    scene.willConnect(true, {});
+    homeRoot.showFirstPage(&platform.window, false);
+    remoteConfig.fetchRemoteConfig();
     platform.mainQueue.advance(60.0);
     EXPECT_TRUE(network.requested.empty());
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/AfterFirstFrame.h"
-#include "app/AppDelegate.h"
 #include "app/HomeRoot.h"
 #include "app/LaunchOptions.h"
 #include "app/LaunchRemoteConfig.h"
 #include "app/QuickActionChannel.h"
-#include "app/SceneDelegate.h"
+#include "app/QuickActionRouter.h"
+#include "app/Translations.h"
 #include "core/SettingsStore.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PlatformServices.h"
@@ -24,13 +24,12 @@
 #include "platform/qt/QmlPresenter.h"
 #include "platform/qt/QtMainQueue.h"
 
-#include <QImage>
+#include <QLocale>
 #include <QObject>
 #include <QQmlApplicationEngine>
 
-#include <functional>
 #include <memory>
-#include <vector>
+#include <optional>
 
 class QQuickWindow;
 
@@ -38,22 +37,28 @@ namespace corvella {
 
 class AppShell;
 class JsonSettingsBackend;
+class ScreenshotTour;
 
-// The running desktop app: the platform services, the delegates, the window
-// model and its QML, wired in launch order. Settings live in the user's
-// config dir, except with --screenshots, which keeps them in memory.
-class DesktopApp final : public QObject
+// The running app: its services, its screens and its window, started in
+// launch order by start(). Settings live in the user's config dir, except
+// with --screenshots, which keeps them in memory.
+class App final : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit DesktopApp(LaunchOptions options, QObject *parent = nullptr);
-    ~DesktopApp() override;
+    // `language`: the catalogue to speak, the desktop's unless a caller knows better.
+    explicit App(LaunchOptions options, QLocale language = QLocale::system(), QObject *parent = nullptr);
+    ~App() override;
 
     // Launches; false when the window's QML could not be created.
     bool start();
     // The exit status once the event loop ends (screenshots can fail).
-    [[nodiscard]] int exitStatus() const { return m_exitStatus; }
+    [[nodiscard]] int exitStatus() const;
+
+    // Makes every screen of the app known under its identifier: the
+    // calculator, the side menu, the theme screen and the onboarding pages.
+    static void registerScreens(ScreenCatalogue &catalogue);
 
     [[nodiscard]] const PlatformServices &services() const { return m_services; }
     [[nodiscard]] Window &window() { return m_window; }
@@ -66,15 +71,14 @@ Q_SIGNALS:
     void firstFrameSwapped();
 
 private:
-    void takeScreenshot();
-    void takeScreenshots();
-    // Runs step `index` of the screenshot tour, then the next one once the screen has settled.
-    void runScreenshotStep(std::size_t index);
-    // Calls `next` once the window's picture holds still between two looks.
-    void whenStill(std::function<void()> next, const QImage &previous = {}, int tries = 0);
-    bool save(const QString &file);
+    void showFirstPage();
+    bool loadWindow();
+    void answerLaterLaunches();
+    void startDesktopServices();
 
     LaunchOptions m_options;
+    QLocale m_language;
+    std::optional<Translations> m_translations;
     std::shared_ptr<JsonSettingsBackend> m_fileBackend;
     SettingsStore m_settings;
     QtMainQueue m_mainQueue;
@@ -94,14 +98,12 @@ private:
     PlatformServices m_services;
     HomeRoot m_homeRoot { m_services, &m_afterFirstFrame };
     LaunchRemoteConfig m_remoteConfig { m_services, m_afterFirstFrame };
-    AppDelegate m_appDelegate;
-    SceneDelegate m_sceneDelegate;
+    QuickActionRouter m_quickActionRouter;
     QuickActionChannel m_channel;
     Window m_window { m_mainQueue };
     std::unique_ptr<AppShell> m_shell;
     QQmlApplicationEngine m_engine;
-    std::vector<std::function<void()>> m_screenshotSteps;
-    int m_exitStatus = 0;
+    std::unique_ptr<ScreenshotTour> m_tour;
 };
 
 } // namespace corvella

@@ -1,0 +1,250 @@
+#include "app/App.h"
+
+#include "app/AppConstants.h"
+#include "app/AppShell.h"
+#include "app/ScreenshotTour.h"
+#include "core/MemorySettingsBackend.h"
+#include "core/SettingsKeys.h"
+#include "corvella/BuildConfig.h"
+#include "platform/ReviewRequests.h"
+#include "platform/qt/FileReplacement.h"
+#include "platform/qt/JsonSettingsBackend.h"
+#include "screens/home/HomeVC.h"
+#include "screens/menu/FeedbackMail.h"
+#include "screens/menu/LeftmenuVC.h"
+#include "screens/onboarding/ViewController.h"
+#include "screens/theme/ThemeVC.h"
+#include "themes/ThemeChoice.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLoggingCategory>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Corvella_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Corvella_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Corvella_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Corvella_ThemesPlugin)
+Q_IMPORT_QML_PLUGIN(Corvella_MenuPlugin)
+Q_IMPORT_QML_PLUGIN(Corvella_OnboardingPlugin)
+
+Q_LOGGING_CATEGORY(lcApp, "corvella.app")
+
+namespace corvella {
+namespace {
+
+constexpr auto mainQml = "qrc:/Corvella/App/Main.qml";
+constexpr auto iconResource = ":/Corvella/App/icon.svg";
+
+QString dataFile(const QString &name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/corvella/") + name;
+}
+
+QString iconFile()
+{
+    // The desktop entry needs the icon as a file; the program carries it as a resource.
+    const QString path = dataFile(QStringLiteral("corvella.svg"));
+    QFile icon(QString::fromLatin1(iconResource));
+    return icon.open(QIODevice::ReadOnly) && replaceFileContent(path, icon.readAll()) ? path : QString();
+}
+
+// The build's own launcher entry, with every translation and the quick actions.
+QString ownDesktopEntry()
+{
+    QFile entry(QStringLiteral(":/Corvella/App/") + QString::fromUtf8(build::appId) + QStringLiteral(".desktop"));
+    if (!entry.open(QIODevice::ReadOnly)) {
+        qCWarning(lcApp) << "the build's desktop entry is missing from the resources";
+        return {};
+    }
+    return QString::fromUtf8(entry.readAll());
+}
+
+} // namespace
+
+App::App(LaunchOptions options, QLocale language, QObject *parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_language(std::move(language))
+    , m_fileBackend(m_options.screenshotsDir.isEmpty()
+              ? std::make_shared<JsonSettingsBackend>(JsonSettingsBackend::defaultFilePath())
+              : nullptr)
+    , m_settings(
+          m_fileBackend ? std::shared_ptr<SettingsBackend>(m_fileBackend) : std::make_shared<MemorySettingsBackend>())
+    , m_presenter(m_mail, m_options.pad)
+    , m_reviewPrompt(ReviewQuota(m_settings), m_urlOpener, QUrl(QString::fromStdString(build::reviewPageURL())))
+    , m_quickActions({ DesktopEntryQuickActions::defaultFilePath(QString::fromUtf8(build::appId)),
+          QCoreApplication::applicationFilePath(), m_options.screenshotsDir.isEmpty() ? iconFile() : QString(),
+          ownDesktopEntry(), DesktopEntryQuickActions::defaultInstalledFolders() })
+    , m_appServices(LocalAppServices::defaultAnalyticsFile())
+    , m_device(m_options.pad)
+    , m_services { m_mainQueue, m_notifications, m_settings, m_windows, m_catalogue, m_presenter, m_urlOpener,
+        m_reviewPrompt, m_quickActions, m_appServices, m_userNotifications, m_consent, m_device, m_mail,
+        [this] { m_homeRoot.setHomeRoot(); },
+        [this](ScreenController *presenting) { FeedbackMail(m_services).compose(presenting); } }
+    , m_quickActionRouter(m_mainQueue)
+    , m_channel(QuickActionChannel::serverName(settingsFile()))
+{
+    m_windows.add(&m_window);
+}
+
+App::~App()
+{
+    // The views go before the screens they show.
+    const auto roots = m_engine.rootObjects();
+    for (QObject *root : roots)
+        delete root;
+    m_windows.remove(&m_window);
+}
+
+QString App::settingsFile() const
+{
+    return m_fileBackend ? m_fileBackend->filePath() : QString();
+}
+
+QQuickWindow *App::quickWindow() const
+{
+    const auto roots = m_engine.rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+}
+
+int App::exitStatus() const
+{
+    return m_tour ? m_tour->exitStatus() : 0;
+}
+
+bool App::start()
+{
+    // The settings: a fresh profile gets its defaults; a theme asked for on
+    // the command line is stored as if chosen on the theme screen.
+    m_appServices.configure();
+    seedLaunchDefaults(m_settings);
+    if (m_options.theme)
+        storeThemeChoice(m_settings, *m_options.theme);
+
+    // The language, and its direction, before the first word is made.
+    m_translations.emplace(m_language);
+
+    // The window, and in it the first page: the calculator for a returning
+    // user, the onboarding (made only then) on the very first start.
+    if (!loadWindow())
+        return false;
+    registerScreens(m_catalogue);
+    showFirstPage();
+
+    // The quick actions, offered once the calculator has been shown before.
+    if (m_settings.valueForKey(keys::isWelcom))
+        m_quickActions.setShortcutItems(QuickActionRouter::items());
+
+    if (!m_options.screenshotsDir.isEmpty()) {
+        m_tour->tour(m_options.screenshotsDir);
+        return true;
+    }
+
+    // A later launch's quick action, and the one this launch was asked for.
+    answerLaterLaunches();
+    if (m_options.quickAction && m_settings.boolForKey(keys::isWelcom))
+        m_quickActionRouter.route(*m_options.quickAction);
+
+    // Once the window is drawn: the remote configuration and the desktop's answers.
+    m_remoteConfig.fetchRemoteConfig();
+    startDesktopServices();
+
+    if (!m_options.screenshotFile.isEmpty()) {
+        connect(this, &App::firstFrameSwapped, this,
+            [this] { m_tour->picture(m_options.screenshotFile, m_options.screenshotDelaySeconds); });
+    }
+    return true;
+}
+
+void App::registerScreens(ScreenCatalogue &catalogue)
+{
+    catalogue.registerScreen(
+        QString::fromLatin1(screens::home), [](const PlatformServices &services) { return new HomeVC(services); });
+    catalogue.registerScreen(QString::fromLatin1(screens::leftMenu),
+        [](const PlatformServices &services) { return new LeftmenuVC(services); });
+    catalogue.registerScreen(
+        QString::fromLatin1(screens::theme), [](const PlatformServices &services) { return new ThemeVC(services); });
+    catalogue.registerScreen(QString::fromLatin1(screens::onboarding), [](const PlatformServices &services) {
+        const PlatformServices *s = &services;
+        return new ViewController(ViewController::Services { services.mainQueue, services.settings, services.consent,
+            [s] { askForReview(*s); }, [s] { s->setHomeRoot(); } });
+    });
+}
+
+void App::showFirstPage()
+{
+    const QSize size = m_options.pad ? QSize(app::padWidth, app::padHeight) : QSize(app::phoneWidth, app::phoneHeight);
+    m_window.resize(size.width(), size.height());
+    // In front means the application is the active one, not merely shown:
+    // a minimised window asks for no review.
+    m_window.setApplicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+        [this](Qt::ApplicationState state) { m_window.setApplicationActive(state == Qt::ApplicationActive); });
+
+    m_homeRoot.showFirstPage(&m_window, m_options.pad);
+}
+
+bool App::loadWindow()
+{
+    m_shell = std::make_unique<AppShell>(m_window, m_presenter, m_reviewPrompt, m_options.pad);
+    AppShell::attach(m_engine, *m_shell);
+    // Static QML modules live under qrc:/<URI path>; Qt 6.4 does not look there by itself.
+    m_engine.addImportPath(QStringLiteral("qrc:/"));
+    bool failed = false;
+    connect(&m_engine, &QQmlApplicationEngine::objectCreationFailed, this, [&failed] { failed = true; });
+    m_engine.load(QUrl(QString::fromLatin1(mainQml)));
+    QQuickWindow *quick = quickWindow();
+    if (failed || !quick)
+        return false;
+    connect(quick, &QQuickWindow::frameSwapped, this, &App::firstFrameSwapped, Qt::SingleShotConnection);
+    connect(this, &App::firstFrameSwapped, this, [this] {
+        qCDebug(lcApp) << "first frame";
+        m_afterFirstFrame.open();
+    });
+    // Drawn from its SVG at every size the desktop asks for: not on the way
+    // to the first frame.
+    m_afterFirstFrame.run([] { QGuiApplication::setWindowIcon(QIcon(QString::fromLatin1(iconResource))); });
+    m_tour = std::make_unique<ScreenshotTour>(ScreenshotTour::Stage {
+        [this] { return quickWindow(); }, m_window, m_homeRoot, m_presenter, m_catalogue, m_services });
+    return true;
+}
+
+void App::answerLaterLaunches()
+{
+    if (m_channel.listen())
+        qCInfo(lcApp) << "answering quick actions from later launches";
+    else
+        qCWarning(lcApp) << "another Corvella answers quick actions for these settings";
+    connect(&m_channel, &QuickActionChannel::quickActionReceived, this, [this](const QString &type) {
+        const bool handled = m_quickActionRouter.route(type);
+        qCInfo(lcApp).noquote() << "quick action" << type << (handled ? "handled" : "not handled");
+    });
+    connect(&m_channel, &QuickActionChannel::activationRequested, this, [this] {
+        if (QQuickWindow *w = quickWindow()) {
+            w->show();
+            w->raise();
+            w->requestActivate();
+        }
+    });
+    // The calculator hears of a quick action once it is on its way.
+    connect(&m_quickActionRouter, &QuickActionRouter::quickActionArrived, this, [this](const QString &type) {
+        const QString name = QString::fromLatin1(notifications::shortCutType);
+        m_notifications.post(name, { { name, type } });
+    });
+}
+
+void App::startDesktopServices()
+{
+    // Probed off the main thread once the window is drawn, so a slow session
+    // bus never holds it up.
+    m_afterFirstFrame.run([this] { m_userNotifications.probe(); });
+    // Whether the desktop has a browser and a mail program, asked once the
+    // window is drawn, so that the menu's actions find the answers ready.
+    m_afterFirstFrame.run([this] { m_urlOpener.prefetch(); });
+}
+
+} // namespace corvella
