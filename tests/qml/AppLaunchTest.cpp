@@ -88,6 +88,23 @@ TEST_F(AppLaunchTest, AReturningProfileShowsTheSideMenuContainerAndOffersQuickAc
         EXPECT_TRUE(text.contains(line)) << line;
 }
 
+// A profile that once reached the calculator's set-up but never finished the
+// onboarding (the flag stored false): the pages again, the quick actions offered.
+TEST_F(AppLaunchTest, AnUnfinishedOnboardingShowsThePagesAndStillOffersQuickActions)
+{
+    {
+        JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
+        stored.setValue(keys::isWelcom, false);
+    }
+    App app(LaunchOptions {}, english());
+    ASSERT_TRUE(app.start());
+    EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("ViewController"); }, launchTimeoutMs))
+        << shownRoot(app).toStdString();
+    QFile entry(userDesktopEntry());
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(entry.readAll().contains("--quick-action remove"));
+}
+
 TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
 {
     App app(LaunchOptions {}, english());
