@@ -23,10 +23,11 @@ public:
     // Installs on the key window; nothing when no window is key.
     void setHomeRoot() const;
     // Installs on `window`; none when it is absent or the home screen cannot be made.
-    SideMenuContainer *install(Window *window, bool pad) const;
+    SideMenuContainer *install(Window *window) const;
 
-    // The left panel's width for a window `windowWidth` points wide.
-    [[nodiscard]] static double leftViewWidth(double windowWidth, bool pad);
+    // The left panel's width for a window `windowWidth` points wide: the
+    // window less a margin in the phone layout, half of it in the pad's.
+    [[nodiscard]] static double leftViewWidth(double windowWidth);
 
 private:
     const PlatformServices &m_services;

@@ -16,7 +16,7 @@ void SceneDelegate::willConnect(bool isWindowScene, const ConnectionOptions &opt
         return;
     if (m_services.settings.boolForKey(keys::isWelcom)) {
         if (window)
-            m_services.homeRoot.install(window, m_services.pad);
+            m_services.homeRoot.install(window);
         if (options.shortcutType)
             handleShortcut(*options.shortcutType);
     }

@@ -27,7 +27,6 @@ public:
         // Starts the launch-time fetch of the remote configuration; returns at once.
         std::function<void()> fetchRemoteConfig;
         const HomeRoot &homeRoot;
-        bool pad = false;
     };
 
     // What the platform hands over at connection.

@@ -180,7 +180,6 @@ struct WidthRow
 {
     const char *name;
     double windowWidth;
-    bool pad;
     double leftWidth;
 };
 
@@ -188,10 +187,10 @@ class LeftPanelWidth : public SceneDelegateTest, public ::testing::WithParamInte
 {
 };
 
-// Through the installation, as the device's pad flag reaches it.
+// Through the installation: the window's width chooses the layout, and the
+// layout the panel's share of the window.
 TEST_P(LeftPanelWidth, IsTheWindowLessFortyOnPhonesAndHalfOnPads)
 {
-    platform.device.pad = GetParam().pad;
     platform.window.resize(GetParam().windowWidth, 800);
     platform.window.makeKeyAndVisible();
     homeRoot.setHomeRoot();
@@ -200,8 +199,9 @@ TEST_P(LeftPanelWidth, IsTheWindowLessFortyOnPhonesAndHalfOnPads)
 }
 
 INSTANTIATE_TEST_SUITE_P(HomeRoot, LeftPanelWidth,
-    ::testing::Values(WidthRow { "Phone390", 390, false, 350 }, WidthRow { "Phone375", 375, false, 335 },
-        WidthRow { "Pad1024", 1024, true, 512 }, WidthRow { "Pad768", 768, true, 384 }),
+    ::testing::Values(WidthRow { "Phone390", 390, 350 }, WidthRow { "Phone375", 375, 335 },
+        WidthRow { "PhoneWidest699", 699, 659 }, WidthRow { "PadNarrowest700", 700, 350 },
+        WidthRow { "Pad768", 768, 384 }, WidthRow { "Pad1024", 1024, 512 }),
     RowName {});
 
 TEST_F(SceneDelegateTest, ThePanelFollowsTheWindowAndEachInstallBuildsFreshScreens)
@@ -212,6 +212,11 @@ TEST_F(SceneDelegateTest, ThePanelFollowsTheWindowAndEachInstallBuildsFreshScree
     ASSERT_TRUE(first);
     QPointer<ScreenController> firstHome = first->centerController()->topViewController();
     EXPECT_DOUBLE_EQ(first->leftViewWidth(), 350);
+    platform.window.resize(600, 800);
+    EXPECT_DOUBLE_EQ(first->leftViewWidth(), 560);
+    // Into the pad layout and back.
+    platform.window.resize(800, 800);
+    EXPECT_DOUBLE_EQ(first->leftViewWidth(), 400);
     platform.window.resize(600, 800);
     EXPECT_DOUBLE_EQ(first->leftViewWidth(), 560);
 

@@ -46,10 +46,9 @@ protected:
         ensureApplication<QGuiApplication>();
     }
 
-    void open(bool pad, QSize size)
+    void open(QSize size)
     {
         seedLaunchDefaults(p.settings);
-        p.device.pad = pad;
         p.window.resize(size.width(), size.height());
         nav = new NavigationController(new RecordingScreen(QStringLiteral("HomeVC"), log));
         nav->setNavigationBarHidden(true);
@@ -104,7 +103,7 @@ protected:
 TEST_F(ThemeView, ArrowsWalkTheGridEnterAndSpaceChooseEscapeGoesBack)
 {
     storeThemeChoice(p.settings, 4);
-    open(false, { 390, 844 });
+    open({ 390, 844 });
     EXPECT_EQ(current(), 4) << "the keyboard starts on the current theme";
 
     key(Qt::Key_Right);
@@ -128,7 +127,7 @@ TEST_F(ThemeView, ArrowsWalkTheGridEnterAndSpaceChooseEscapeGoesBack)
 
 TEST_F(ThemeView, AClickChoosesAndMovesTheMarkAndTheNamesSayWhichIsChosen)
 {
-    open(false, { 390, 844 });
+    open({ 390, 844 });
     QQuickItem *silver = swatch(12);
     ASSERT_NE(silver, nullptr);
     QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier,
@@ -159,7 +158,7 @@ TEST_F(ThemeView, AClickChoosesAndMovesTheMarkAndTheNamesSayWhichIsChosen)
 // crowd of small ones.
 TEST_F(ThemeView, AResizedWindowKeepsThreeSwatchesARowOfTheNewSize)
 {
-    open(false, { 390, 844 });
+    open({ 390, 844 });
     for (const int width : { 780, 320, 390 }) {
         p.window.resize(width, 844);
         view->resize(width, 844);
@@ -174,7 +173,7 @@ TEST_F(ThemeView, AResizedWindowKeepsThreeSwatchesARowOfTheNewSize)
 // The bar slides in as the theme screen comes, as it slides away on the way back.
 TEST_F(ThemeView, TheBarSlidesInAsTheScreenIsPushed)
 {
-    open(false, { 390, 844 });
+    open({ 390, 844 });
     key(Qt::Key_Escape);
     ASSERT_EQ(nav->depth(), 1);
     nav->setNavigationBarHidden(true); // as the calculator does when it shows again
@@ -244,7 +243,7 @@ TEST_P(ThemeViewShots, ShowsTheLookAndTheGrid)
     QGuiApplication::setPalette(shot.dark ? darkPalette() : QPalette());
     storeThemeChoice(p.settings, shot.theme);
     const QSize size = shot.pad ? QSize(1024, 768) : QSize(390, 844);
-    open(shot.pad, size);
+    open(size);
     const QImage image = picture(QString::fromLatin1(shot.name));
     QGuiApplication::setPalette(QPalette());
     ASSERT_EQ(image.size(), size);
