@@ -82,7 +82,7 @@ protected:
     int fetches = 0;
     HomeRoot homeRoot { platform.services };
     SceneDelegate scene { { platform.mainQueue, platform.notifications, platform.settings, [this] { ++fetches; },
-        homeRoot, false } };
+        homeRoot } };
     QStringList posted;
     QVariantMap postedInfo;
 };
