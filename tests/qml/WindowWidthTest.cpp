@@ -9,6 +9,7 @@
 #include "qml/OffscreenApp.h"
 #include "screens/menu/LeftmenuVC.h"
 
+#include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 
 namespace corvella::testing {
 namespace {
@@ -71,6 +73,14 @@ protected:
         ASSERT_TRUE(spinUntil([&] { return window->contentItem()->width() == width; }))
             << "the window stays " << window->width() << " px wide";
         ASSERT_NO_FATAL_FAILURE(settle("the window at " + std::to_string(width)));
+    }
+
+    // Kept for a person to look at: the window as it is now.
+    void picture(const std::string &name) const
+    {
+        QDir().mkpath(QStringLiteral(CORVELLA_SCREENSHOT_DIR));
+        EXPECT_TRUE(window->grabWindow().save(
+            QStringLiteral(CORVELLA_SCREENSHOT_DIR "/%1.png").arg(QString::fromStdString(name))));
     }
 
     [[nodiscard]] QObject *panel() const { return window->findChild<QObject *>(QStringLiteral("leftPanel")); }
@@ -129,7 +139,8 @@ TEST_F(WindowWidthTest, TheCalculatorAndTheOpenMenuFollowTheWidthAndKeepWhatWasT
     expectCalculator(false);
     QQuickItem *field = item("amountField");
     ASSERT_TRUE(spinUntil([field] { return field->hasActiveFocus(); }));
-    QTest::keyClicks(window, QStringLiteral("86.40"));
+    for (const char key : std::string_view("86.40"))
+        QTest::keyClick(window, key);
     QQuickItem *strip = item("personCarousel");
     strip->forceActiveFocus();
     for (int i = 0; i < 3; ++i)
@@ -148,6 +159,7 @@ TEST_F(WindowWidthTest, TheCalculatorAndTheOpenMenuFollowTheWidthAndKeepWhatWasT
         expectCalculator(padLayout);
         expectKept(total);
         EXPECT_EQ(box("personCarousel").height(), padLayout ? 110 : 86) << "the strip's larger numbers on a pad";
+        picture("resized-calculator-" + std::to_string(width));
     }
 
     // The menu open across the switch: its rows and its panel follow.
@@ -160,6 +172,7 @@ TEST_F(WindowWidthTest, TheCalculatorAndTheOpenMenuFollowTheWidthAndKeepWhatWasT
         EXPECT_TRUE(panelOpen()) << "the menu stays open";
         EXPECT_EQ(rowCardHeight(), padLayout ? 80 : 50);
         EXPECT_EQ(panel()->property("width").toReal(), padLayout ? width / 2.0 : width - 40.0);
+        picture("resized-menu-" + std::to_string(width));
     }
     container()->hideLeftView(true);
     ASSERT_TRUE(spinUntil([this] { return !panel()->property("visible").toBool(); }));
@@ -168,6 +181,8 @@ TEST_F(WindowWidthTest, TheCalculatorAndTheOpenMenuFollowTheWidthAndKeepWhatWasT
 
 TEST_F(WindowWidthTest, TheThemePageStaysOpenWhileItsGridFollowsTheWidth)
 {
+    container()->showLeftView(true);
+    ASSERT_TRUE(spinUntil([this] { return panelOpen() && item("menuRow0-0"); }));
     auto *menu = qobject_cast<LeftmenuVC *>(container()->leftController());
     ASSERT_NE(menu, nullptr);
     menu->didSelectRow(0, 0); // Theme
@@ -191,6 +206,7 @@ TEST_F(WindowWidthTest, TheThemePageStaysOpenWhileItsGridFollowsTheWidth)
         EXPECT_NEAR(first.width(), step.side, 0.5);
         EXPECT_EQ(box(("swatch" + std::to_string(step.perRow - 1)).c_str()).top(), first.top());
         EXPECT_GT(box(("swatch" + std::to_string(step.perRow)).c_str()).top(), first.top());
+        picture("resized-themes-" + std::to_string(step.width));
     }
     centre->goBack();
     ASSERT_TRUE(spinUntil([&] { return centre->isTopScreen(QStringLiteral("HomeVC")); }));

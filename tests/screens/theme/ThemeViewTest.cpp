@@ -153,20 +153,28 @@ TEST_F(ThemeView, AClickChoosesAndMovesTheMarkAndTheNamesSayWhichIsChosen)
     QAccessible::setActive(false);
 }
 
-// A window resized while the theme screen shows keeps three swatches a row on
-// a phone, each a third of the new width: no gap of a missing column, no
-// crowd of small ones.
-TEST_F(ThemeView, AResizedWindowKeepsThreeSwatchesARowOfTheNewSize)
+// A window resized while the theme screen shows keeps full rows of the new
+// size: three swatches a row in the phone layout, each a third of the width
+// less 15, four in the pad's from 700 points on, each a quarter less 15. No
+// gap of a missing column, no crowd of small ones.
+TEST_F(ThemeView, AResizedWindowKeepsFullRowsOfTheNewSize)
 {
     open({ 390, 844 });
-    for (const int width : { 780, 320, 390 }) {
-        p.window.resize(width, 844);
-        view->resize(width, 844);
+    struct Step
+    {
+        int width;
+        int columns;
+        double side;
+    };
+    for (const Step step : { Step { 780, 4, 180 }, Step { 699, 3, 218 }, Step { 320, 3, 320.0 / 3 - 15 },
+             Step { 700, 4, 160 }, Step { 390, 3, 115 } }) {
+        p.window.resize(step.width, 844);
+        view->resize(step.width, 844);
         turn();
-        EXPECT_EQ(grid->property("columns").toInt(), 3) << width;
+        EXPECT_EQ(grid->property("columns").toInt(), step.columns) << step.width;
         QQuickItem *first = swatch(0);
         ASSERT_NE(first, nullptr);
-        EXPECT_NEAR(first->width(), width / 3.0 - 15, 0.5) << width;
+        EXPECT_NEAR(first->width(), step.side, 0.5) << step.width;
     }
 }
 
