@@ -4,6 +4,7 @@
 #include "common/SceneSettled.h"
 #include "core/SettingsKeys.h"
 #include "platform/NavigationController.h"
+#include "platform/Presenter.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
 #include "qml/OffscreenApp.h"
@@ -212,6 +213,30 @@ TEST_F(WindowWidthTest, TheThemePageStaysOpenWhileItsGridFollowsTheWidth)
     ASSERT_TRUE(spinUntil([&] { return centre->isTopScreen(QStringLiteral("HomeVC")); }));
     ASSERT_NO_FATAL_FAILURE(settle("the calculator"));
     expectCalculator(true);
+}
+
+TEST_F(WindowWidthTest, AnOpenShareSheetIsAPopoverOnAPadAndASheetOnAPhone)
+{
+    ASSERT_NO_FATAL_FAILURE(resizeTo(1024));
+    app->services().presenter.presentShareSheet(
+        nullptr, ShareContent { QStringLiteral("Tip: 3.00"), {}, QRectF(100, 100, 0, 0), {} }, [](bool) {});
+    QObject *sheet = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        sheet = window->findChild<QObject *>(QStringLiteral("shareSheet"));
+        return sheet && sheet->property("opened").toBool();
+    }));
+    ASSERT_NO_FATAL_FAILURE(settle("the share popover"));
+    const auto size = [&sheet](const char *name) { return sheet->property(name).toReal(); };
+    EXPECT_EQ(size("width"), 500);
+    EXPECT_EQ(size("height"), 600);
+
+    // Narrowed to a phone's width, the same share is the phone's sheet: as
+    // wide as the window, along its bottom edge.
+    ASSERT_NO_FATAL_FAILURE(resizeTo(390));
+    EXPECT_TRUE(sheet->property("opened").toBool()) << "the share stays open";
+    EXPECT_EQ(size("width"), 390);
+    EXPECT_EQ(size("y") + size("height"), window->height());
+    picture("resized-share-390");
 }
 
 } // namespace
