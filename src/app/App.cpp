@@ -74,13 +74,12 @@ App::App(LaunchOptions options, QLocale language, QObject *parent)
               : nullptr)
     , m_settings(
           m_fileBackend ? std::shared_ptr<SettingsBackend>(m_fileBackend) : std::make_shared<MemorySettingsBackend>())
-    , m_presenter(m_mail, m_options.pad)
+    , m_presenter(m_mail)
     , m_reviewPrompt(ReviewQuota(m_settings), m_urlOpener, QUrl(QString::fromStdString(build::reviewPageURL())))
     , m_quickActions({ DesktopEntryQuickActions::defaultFilePath(QString::fromUtf8(build::appId)),
           QCoreApplication::applicationFilePath(), m_options.screenshotsDir.isEmpty() ? iconFile() : QString(),
           ownDesktopEntry(), DesktopEntryQuickActions::defaultInstalledFolders() })
     , m_appServices(LocalAppServices::defaultAnalyticsFile())
-    , m_device(m_options.pad)
     , m_services { m_mainQueue, m_notifications, m_settings, m_windows, m_catalogue, m_presenter, m_urlOpener,
         m_reviewPrompt, m_quickActions, m_appServices, m_userNotifications, m_consent, m_device, m_mail,
         [this] { m_homeRoot.setHomeRoot(); },
@@ -89,6 +88,7 @@ App::App(LaunchOptions options, QLocale language, QObject *parent)
     , m_channel(QuickActionChannel::serverName(settingsFile()))
 {
     m_windows.add(&m_window);
+    m_presenter.setLayoutWindow(&m_window);
 }
 
 App::~App()
@@ -185,7 +185,7 @@ void App::showFirstPage()
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
         [this](Qt::ApplicationState state) { m_window.setApplicationActive(state == Qt::ApplicationActive); });
 
-    m_homeRoot.showFirstPage(&m_window, m_options.pad);
+    m_homeRoot.showFirstPage(&m_window);
 }
 
 bool App::loadWindow()

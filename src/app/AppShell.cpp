@@ -13,12 +13,13 @@ constexpr auto engineProperty = "corvellaAppShell";
 
 } // namespace
 
-AppShell::AppShell(Window &window, QmlPresenter &presenter, DialogReviewPrompt &reviewPrompt, bool pad, QObject *parent)
+AppShell::AppShell(
+    Window &window, QmlPresenter &presenter, DialogReviewPrompt &reviewPrompt, bool padSize, QObject *parent)
     : QObject(parent)
     , m_window(window)
     , m_presenter(presenter)
     , m_reviewPrompt(reviewPrompt)
-    , m_pad(pad)
+    , m_padSize(padSize)
 { }
 
 void AppShell::attach(QQmlEngine &engine, AppShell &shell)
@@ -34,7 +35,7 @@ AppShell *AppShell::create(QQmlEngine *engine, QJSEngine * /*scriptEngine*/)
 
 QSize AppShell::windowSize() const
 {
-    return m_pad ? QSize(app::padWidth, app::padHeight) : QSize(app::phoneWidth, app::phoneHeight);
+    return m_padSize ? QSize(app::padWidth, app::padHeight) : QSize(app::phoneWidth, app::phoneHeight);
 }
 
 QString AppShell::title() const // NOLINT(readability-convert-member-functions-to-static): a property's reader

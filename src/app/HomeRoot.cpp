@@ -4,7 +4,6 @@
 #include "app/AppConstants.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
-#include "platform/Device.h"
 #include "platform/NavigationController.h"
 #include "platform/PlatformServices.h"
 #include "platform/ScreenCatalogue.h"
@@ -19,16 +18,16 @@ Q_LOGGING_CATEGORY(lcNavigation, "corvella.navigation")
 
 namespace corvella {
 
-double HomeRoot::leftViewWidth(double windowWidth, bool pad)
+double HomeRoot::leftViewWidth(double windowWidth)
 {
-    return pad ? windowWidth / 2.0 : windowWidth - app::phoneLeftMargin;
+    return Window::isWideWidth(windowWidth) ? windowWidth / 2.0 : windowWidth - app::phoneLeftMargin;
 }
 
-void HomeRoot::showFirstPage(Window *window, bool pad) const
+void HomeRoot::showFirstPage(Window *window) const
 {
     if (!window)
         return;
-    if (m_services.settings.boolForKey(keys::isWelcom) && install(window, pad))
+    if (m_services.settings.boolForKey(keys::isWelcom) && install(window))
         return;
     window->setRootViewController(
         m_services.catalogue.instantiate(QString::fromLatin1(screens::onboarding), m_services));
@@ -42,10 +41,10 @@ void HomeRoot::setHomeRoot() const
         qCWarning(lcNavigation) << "no key window for the main navigation structure";
         return;
     }
-    install(key, m_services.device.isPad());
+    install(key);
 }
 
-SideMenuContainer *HomeRoot::install(Window *window, bool pad) const
+SideMenuContainer *HomeRoot::install(Window *window) const
 {
     if (!window)
         return nullptr;
@@ -58,10 +57,11 @@ SideMenuContainer *HomeRoot::install(Window *window, bool pad) const
     auto *navigation = new NavigationController(home);
     navigation->setNavigationBarHidden(true);
     auto *container = new SideMenuContainer(navigation, menu);
-    container->setLeftViewWidth(leftViewWidth(window->width(), pad));
-    // The panel follows the window as the user resizes it.
+    container->setLeftViewWidth(leftViewWidth(window->width()));
+    // The panel follows the window as the user resizes it, into the other
+    // layout too.
     QObject::connect(window, &Window::sizeChanged, container,
-        [container, window, pad] { container->setLeftViewWidth(leftViewWidth(window->width(), pad)); });
+        [container, window] { container->setLeftViewWidth(leftViewWidth(window->width())); });
     if (m_later) {
         m_later->run([container = QPointer(container)] {
             if (container)

@@ -24,14 +24,15 @@ public:
     // The window's first page: the main structure once the onboarding has
     // been finished ("isWelcom"), the onboarding pages (made only then)
     // otherwise. The window is key and visible afterwards.
-    void showFirstPage(Window *window, bool pad) const;
+    void showFirstPage(Window *window) const;
     // Installs on the key window; nothing when no window is key.
     void setHomeRoot() const;
     // Installs on `window`; none when it is absent or the home screen cannot be made.
-    SideMenuContainer *install(Window *window, bool pad) const;
+    SideMenuContainer *install(Window *window) const;
 
-    // The left panel's width for a window `windowWidth` points wide.
-    [[nodiscard]] static double leftViewWidth(double windowWidth, bool pad);
+    // The left panel's width for a window `windowWidth` points wide: the
+    // window less a margin in the phone layout, half of it in the pad's.
+    [[nodiscard]] static double leftViewWidth(double windowWidth);
 
 private:
     const PlatformServices &m_services;

@@ -24,7 +24,8 @@ LaunchOptions LaunchOptions::parse(const QStringList &arguments)
     const QCommandLineOption version(
         QStringList { QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("Show the version and exit."));
     const QCommandLineOption idiom(QStringLiteral("idiom"),
-        QStringLiteral("Lay the window out as a phone (default) or a tablet."), QStringLiteral("phone|pad"));
+        QStringLiteral("Open the window at a phone's size (default) or a tablet's; the layout follows its width."),
+        QStringLiteral("phone|pad"));
     const QCommandLineOption quickAction(QString::fromLatin1(DesktopEntryQuickActions::quickActionOption),
         QStringLiteral("Start with a quick action: theme, bugs or remove; "
                        "a running Corvella takes it over."),

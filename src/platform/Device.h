@@ -4,14 +4,14 @@
 
 namespace corvella {
 
-// The device the app runs on: its interface idiom, its hardware and its
-// operating system's version.
+// The machine the app runs on: its hardware and its operating system's
+// version. (Phone or pad is not the machine's: the layout follows the
+// window's width.)
 class Device
 {
 public:
     virtual ~Device() = default;
 
-    [[nodiscard]] virtual bool isPad() const = 0;
     // What the hardware calls itself ("iPhone14,5" on a phone, "LENOVO 20XW"
     // on a PC), worked out once and then kept.
     [[nodiscard]] virtual std::string hardwareIdentifier() const = 0;

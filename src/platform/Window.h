@@ -19,9 +19,18 @@ class Window : public QObject
     Q_OBJECT
     Q_PROPERTY(corvella::ScreenController *rootViewController READ rootViewController NOTIFY rootViewControllerChanged)
     Q_PROPERTY(bool keyWindow READ isKeyWindow NOTIFY keyWindowChanged)
+    Q_PROPERTY(double width READ width NOTIFY sizeChanged)
+    // Wide enough for the pad layout; the screens follow it as it changes.
+    Q_PROPERTY(bool wide READ isWide NOTIFY wideChanged)
 
 public:
     static constexpr double crossDissolveSeconds = 0.3;
+    // The narrowest window that takes the pad layout: the calculator's two
+    // columns (inputs beside results, 40-point margins) need it, and the side
+    // panel, half the window there, still holds the menu's longest row in its
+    // pad font. Narrower windows take the phone layout.
+    static constexpr double wideLayoutWidth = 700.0;
+    [[nodiscard]] static bool isWideWidth(double width) { return width >= wideLayoutWidth; }
 
     explicit Window(MainQueue &mainQueue, QObject *parent = nullptr);
     ~Window() override;
@@ -42,6 +51,7 @@ public:
 
     [[nodiscard]] QSizeF size() const { return m_size; }
     [[nodiscard]] double width() const { return m_size.width(); }
+    [[nodiscard]] bool isWide() const;
     // The view reports the real size whenever it changes.
     Q_INVOKABLE void resize(double width, double height);
 
@@ -54,6 +64,8 @@ Q_SIGNALS:
     void rootViewControllerChanged();
     void keyWindowChanged();
     void sizeChanged();
+    // Crossed the wide layout's width, either way.
+    void wideChanged();
     void transitionRequested(double seconds);
     // `screen`, a former root, is about to go: a view still showing it lets go now.
     void releasing(corvella::ScreenController *screen);

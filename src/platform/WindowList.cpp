@@ -22,6 +22,12 @@ Window *WindowList::foregroundActiveWindow() const
     return nullptr;
 }
 
+bool WindowList::wideLayout() const
+{
+    const Window *main = mainWindow();
+    return main && main->isWide();
+}
+
 ScreenController *topMostViewController(const WindowList &windows)
 {
     const Window *key = windows.keyWindow();

@@ -19,6 +19,10 @@ public:
     [[nodiscard]] Window *keyWindow() const;
     // The first window shown in front, or none.
     [[nodiscard]] Window *foregroundActiveWindow() const;
+    // The window the screens lay themselves out for (the app's first), or none.
+    [[nodiscard]] Window *mainWindow() const { return m_windows.isEmpty() ? nullptr : m_windows.first(); }
+    // The main window is wide enough for the pad layout.
+    [[nodiscard]] bool wideLayout() const;
 
 private:
     QList<Window *> m_windows;

@@ -61,7 +61,7 @@ TEST_P(FirstPage, IsTheCalculatorOnlyOnceTheOnboardingWasFinished)
 {
     if (GetParam().isWelcom)
         platform.settings.setBool(*GetParam().isWelcom, keys::isWelcom);
-    homeRoot.showFirstPage(&platform.window, false);
+    homeRoot.showFirstPage(&platform.window);
 
     EXPECT_TRUE(platform.window.isKeyWindow());
     if (!GetParam().calculator) {
@@ -90,7 +90,6 @@ struct WidthRow
 {
     const char *name;
     double windowWidth;
-    bool pad;
     double leftWidth;
 };
 
@@ -98,10 +97,10 @@ class LeftPanelWidth : public HomeRootTest, public ::testing::WithParamInterface
 {
 };
 
-// Through the installation, as the device's pad flag reaches it.
+// Through the installation: the window's width chooses the layout, and the
+// layout the panel's share of the window.
 TEST_P(LeftPanelWidth, IsTheWindowLessFortyOnPhonesAndHalfOnPads)
 {
-    platform.device.pad = GetParam().pad;
     platform.window.resize(GetParam().windowWidth, 800);
     platform.window.makeKeyAndVisible();
     homeRoot.setHomeRoot();
@@ -110,8 +109,9 @@ TEST_P(LeftPanelWidth, IsTheWindowLessFortyOnPhonesAndHalfOnPads)
 }
 
 INSTANTIATE_TEST_SUITE_P(HomeRoot, LeftPanelWidth,
-    ::testing::Values(WidthRow { "Phone390", 390, false, 350 }, WidthRow { "Phone375", 375, false, 335 },
-        WidthRow { "Pad1024", 1024, true, 512 }, WidthRow { "Pad768", 768, true, 384 }),
+    ::testing::Values(WidthRow { "Phone390", 390, 350 }, WidthRow { "Phone375", 375, 335 },
+        WidthRow { "PhoneWidest699", 699, 659 }, WidthRow { "PadNarrowest700", 700, 350 },
+        WidthRow { "Pad768", 768, 384 }, WidthRow { "Pad1024", 1024, 512 }),
     RowName {});
 
 TEST_F(HomeRootTest, ThePanelFollowsTheWindowAndEachInstallBuildsFreshScreens)
@@ -122,6 +122,11 @@ TEST_F(HomeRootTest, ThePanelFollowsTheWindowAndEachInstallBuildsFreshScreens)
     ASSERT_TRUE(first);
     QPointer<ScreenController> firstHome = first->centerController()->topViewController();
     EXPECT_DOUBLE_EQ(first->leftViewWidth(), 350);
+    platform.window.resize(600, 800);
+    EXPECT_DOUBLE_EQ(first->leftViewWidth(), 560);
+    // Into the pad layout and back.
+    platform.window.resize(800, 800);
+    EXPECT_DOUBLE_EQ(first->leftViewWidth(), 400);
     platform.window.resize(600, 800);
     EXPECT_DOUBLE_EQ(first->leftViewWidth(), 560);
 
@@ -162,7 +167,7 @@ TEST_F(HomeRootTest, AReturningUserWhoseCalculatorCannotBeMadeStillGetsAPage)
         services.windows, onlyOnboarding, services.presenter, services.urlOpener, services.reviewPrompt,
         services.quickActions, services.appServices, services.userNotifications, services.consent, services.device,
         services.mail, services.setHomeRoot };
-    HomeRoot(withoutCalculator).showFirstPage(&platform.window, false);
+    HomeRoot(withoutCalculator).showFirstPage(&platform.window);
     ASSERT_NE(platform.window.rootViewController(), nullptr);
     EXPECT_EQ(platform.window.rootViewController()->identifier(), QStringLiteral("ViewController"));
     EXPECT_TRUE(platform.window.isKeyWindow());

@@ -36,9 +36,7 @@ TEST_F(PosixDeviceTest, TheSystemVersionIsTheDistributionsReleaseOrElseTheKernel
     const std::string arch = file("arch", "NAME=\"Arch Linux\"\nBUILD_ID=rolling\n");
     const std::string missing = dir.filePath(QStringLiteral("missing")).toStdString();
 
-    const auto device = [](std::vector<std::string> files) {
-        return PosixDevice(false, { std::string(), std::move(files) });
-    };
+    const auto device = [](std::vector<std::string> files) { return PosixDevice({ std::string(), std::move(files) }); };
     EXPECT_EQ(device({ debian }).systemVersion(), "12");
     EXPECT_EQ(device({ missing, debian }).systemVersion(), "12") << "the next file is asked";
     EXPECT_EQ(device({ missing }).systemVersion(), kernelRelease());
@@ -77,7 +75,7 @@ TEST_F(PosixDeviceTest, TheHardwareIsTheFirmwaresMakerAndProductElseTheArchitect
         };
         write("sys_vendor", row.vendor);
         write("product_name", row.product);
-        const PosixDevice device(false, { dmi.path().toStdString(), {} });
+        const PosixDevice device({ dmi.path().toStdString(), {} });
         EXPECT_EQ(device.hardwareIdentifier(), row.expected ? std::string(row.expected) : architecture) << row.name;
     }
 }

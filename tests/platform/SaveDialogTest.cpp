@@ -4,7 +4,9 @@
 #include "common/RowName.h"
 #include "common/ScopedEnv.h"
 #include "fakes/FakeMailComposer.h"
+#include "fakes/ManualMainQueue.h"
 #include "platform/Presenter.h"
+#include "platform/Window.h"
 #include "platform/qt/QmlPresenter.h"
 
 #include <QDir>
@@ -64,9 +66,13 @@ protected:
         QGuiApplication::setPalette(QPalette());
     }
 
-    void open(bool pad = false, QSize size = { 390, 844 })
+    // The window model reports `size` as the app's window does: a pad's
+    // width gives the pad's sheets.
+    void open(QSize size = { 390, 844 })
     {
-        presenter = std::make_unique<QmlPresenter>(mail, pad);
+        layout.resize(size.width(), size.height());
+        presenter = std::make_unique<QmlPresenter>(mail);
+        presenter->setLayoutWindow(&layout);
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
         component.setData(R"(import QtQuick
@@ -183,6 +189,8 @@ Window {
     ScopedEnv homeEnv { "HOME", home.path().toUtf8() };
     ScopedEnv configEnv { "XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8() };
     FakeMailComposer mail;
+    ManualMainQueue mainQueue;
+    Window layout { mainQueue };
     std::unique_ptr<QmlPresenter> presenter;
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
@@ -326,7 +334,6 @@ TEST_F(SaveDialogTest, EscapeGoesBackToTheShareSheet)
 struct Look
 {
     const char *name;
-    bool pad;
     bool dark;
     QSize size;
 };
@@ -346,17 +353,16 @@ TEST_P(SaveDialogLook, Screenshot)
         QFile file(QDir(documents).filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    open(look.pad, look.size);
+    open(look.size);
     ASSERT_NE(row(QStringLiteral("Lunch with the team.txt")), nullptr);
     EXPECT_EQ(row(QStringLiteral("photo.png")), nullptr) << "only folders and text files are listed";
     screenshot(QString::fromLatin1(look.name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SaveDialogLook,
-    ::testing::Values(Look { "save_dialog_phone_light", false, false, { 390, 844 } },
-        Look { "save_dialog_phone_dark", false, true, { 390, 844 } },
-        Look { "save_dialog_pad_light", true, false, { 1024, 768 } },
-        Look { "save_dialog_pad_dark", true, true, { 1024, 768 } }),
+    ::testing::Values(Look { "save_dialog_phone_light", false, { 390, 844 } },
+        Look { "save_dialog_phone_dark", true, { 390, 844 } }, Look { "save_dialog_pad_light", false, { 1024, 768 } },
+        Look { "save_dialog_pad_dark", true, { 1024, 768 } }),
     RowName {});
 
 } // namespace

@@ -407,7 +407,7 @@ TEST_P(LanguagesTest, EveryOnboardingPageFitsOnThePhoneAndOnANarrowWindow)
 }
 
 // The pad's layout, in the dark palette: its two columns give the words as
-// little room as the phone's one.
+// little room as the phone's one, down to the narrowest window that keeps it.
 TEST_P(LanguagesTest, EveryWordFitsItsPlaceOnAPadInTheDark)
 {
     app.reset();
@@ -420,6 +420,14 @@ TEST_P(LanguagesTest, EveryWordFitsItsPlaceOnAPadInTheDark)
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(spinUntil([this] { return item("menuButton") != nullptr; }, launchTimeoutMs));
     expectEveryWordFits("the calculator");
+
+    // The narrowest window that keeps the pad layout: the two columns, and
+    // the menu in the pad's larger type on half of the window.
+    ASSERT_NO_FATAL_FAILURE(resizeTo(700));
+    expectEveryWordFits("the calculator at 700");
+    container()->showLeftView(true);
+    ASSERT_TRUE(spinUntil([&] { return opened("leftPanel") && item("menuRow1-2") != nullptr; }));
+    expectEveryWordFits("the menu at 700", [&] { return item("leftPanelContent"); });
 }
 
 // Digits typed from an Arabic keyboard count as the digits they are.

@@ -35,13 +35,12 @@ QString dmiString(const std::string &directory, const char *name)
 
 } // namespace
 
-PosixDevice::PosixDevice(bool pad)
-    : PosixDevice(pad, Sources {})
+PosixDevice::PosixDevice()
+    : PosixDevice(Sources {})
 { }
 
-PosixDevice::PosixDevice(bool pad, Sources sources)
-    : m_pad(pad)
-    , m_sources(std::move(sources))
+PosixDevice::PosixDevice(Sources sources)
+    : m_sources(std::move(sources))
 { }
 
 std::string PosixDevice::hardwareIdentifier() const

@@ -8,7 +8,7 @@
 
 namespace corvella {
 
-// The machine as Linux reports it; a phone unless started with `--idiom pad`.
+// The machine as Linux reports it.
 // The hardware identifier is the maker and product the firmware names in
 // DMI ("LENOVO 20XW"), or the processor architecture (uname's machine
 // field) on machines without DMI. The system version is the distribution's
@@ -25,15 +25,13 @@ public:
         std::vector<std::string> osReleaseFiles = { "/etc/os-release", "/usr/lib/os-release" };
     };
 
-    explicit PosixDevice(bool pad);
-    PosixDevice(bool pad, Sources sources);
+    PosixDevice();
+    explicit PosixDevice(Sources sources);
 
-    [[nodiscard]] bool isPad() const override { return m_pad; }
     [[nodiscard]] std::string hardwareIdentifier() const override;
     [[nodiscard]] std::string systemVersion() const override;
 
 private:
-    bool m_pad;
     Sources m_sources;
     mutable std::once_flag m_identifierOnce;
     mutable std::string m_identifier;

@@ -10,11 +10,29 @@
 #include <QGuiApplication>
 
 namespace corvella {
-QmlPresenter::QmlPresenter(MailComposer &mail, bool pad, QObject *parent)
+QmlPresenter::QmlPresenter(MailComposer &mail, QObject *parent)
     : QObject(parent)
     , m_mail(mail)
-    , m_pad(pad)
 { }
+
+void QmlPresenter::setLayoutWindow(const Window *window)
+{
+    if (window == m_layoutWindow)
+        return;
+    const bool wasPad = isPad();
+    if (m_layoutWindow)
+        disconnect(m_layoutWindow, nullptr, this, nullptr);
+    m_layoutWindow = window;
+    if (window)
+        connect(window, &Window::wideChanged, this, &QmlPresenter::padChanged);
+    if (isPad() != wasPad)
+        Q_EMIT padChanged();
+}
+
+bool QmlPresenter::isPad() const
+{
+    return m_layoutWindow && m_layoutWindow->isWide();
+}
 
 void QmlPresenter::presentAlert(ScreenController * /*over*/, const Alert &alert)
 {

@@ -13,6 +13,7 @@
 namespace corvella {
 
 class MailComposer;
+class Window;
 
 // Alerts, modal screens and the share sheet, shown by the window's QML:
 // the view draws `alert`, `modalScreen` and `share` and answers through the
@@ -31,7 +32,9 @@ class QmlPresenter final : public QObject, public Presenter
     Q_PROPERTY(bool shareShown READ isShareShown NOTIFY shareChanged)
     Q_PROPERTY(QString shareText READ shareText NOTIFY shareChanged)
     Q_PROPERTY(QRectF shareAnchor READ shareAnchor NOTIFY shareChanged)
-    Q_PROPERTY(bool pad READ isPad CONSTANT)
+    // The window is wide enough for the pad layout: the share sheet is a
+    // popover there. Follows the window as it is resized.
+    Q_PROPERTY(bool pad READ isPad NOTIFY padChanged)
 
 public:
     // The popover a pad anchors the share sheet in.
@@ -40,7 +43,10 @@ public:
     // A dismissed modal screen outlives the view's cross-dissolve by this much.
     static constexpr double dismissedReleaseSeconds = 0.5;
 
-    QmlPresenter(MailComposer &mail, bool pad, QObject *parent = nullptr);
+    explicit QmlPresenter(MailComposer &mail, QObject *parent = nullptr);
+
+    // The window whose width chooses the phone's or the pad's sheets.
+    void setLayoutWindow(const Window *window);
 
     void presentAlert(ScreenController *over, const Alert &alert) override;
     void presentModal(ScreenController *over, ScreenController *screen) override;
@@ -58,7 +64,7 @@ public:
     // The text, then the address on a line of its own; empty when the sheet is closed.
     [[nodiscard]] QString shareText() const;
     [[nodiscard]] QRectF shareAnchor() const;
-    [[nodiscard]] bool isPad() const { return m_pad; }
+    [[nodiscard]] bool isPad() const;
 
     Q_INVOKABLE void answerAlert(int index);
     Q_INVOKABLE void copyShare();
@@ -76,6 +82,7 @@ public:
     Q_INVOKABLE void dismissModalScreen();
 
 Q_SIGNALS:
+    void padChanged();
     void alertChanged();
     void modalScreenChanged();
     void shareChanged();
@@ -84,7 +91,7 @@ private:
     void finishShare(bool completed);
 
     MailComposer &m_mail;
-    bool m_pad;
+    QPointer<const Window> m_layoutWindow;
     std::deque<Alert> m_alerts;
     QPointer<ScreenController> m_modal;
     std::optional<ShareContent> m_share;

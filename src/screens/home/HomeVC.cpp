@@ -6,7 +6,6 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/AppServices.h"
-#include "platform/Device.h"
 #include "platform/MainQueue.h"
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
@@ -17,6 +16,8 @@
 #include "platform/ScreenCatalogue.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/UserNotifications.h"
+#include "platform/Window.h"
+#include "platform/WindowList.h"
 #include "screens/home/CalculatorWordsInLanguage.h"
 #include "screens/home/ScrollPosition.h"
 #include "themes/ThemeAppearance.h"
@@ -51,8 +52,10 @@ HomeVC::HomeVC(const PlatformServices &services, QObject *parent)
     : ScreenController(QString::fromLatin1(screens::home), QUrl(QString::fromLatin1(viewSourceText)), parent)
     , m_services(services)
     , m_calculator(services.settings)
-    , m_flowLayout(services.device.isPad())
+    , m_flowLayout(services.windows.wideLayout())
 {
+    if (const Window *window = services.windows.mainWindow())
+        connect(window, &Window::wideChanged, this, &HomeVC::followWindowWidth);
     m_calculator.setWords(calculatorWordsInLanguage());
     m_calculator.setView(this);
     // The strip announces the row under its middle on every preparation;
@@ -317,7 +320,16 @@ bool HomeVC::isThemed() const
 
 bool HomeVC::isPad() const
 {
-    return m_services.device.isPad();
+    return m_services.windows.wideLayout();
+}
+
+void HomeVC::followWindowWidth()
+{
+    const double oldPitch = m_flowLayout.itemSize().width + m_flowLayout.minimumLineSpacing();
+    m_flowLayout.setPadItems(isPad());
+    // The strip keeps its person in the middle before anything is redrawn.
+    Q_EMIT stripPitchChanged(oldPitch);
+    Q_EMIT padChanged();
 }
 
 CardLook HomeVC::cardLook()

@@ -52,7 +52,8 @@ class HomeVC final : public corvella::ScreenController, private CalculatorView
     Q_PROPERTY(bool themed READ isThemed NOTIFY carouselReloaded)
     // The colours of the current theme.
     Q_PROPERTY(corvella::ThemeLook *look READ look CONSTANT)
-    Q_PROPERTY(bool pad READ isPad CONSTANT)
+    // The window is wide enough for the pad layout; follows it as it is resized.
+    Q_PROPERTY(bool pad READ isPad NOTIFY padChanged)
     Q_PROPERTY(int persons READ persons NOTIFY personsChanged)
     Q_PROPERTY(bool cardsShadowed READ cardsShadowed NOTIFY cardsShadowedChanged)
     Q_PROPERTY(corvella::CardLook cardLook READ cardLook CONSTANT)
@@ -160,6 +161,10 @@ Q_SIGNALS:
     void sliderMaximumChanged();
     // The strip must ask for its items again (and for the cells' look).
     void carouselReloaded();
+    // The strip's items changed size with the layout; `oldPitch` was the
+    // distance from one item to the next before. Sent before padChanged.
+    void stripPitchChanged(double oldPitch);
+    void padChanged();
     // `position` is a ScrollPosition.
     void scrollToItemRequested(int row, int position, bool animated);
     // End all editing in the screen: the keyboard goes down.
@@ -169,6 +174,7 @@ Q_SIGNALS:
     void amountCaretRequested(int position);
 
 private:
+    void followWindowWidth();
     struct Texts
     {
         QString txtAmount;

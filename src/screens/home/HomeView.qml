@@ -6,14 +6,15 @@ import Corvella.Home
 
 // The calculator screen: the bill, the tip, the person strip and the two
 // result cards with their rounding buttons. Every input goes to the
-// controller; every text comes from it. Phones stack everything in one
-// column; a pad wide enough puts the results beside the inputs.
+// controller; every text comes from it. A phone-wide window stacks
+// everything in one column; a window wide enough for the pad layout puts the
+// results beside the inputs, and switches as it is resized.
 Rectangle {
     id: root
 
     required property HomeVC controller
 
-    readonly property bool twoColumns: controller.pad && width >= 700
+    readonly property bool twoColumns: controller.pad
     readonly property real margin: twoColumns ? 40 : 20
 
     HomeColors {

@@ -56,6 +56,7 @@ void PersonCarousel::setController(HomeVC *controller)
     if (m_controller) {
         connect(m_controller, &HomeVC::carouselReloaded, this, &PersonCarousel::reloadData);
         connect(m_controller, &HomeVC::scrollToItemRequested, this, &PersonCarousel::scrollToItem);
+        connect(m_controller, &HomeVC::stripPitchChanged, this, &PersonCarousel::keepPlaceAcrossPitch);
     }
     Q_EMIT controllerChanged();
     if (isComponentComplete())
@@ -99,6 +100,26 @@ void PersonCarousel::geometryChange(const QRectF &newGeometry, const QRectF &old
     m_state.frameSize = { newGeometry.width(), newGeometry.height() };
     m_state.boundsSize = m_state.frameSize;
     applyState();
+}
+
+void PersonCarousel::keepPlaceAcrossPitch(double oldPitch)
+{
+    ZoomAndSnapFlowLayout *flow = layout();
+    if (!flow || oldPitch <= 0.0)
+        return;
+    // A row centred at rest lies one pitch per row along: scaled by the new
+    // pitch, the same row (or the same point between two) stays in the
+    // middle, and the preparation announces the person it had.
+    const double scale = (flow->itemSize().width + flow->minimumLineSpacing()) / oldPitch;
+    const bool settling = m_animation.state() == QAbstractAnimation::Running;
+    const double target = m_animationTarget * scale;
+    stopAnimation();
+    m_state.contentOffset.x *= scale;
+    m_pressContentX *= scale;
+    applyState();
+    Q_EMIT contentXChanged();
+    if (settling)
+        animateTo(target);
 }
 
 void PersonCarousel::setContentX(double x)

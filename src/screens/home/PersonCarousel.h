@@ -92,6 +92,8 @@ protected:
 
 private:
     [[nodiscard]] ZoomAndSnapFlowLayout *layout() const;
+    // The items grew or shrank (the layout changed with the window's width).
+    void keepPlaceAcrossPitch(double oldPitch);
     void applyState();
     void animateTo(double x);
     void stopAnimation();

@@ -9,9 +9,14 @@ namespace corvella {
 ZoomAndSnapFlowLayout::ZoomAndSnapFlowLayout(bool isPad, RowAnnouncer announceRow)
     : m_announceRow(std::move(announceRow))
 {
+    setPadItems(isPad);
+    setMinimumLineSpacing(lineSpacing);
+}
+
+void ZoomAndSnapFlowLayout::setPadItems(bool isPad)
+{
     const double side = isPad ? padItemSide : phoneItemSide;
     setItemSize({ side, side });
-    setMinimumLineSpacing(lineSpacing);
 }
 
 void ZoomAndSnapFlowLayout::prepareLayout()

@@ -26,6 +26,8 @@ public:
     explicit ZoomAndSnapFlowLayout(bool isPad, RowAnnouncer announceRow = {});
 
     void setRowAnnouncer(RowAnnouncer announceRow) { m_announceRow = std::move(announceRow); }
+    // The pad's larger items or the phone's; the next preparation places them.
+    void setPadItems(bool isPad);
 
     void prepareLayout() override;
     [[nodiscard]] std::vector<LayoutAttributes> layoutAttributesForElementsInRect(const Rect &rect) const override;

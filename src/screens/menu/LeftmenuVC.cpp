@@ -5,7 +5,6 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "corvella/BuildConfig.h"
-#include "platform/Device.h"
 #include "platform/MainQueue.h"
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
@@ -13,6 +12,8 @@
 #include "platform/Presenter.h"
 #include "platform/ScreenCatalogue.h"
 #include "platform/SideMenuContainer.h"
+#include "platform/Window.h"
+#include "platform/WindowList.h"
 #include "screens/menu/BuildText.h"
 #include "screens/menu/FeedbackMail.h"
 #include "screens/menu/MenuActions.h"
@@ -57,7 +58,10 @@ LeftmenuVC::LeftmenuVC(const PlatformServices &services, QObject *parent)
     : ScreenController(QString::fromLatin1(screens::leftMenu), QUrl(QString::fromLatin1(viewSourceText)), parent)
     , m_services(services)
     , m_array { titles(menu::section0Titles), titles(menu::section1Titles), titles(menu::section2Titles) }
-{ }
+{
+    if (const Window *window = services.windows.mainWindow())
+        connect(window, &Window::wideChanged, this, &LeftmenuVC::padChanged);
+}
 
 LeftmenuVC::~LeftmenuVC()
 {
@@ -249,7 +253,7 @@ void LeftmenuVC::storeLimit(const LimitPicker &limit, const QString &chosen)
 
 bool LeftmenuVC::isPad() const
 {
-    return m_services.device.isPad();
+    return m_services.windows.wideLayout();
 }
 
 double LeftmenuVC::sectionGap()

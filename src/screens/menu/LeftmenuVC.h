@@ -31,8 +31,10 @@ class LeftmenuVC final : public corvella::ScreenController
     // A model for the view's list alone: QML reads nothing of it but its rows.
     Q_PROPERTY(QObject *table READ table CONSTANT)
     Q_PROPERTY(corvella::ThemeLook *look READ look CONSTANT)
-    Q_PROPERTY(bool pad READ isPad CONSTANT)
-    Q_PROPERTY(double rowHeight READ rowHeight CONSTANT)
+    // The window is wide enough for the pad layout: taller rows, larger
+    // text, wider margins. Follows the window as it is resized.
+    Q_PROPERTY(bool pad READ isPad NOTIFY padChanged)
+    Q_PROPERTY(double rowHeight READ rowHeight NOTIFY padChanged)
     Q_PROPERTY(double sectionGap READ sectionGap CONSTANT)
     Q_PROPERTY(double contentInsetTop READ contentInsetTop CONSTANT)
     Q_PROPERTY(double cornerRadius READ cornerRadius CONSTANT)
@@ -77,6 +79,9 @@ public:
     [[nodiscard]] static double sectionGap();
     [[nodiscard]] static double contentInsetTop();
     [[nodiscard]] static double cornerRadius();
+
+Q_SIGNALS:
+    void padChanged();
 
 private:
     void hideLeftPanel();

@@ -1,9 +1,10 @@
 #include "screens/menu/PickerViewController.h"
 
-#include "platform/Device.h"
 #include "platform/MainQueue.h"
 #include "platform/PlatformServices.h"
 #include "platform/Presenter.h"
+#include "platform/Window.h"
+#include "platform/WindowList.h"
 
 #include <QPointer>
 
@@ -21,6 +22,8 @@ PickerViewController::PickerViewController(
 {
     // The screen's title names the dialog it is shown in.
     setTitle(m_titleString);
+    if (const Window *window = services.windows.mainWindow())
+        connect(window, &Window::wideChanged, this, &PickerViewController::padChanged);
 }
 
 PickerViewController::~PickerViewController()
@@ -31,7 +34,7 @@ PickerViewController::~PickerViewController()
 
 bool PickerViewController::isPad() const
 {
-    return m_services.device.isPad();
+    return m_services.windows.wideLayout();
 }
 
 void PickerViewController::selectButtonTapped()

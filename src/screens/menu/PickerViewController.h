@@ -29,7 +29,7 @@ class PickerViewController final : public corvella::ScreenController
     Q_PROPERTY(QStringList data READ data CONSTANT)
     // The row the wheel shows as selected.
     Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectedRowChanged)
-    Q_PROPERTY(bool pad READ isPad CONSTANT)
+    Q_PROPERTY(bool pad READ isPad NOTIFY padChanged)
     Q_PROPERTY(int pageRows READ pageRowCount CONSTANT)
 
 public:
@@ -72,6 +72,8 @@ public:
     [[nodiscard]] static QString latinDigits(const QString &text);
 
 Q_SIGNALS:
+    // The window crossed the pad layout's width.
+    void padChanged();
     void selectedRowChanged();
 
 private:

@@ -2,7 +2,6 @@
 
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
-#include "platform/Device.h"
 #include "platform/MainQueue.h"
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
@@ -165,7 +164,7 @@ const Window *ThemeVC::shownWindow() const
 void ThemeVC::updateItemSide()
 {
     const Window *shown = shownWindow();
-    const double side = itemSideFor(shown ? shown->width() : 0.0, m_services.device.isPad());
+    const double side = itemSideFor(shown ? shown->width() : 0.0, shown && shown->isWide());
     if (qFuzzyCompare(side + 1.0, m_itemSide + 1.0))
         return;
     m_itemSide = side;

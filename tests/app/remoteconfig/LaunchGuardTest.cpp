@@ -35,7 +35,7 @@ protected:
     void launch(bool returning)
     {
         platform.settings.setBool(returning, keys::isWelcom);
-        homeRoot.showFirstPage(&platform.window, false);
+        homeRoot.showFirstPage(&platform.window);
         remoteConfig.fetchRemoteConfig();
         firstFrame.open();
         platform.mainQueue.drain();
@@ -63,7 +63,7 @@ protected:
 // however long that takes; the guard's time counts from there.
 TEST_F(LaunchGuard, TheFetchAndItsGuardStartAfterTheFirstFrame)
 {
-    homeRoot.showFirstPage(&platform.window, false);
+    homeRoot.showFirstPage(&platform.window);
     remoteConfig.fetchRemoteConfig();
     platform.mainQueue.advance(60.0);
     EXPECT_TRUE(network.requested.empty());

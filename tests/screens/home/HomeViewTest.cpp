@@ -56,10 +56,11 @@ protected:
             new QGuiApplication(argc, argv);
     }
 
-    void open(bool pad, QSize size)
+    // The window model takes the view's size: a pad's width gives the pad layout.
+    void open(QSize size)
     {
         seedLaunchDefaults(p.settings);
-        p.device.pad = pad;
+        p.window.resize(size.width(), size.height());
         home = std::make_unique<HomeVC>(p.services);
         home->loadViewIfNeeded();
         home->viewWillAppear();
@@ -130,7 +131,7 @@ protected:
 
 TEST_F(HomeView, TypingPastingTheSliderAndTheStripReachTheRealLabels)
 {
-    open(false, { 390, 844 });
+    open({ 390, 844 });
     QQuickItem *field = item("amountField");
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(spinUntil([field] { return field->hasActiveFocus(); })) << "the field has the focus at set-up";
@@ -194,7 +195,7 @@ TEST_F(HomeView, TypingPastingTheSliderAndTheStripReachTheRealLabels)
 TEST_F(HomeView, ADragComesToRestWithAPersonCentredAndOnlyVisibleCellsAreMade)
 {
     p.settings.setInteger(1000, keys::maxPerson);
-    open(false, { 390, 844 });
+    open({ 390, 844 });
     ASSERT_EQ(carousel->count(), 1000);
     const int cellsAtRest = carousel->cellCount();
     EXPECT_LT(cellsAtRest, 15);
@@ -224,7 +225,7 @@ TEST_F(HomeView, ADragComesToRestWithAPersonCentredAndOnlyVisibleCellsAreMade)
 
 TEST_F(HomeView, AReloadWithFewerPersonsClampsTheStrip)
 {
-    open(false, { 390, 844 });
+    open({ 390, 844 });
     carousel->scrollToItem(19, 1, false);
     turn();
     ASSERT_EQ(home->persons(), 20);
@@ -265,7 +266,7 @@ protected:
 TEST_P(StripInterrupted, StillComesToRestWithANumberInTheMiddle)
 {
     p.settings.setInteger(100, keys::maxPerson);
-    open(false, { 390, 844 });
+    open({ 390, 844 });
     carousel->forceActiveFocus(Qt::TabFocusReason);
     turn();
 
@@ -365,7 +366,7 @@ public:
 
 TEST_P(PointerUse, MovesTheKeyboardFocusOnlyWhereEditingEnds)
 {
-    open(false, { 390, 844 });
+    open({ 390, 844 });
     QQuickItem *field = item("amountField");
     ASSERT_TRUE(spinUntil([field] { return field->hasActiveFocus(); }));
     typeText(QStringLiteral("12"));
@@ -437,7 +438,7 @@ protected:
 TEST_P(ButtonKeys, SpaceAndReturnPressItAndTheFocusShows)
 {
     const ButtonRow &row = GetParam();
-    open(false, { 390, 844 });
+    open({ 390, 844 });
     typeAnAmount();
     QQuickItem *button = item(row.objectName);
     ASSERT_NE(button, nullptr);
@@ -489,7 +490,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ButtonKeys,
 // they stay current as the calculation changes.
 TEST_F(HomeView, AScreenReaderReadsEachResultWithItsCaption)
 {
-    open(false, { 390, 844 });
+    open({ 390, 844 });
     typeText(QStringLiteral("100"));
     carousel->scrollToItem(2, 1, false);
     turn();
@@ -542,7 +543,7 @@ TEST_F(HomeView, AScreenReaderReadsEachResultWithItsCaption)
 // that a screen reader following the keyboard says every one of them.
 TEST_F(HomeView, TabStopsOnEveryResultInReadingOrder)
 {
-    open(false, { 390, 844 });
+    open({ 390, 844 });
     typeText(QStringLiteral("100"));
     ASSERT_TRUE(spinUntil([this] { return item("clearFieldButton")->opacity() == 1.0; }));
     const ScreenReaderOn screenReader;
@@ -569,7 +570,7 @@ TEST_F(HomeView, TabStopsOnEveryResultInReadingOrder)
 // not on screen is not in the tree at all.
 TEST_F(HomeView, EveryElementIsNamedAndOnlyWhatIsShownIsInTheTree)
 {
-    open(false, { 390, 844 });
+    open({ 390, 844 });
     const ScreenReaderOn screenReader;
     const auto names = [this] {
         QStringList shown;
@@ -658,7 +659,7 @@ TEST_P(HomeViewShots, ShowsTheLookAndTheLayout)
     const auto &s = GetParam();
     QGuiApplication::setPalette(s.dark ? darkPalette() : QPalette());
     storeThemeChoice(p.settings, s.theme);
-    open(s.pad, s.size);
+    open(s.size);
     if (s.filled) {
         typeText(QStringLiteral("86.40"));
         home->tipSlider(0.18);

@@ -35,9 +35,10 @@ protected:
 
     void TearDown() override { p.notifications.removeObserver(this); }
 
+    // The menu of a window of a phone's or of a pad's width.
     LeftmenuVC &show(bool pad = false)
     {
-        p.device.pad = pad;
+        p.window.resize(pad ? 1024 : 390, pad ? 768 : 844);
         menu = new LeftmenuVC(p.services);
         nav = new NavigationController(new RecordingScreen(QStringLiteral("HomeVC"), log));
         container = new SideMenuContainer(nav, menu);

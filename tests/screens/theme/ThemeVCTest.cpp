@@ -196,7 +196,6 @@ TEST_F(ThemeVCTest, AfterTheFirstChoiceSwatchesArePaintedAtOnce)
 struct SideRow
 {
     const char *name;
-    bool pad;
     double width;
     double side;
     // The window resized to this width while the screen shows.
@@ -208,11 +207,11 @@ class ThemeVCSide : public ThemeVCTest, public ::testing::WithParamInterface<Sid
 {
 };
 
-// Three swatches a row on a phone, four on a pad, at any window width.
+// Three swatches a row in the phone layout, four in the pad's, at any window
+// width, and from one to the other as the window crosses into the other layout.
 TEST_P(ThemeVCSide, IsAShareOfTheWindowsWidthAsItIsNow)
 {
     const SideRow &row = GetParam();
-    p.device.pad = row.pad;
     p.window.resize(row.width, 800);
     ThemeVC &screen = show();
     EXPECT_DOUBLE_EQ(screen.itemSide(), row.side);
@@ -221,11 +220,12 @@ TEST_P(ThemeVCSide, IsAShareOfTheWindowsWidthAsItIsNow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ThemeVCSide,
-    ::testing::Values(SideRow { "phone390", false, 390, 115, 780, 245 },
-        SideRow { "pad1024", true, 1024, 241, 768, 177 },
-        SideRow { "narrowPhone320", false, 320, 320.0 / 3 - 15, 390, 115 },
+    ::testing::Values(SideRow { "phone390", 390, 115, 780, 180 }, SideRow { "pad1024", 1024, 241, 768, 177 },
+        SideRow { "narrowPhone320", 320, 320.0 / 3 - 15, 390, 115 },
+        // Either side of the pad layout's narrowest width.
+        SideRow { "phoneWidestToPad", 699, 218, 700, 160 }, SideRow { "padNarrowestToPhone", 700, 160, 699, 218 },
         // Narrower than three allowances: nothing negative.
-        SideRow { "phoneSqueezed", false, 390, 115, 30, 0 }),
+        SideRow { "phoneSqueezed", 390, 115, 30, 0 }),
     RowName {});
 
 TEST_F(ThemeVCTest, WithoutANavigationStackOnlyTheBackgroundIsPainted)

@@ -46,10 +46,9 @@ protected:
         ensureApplication<QGuiApplication>();
     }
 
-    void open(bool pad, QSize size)
+    void open(QSize size)
     {
         seedLaunchDefaults(p.settings);
-        p.device.pad = pad;
         p.window.resize(size.width(), size.height());
         nav = new NavigationController(new RecordingScreen(QStringLiteral("HomeVC"), log));
         nav->setNavigationBarHidden(true);
@@ -104,7 +103,7 @@ protected:
 TEST_F(ThemeView, ArrowsWalkTheGridEnterAndSpaceChooseEscapeGoesBack)
 {
     storeThemeChoice(p.settings, 4);
-    open(false, { 390, 844 });
+    open({ 390, 844 });
     EXPECT_EQ(current(), 4) << "the keyboard starts on the current theme";
 
     key(Qt::Key_Right);
@@ -128,7 +127,7 @@ TEST_F(ThemeView, ArrowsWalkTheGridEnterAndSpaceChooseEscapeGoesBack)
 
 TEST_F(ThemeView, AClickChoosesAndMovesTheMarkAndTheNamesSayWhichIsChosen)
 {
-    open(false, { 390, 844 });
+    open({ 390, 844 });
     QQuickItem *silver = swatch(12);
     ASSERT_NE(silver, nullptr);
     QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier,
@@ -154,27 +153,35 @@ TEST_F(ThemeView, AClickChoosesAndMovesTheMarkAndTheNamesSayWhichIsChosen)
     QAccessible::setActive(false);
 }
 
-// A window resized while the theme screen shows keeps three swatches a row on
-// a phone, each a third of the new width: no gap of a missing column, no
-// crowd of small ones.
-TEST_F(ThemeView, AResizedWindowKeepsThreeSwatchesARowOfTheNewSize)
+// A window resized while the theme screen shows keeps full rows of the new
+// size: three swatches a row in the phone layout, each a third of the width
+// less 15, four in the pad's from 700 points on, each a quarter less 15. No
+// gap of a missing column, no crowd of small ones.
+TEST_F(ThemeView, AResizedWindowKeepsFullRowsOfTheNewSize)
 {
-    open(false, { 390, 844 });
-    for (const int width : { 780, 320, 390 }) {
-        p.window.resize(width, 844);
-        view->resize(width, 844);
+    open({ 390, 844 });
+    struct Step
+    {
+        int width;
+        int columns;
+        double side;
+    };
+    for (const Step step : { Step { 780, 4, 180 }, Step { 699, 3, 218 }, Step { 320, 3, 320.0 / 3 - 15 },
+             Step { 700, 4, 160 }, Step { 390, 3, 115 } }) {
+        p.window.resize(step.width, 844);
+        view->resize(step.width, 844);
         turn();
-        EXPECT_EQ(grid->property("columns").toInt(), 3) << width;
+        EXPECT_EQ(grid->property("columns").toInt(), step.columns) << step.width;
         QQuickItem *first = swatch(0);
         ASSERT_NE(first, nullptr);
-        EXPECT_NEAR(first->width(), width / 3.0 - 15, 0.5) << width;
+        EXPECT_NEAR(first->width(), step.side, 0.5) << step.width;
     }
 }
 
 // The bar slides in as the theme screen comes, as it slides away on the way back.
 TEST_F(ThemeView, TheBarSlidesInAsTheScreenIsPushed)
 {
-    open(false, { 390, 844 });
+    open({ 390, 844 });
     key(Qt::Key_Escape);
     ASSERT_EQ(nav->depth(), 1);
     nav->setNavigationBarHidden(true); // as the calculator does when it shows again
@@ -244,7 +251,7 @@ TEST_P(ThemeViewShots, ShowsTheLookAndTheGrid)
     QGuiApplication::setPalette(shot.dark ? darkPalette() : QPalette());
     storeThemeChoice(p.settings, shot.theme);
     const QSize size = shot.pad ? QSize(1024, 768) : QSize(390, 844);
-    open(shot.pad, size);
+    open(size);
     const QImage image = picture(QString::fromLatin1(shot.name));
     QGuiApplication::setPalette(QPalette());
     ASSERT_EQ(image.size(), size);
