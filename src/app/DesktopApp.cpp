@@ -9,6 +9,7 @@
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/FileReplacement.h"
 #include "platform/qt/JsonSettingsBackend.h"
+#include "screens/home/HomeVC.h"
 #include "screens/menu/FeedbackMail.h"
 #include "screens/menu/LeftmenuVC.h"
 #include "themes/ThemeChoice.h"
@@ -83,11 +84,19 @@ DesktopApp::DesktopApp(LaunchOptions options, QObject *parent)
         [this] { m_homeRoot.setHomeRoot(); },
         [this](ScreenController *presenting) { FeedbackMail(m_services).compose(presenting); } }
     , m_appDelegate({ m_appServices, m_userNotifications, m_quickActions, m_settings })
-    , m_sceneDelegate({ m_mainQueue, m_notifications, m_settings, [this] { m_remoteConfig.fetchRemoteConfig(); },
-          m_homeRoot, m_options.pad })
+    , m_sceneDelegate(
+          { m_mainQueue, m_settings, [this] { m_remoteConfig.fetchRemoteConfig(); }, m_homeRoot, m_options.pad })
     , m_channel(QuickActionChannel::serverName(settingsFile()))
 {
     m_windows.add(&m_window);
+    // A quick action goes to the calculator of the main structure on screen, if any.
+    connect(&m_sceneDelegate, &SceneDelegate::quickActionDue, this, [this](const QString &type) {
+        const auto *container = qobject_cast<SideMenuContainer *>(m_window.rootViewController());
+        const NavigationController *centre = container ? container->centerController() : nullptr;
+        if (centre && !centre->viewControllers().isEmpty())
+            if (auto *calculator = qobject_cast<HomeVC *>(centre->viewControllers().first()))
+                calculator->handleQuickAction(type);
+    });
 }
 
 DesktopApp::~DesktopApp()

@@ -57,6 +57,8 @@ public:
 
     [[nodiscard]] const PlatformServices &services() const { return m_services; }
     [[nodiscard]] Window &window() { return m_window; }
+    // Where quick actions arrive while the app runs.
+    [[nodiscard]] SceneDelegate &sceneDelegate() { return m_sceneDelegate; }
     [[nodiscard]] QQuickWindow *quickWindow() const;
     // The settings file in use (empty when kept in memory).
     [[nodiscard]] QString settingsFile() const;

@@ -9,6 +9,8 @@
 #include "platform/SideMenuContainer.h"
 #include "platform/Window.h"
 #include "platform/WindowList.h"
+#include "screens/home/HomeVC.h"
+#include "screens/menu/LeftmenuVC.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -42,6 +44,10 @@ SideMenuContainer *HomeRoot::install(Window *window, bool pad) const
         return nullptr;
     }
     ScreenController *menu = m_services.catalogue.instantiate(QString::fromLatin1(screens::leftMenu), m_services);
+    // Before every row's action the menu has the calculator put its keyboard away.
+    auto *calculator = qobject_cast<HomeVC *>(home);
+    if (auto *sideMenu = qobject_cast<LeftmenuVC *>(menu); sideMenu && calculator)
+        QObject::connect(sideMenu, &LeftmenuVC::keyboardDismissRequested, calculator, &HomeVC::hideKeyboard);
     auto *navigation = new NavigationController(home);
     navigation->setNavigationBarHidden(true);
     auto *container = new SideMenuContainer(navigation, menu);

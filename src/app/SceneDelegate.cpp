@@ -5,8 +5,9 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/MainQueue.h"
-#include "platform/NotificationCenter.h"
 #include "platform/QuickActions.h"
+
+#include <QPointer>
 
 namespace corvella {
 
@@ -33,11 +34,11 @@ void SceneDelegate::performActionForShortcutItem(const QString &type, const std:
 bool SceneDelegate::handleShortcut(const QString &type)
 {
     const bool handled = type == QLatin1String(quickactions::bugs) || type == QLatin1String(quickactions::theme);
-    NotificationCenter &center = m_services.notifications;
-    m_services.mainQueue.asyncAfter(MainQueue::Seconds { app::shortcutPostDelaySeconds }, [&center, type] {
-        const QString name = QString::fromLatin1(notifications::shortCutType);
-        center.post(name, { { name, type } });
-    });
+    m_services.mainQueue.asyncAfter(
+        MainQueue::Seconds { app::shortcutPostDelaySeconds }, [self = QPointer(this), type] {
+            if (self)
+                Q_EMIT self->quickActionDue(type);
+        });
     return handled;
 }
 

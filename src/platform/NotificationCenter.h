@@ -37,13 +37,9 @@ private:
     quint64 m_nextSerial = 1;
 };
 
-// The app's notifications. One that carries a value carries it under its
-// own name.
+// The app's notifications.
 namespace notifications {
-inline constexpr auto splitPerson = "splitPerson";
-inline constexpr auto hideKeyboard = "hideKeyboard";
 inline constexpr auto changeBG = "changeBG";
-inline constexpr auto shortCutType = "shortCutType";
 } // namespace notifications
 
 } // namespace corvella

@@ -12,36 +12,14 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace corvella::testing {
 namespace {
 
 using Log = std::vector<std::string>;
-
-// A home screen that, like the real one, listens for quick actions once it appears.
-class ListeningHome final : public ScreenController
-{
-public:
-    ListeningHome(NotificationCenter &center, Log &log)
-        : ScreenController(QStringLiteral("HomeVC"))
-        , m_center(center)
-        , m_log(log)
-    { }
-    ~ListeningHome() override { m_center.removeObserver(this); }
-
-    void viewDidAppear() override
-    {
-        m_log.push_back("home:didAppear");
-        m_center.addObserver(this, QString::fromLatin1(notifications::shortCutType), [this](const QVariantMap &info) {
-            m_log.push_back("home:shortCutType=" + info.value(QStringLiteral("shortCutType")).toString().toStdString());
-        });
-    }
-
-private:
-    NotificationCenter &m_center;
-    Log &m_log;
-};
 
 class SceneDelegateTest : public ::testing::Test
 {
@@ -51,20 +29,17 @@ protected:
     void SetUp() override
     {
         platform.catalogue.registerScreen(QStringLiteral("HomeVC"),
-            [this](const PlatformServices &) { return new ListeningHome(platform.notifications, log); });
+            [this](const PlatformServices &) { return new RecordingScreen(QStringLiteral("HomeVC"), log); });
         platform.catalogue.registerScreen(QStringLiteral("LeftmenuVC"),
             [this](const PlatformServices &) { return new RecordingScreen(QStringLiteral("LeftmenuVC"), log); });
         platform.window.setRootViewController(new RecordingScreen(QStringLiteral("ViewController"), log));
         scene.window = &platform.window;
-        // Shortcut posts observed from outside any screen.
-        platform.notifications.addObserver(
-            this, QString::fromLatin1(notifications::shortCutType), [this](const QVariantMap &info) {
-                posted.append(info.value(QStringLiteral("shortCutType")).toString());
-                postedInfo = info;
-            });
+        // The quick actions as they fall due, in the order of the screens' events.
+        QObject::connect(&scene, &SceneDelegate::quickActionDue, [this](const QString &type) {
+            posted.append(type);
+            log.push_back("quickActionDue=" + type.toStdString());
+        });
     }
-
-    void TearDown() override { platform.notifications.removeObserver(this); }
 
     void connect(std::optional<QString> shortcut = std::nullopt)
     {
@@ -81,10 +56,8 @@ protected:
     Log log;
     int fetches = 0;
     HomeRoot homeRoot { platform.services };
-    SceneDelegate scene { { platform.mainQueue, platform.notifications, platform.settings, [this] { ++fetches; },
-        homeRoot, false } };
+    SceneDelegate scene { { platform.mainQueue, platform.settings, [this] { ++fetches; }, homeRoot, false } };
     QStringList posted;
-    QVariantMap postedInfo;
 };
 
 TEST_F(SceneDelegateTest, AFreshInstallationKeepsTheOnboardingAndStartsTheFetch)
@@ -130,7 +103,11 @@ TEST_F(SceneDelegateTest, AColdStartQuickActionReachesTheHomeScreenAfterItFirstA
     platform.mainQueue.advance(0.29);
     EXPECT_TRUE(posted.isEmpty());
     platform.mainQueue.advance(0.01);
-    EXPECT_EQ(log, (Log { "LeftmenuVC:didLoad", "home:didAppear", "home:shortCutType=theme" }));
+    const auto appeared = std::find(log.begin(), log.end(), "HomeVC:didAppear");
+    const auto due = std::find(log.begin(), log.end(), "quickActionDue=theme");
+    ASSERT_NE(due, log.end());
+    EXPECT_LT(appeared, due) << "the home screen has appeared by the time the quick action falls due";
+    EXPECT_EQ(due + 1, log.end());
 }
 
 TEST_F(SceneDelegateTest, WithoutAWindowNothingIsInstalledButTheQuickActionStillGoes)
@@ -168,7 +145,6 @@ TEST_P(QuickActionWhileRunning, IsPostedAfterThreeTenthsWhateverTheResult)
     EXPECT_TRUE(posted.isEmpty());
     platform.mainQueue.advance(0.01);
     EXPECT_EQ(posted, QStringList { QString::fromLatin1(GetParam().type) });
-    EXPECT_EQ(postedInfo.size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(SceneDelegate, QuickActionWhileRunning,

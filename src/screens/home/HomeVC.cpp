@@ -9,7 +9,6 @@
 #include "platform/Device.h"
 #include "platform/MainQueue.h"
 #include "platform/NavigationController.h"
-#include "platform/NotificationCenter.h"
 #include "platform/PlatformServices.h"
 #include "platform/Presenter.h"
 #include "platform/QuickActions.h"
@@ -67,7 +66,6 @@ HomeVC::HomeVC(const PlatformServices &services, QObject *parent)
 HomeVC::~HomeVC()
 {
     m_calculator.setView(nullptr);
-    m_services.notifications.removeObserver(this);
 }
 
 void HomeVC::viewDidLoad()
@@ -88,8 +86,6 @@ void HomeVC::viewDidLoad()
     setAmountCursor(static_cast<int>(m_texts.txtAmount.size()));
     reloadCarousel();
     m_followsStrip = true;
-    observe(notifications::splitPerson, &HomeVC::splitPersonPosted);
-    observe(notifications::hideKeyboard, [](HomeVC &home, const QVariantMap &) { home.hideKeyboard(); });
     scheduleReviewPrompt(m_services);
 }
 
@@ -109,16 +105,8 @@ void HomeVC::viewDidAppear()
         else
             home.setAmountFocused(true);
     });
-    observe(notifications::shortCutType, &HomeVC::shortcutData);
+    m_appeared = true;
     requestNotificationPermission();
-}
-
-void HomeVC::observe(const char *name, const Observer &handler)
-{
-    const QString key = QString::fromLatin1(name);
-    m_services.notifications.removeObserver(this, key);
-    m_services.notifications.addObserver(
-        this, key, [this, handler](const QVariantMap &userInfo) { handler(*this, userInfo); });
 }
 
 void HomeVC::onMainQueue(std::function<void(HomeVC &)> work)
@@ -224,16 +212,6 @@ void HomeVC::splitPerson(std::int64_t row)
     mirror();
 }
 
-void HomeVC::splitPersonPosted(const QVariantMap &userInfo)
-{
-    const QVariant row = userInfo.value(QString::fromLatin1(notifications::splitPerson));
-    const auto type = row.typeId();
-    if (type != QMetaType::Int && type != QMetaType::LongLong && type != QMetaType::UInt
-        && type != QMetaType::ULongLong)
-        return;
-    splitPerson(row.toLongLong());
-}
-
 void HomeVC::hideKeyboard()
 {
     m_isHideKeyboard = true;
@@ -242,19 +220,17 @@ void HomeVC::hideKeyboard()
     reloadCarousel();
 }
 
-void HomeVC::shortcutData(const QVariantMap &userInfo)
+void HomeVC::handleQuickAction(const QString &type)
 {
-    const QVariant type = userInfo.value(QString::fromLatin1(notifications::shortCutType));
-    if (type.typeId() != QMetaType::QString)
+    if (!m_appeared)
         return;
-    const QString text = type.toString();
-    if (text == QLatin1String(quickactions::theme)) {
+    if (type == QLatin1String(quickactions::theme)) {
         NavigationController *navigation = navigationController();
         if (!navigation || navigation->isTopScreen(QString::fromLatin1(screens::theme)))
             return;
         if (ScreenController *theme = m_services.catalogue.instantiate(QString::fromLatin1(screens::theme), m_services))
             navigation->pushViewController(theme, true);
-    } else if (text == QLatin1String(quickactions::bugs) && m_services.composeFeedbackMail) {
+    } else if (type == QLatin1String(quickactions::bugs) && m_services.composeFeedbackMail) {
         m_services.composeFeedbackMail(this);
     }
 }

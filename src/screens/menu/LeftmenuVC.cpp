@@ -156,7 +156,7 @@ void LeftmenuVC::didSelectRow(int section, int row, QPointF menuOrigin)
         qCDebug(lcMenu) << "row" << section << row << "tapped while the panel closes";
         return;
     }
-    m_services.notifications.post(QString::fromLatin1(notifications::hideKeyboard));
+    Q_EMIT keyboardDismissRequested();
     const MenuActions actions(m_services);
     switch (section) {
     case ThemeAndLimits:
@@ -230,9 +230,9 @@ void LeftmenuVC::openLimitPicker(const LimitPicker &limit)
             return;
         }
         // The menu went while the picker was open (a new main structure was
-        // installed): the choice still counts.
-        if (limit.store(services.settings, chosen))
-            services.notifications.post(QString::fromLatin1(notifications::hideKeyboard));
+        // installed): the choice still counts. The home screen went with the
+        // menu; the new one reads the limits when it next appears.
+        (void)limit.store(services.settings, chosen);
     });
     m_services.presenter.presentModal(this, picker);
 }
@@ -244,7 +244,7 @@ void LeftmenuVC::storeLimit(const LimitPicker &limit, const QString &chosen)
         return;
     }
     reloadData();
-    m_services.notifications.post(QString::fromLatin1(notifications::hideKeyboard));
+    Q_EMIT keyboardDismissRequested();
 }
 
 bool LeftmenuVC::isPad() const

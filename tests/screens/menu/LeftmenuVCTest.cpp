@@ -116,14 +116,14 @@ TEST_P(RowTaps, PutTheKeyboardAwayThenStartTheRowsAction)
     const TapCase &c = GetParam();
     show();
     int hideKeyboardBeforeAction = -1;
-    p.notifications.addObserver(&hideKeyboardBeforeAction, QStringLiteral("hideKeyboard"),
-        [&](const QVariantMap &) { hideKeyboardBeforeAction = actionsStarted(); });
+    const QMetaObject::Connection before = QObject::connect(
+        menu, &LeftmenuVC::keyboardDismissRequested, [&] { hideKeyboardBeforeAction = actionsStarted(); });
 
     menu->didSelectRow(c.section, c.row, QPointF(0, 0));
-    p.notifications.removeObserver(&hideKeyboardBeforeAction);
+    QObject::disconnect(before);
 
     EXPECT_EQ(hideKeyboardPosts, 1);
-    EXPECT_EQ(hideKeyboardBeforeAction, 0) << "posted before the action starts";
+    EXPECT_EQ(hideKeyboardBeforeAction, 0) << "asked before the action starts";
 
     const auto opened
         = [this](std::string_view address) { return p.urlOpener.opened == QList<QUrl> { QUrl(buildText(address)) }; };
