@@ -79,8 +79,8 @@ DesktopApp::DesktopApp(LaunchOptions options, QObject *parent)
           ownDesktopEntry(), DesktopEntryQuickActions::defaultInstalledFolders() })
     , m_appServices(LocalAppServices::defaultAnalyticsFile())
     , m_device(m_options.pad)
-    , m_services { m_mainQueue, m_notifications, m_settings, m_windows, m_catalogue, m_presenter, m_urlOpener,
-        m_reviewPrompt, m_quickActions, m_appServices, m_userNotifications, m_consent, m_device, m_mail,
+    , m_services { m_mainQueue, m_theme, m_settings, m_windows, m_catalogue, m_presenter, m_urlOpener, m_reviewPrompt,
+        m_quickActions, m_appServices, m_userNotifications, m_consent, m_device, m_mail,
         [this] { m_homeRoot.setHomeRoot(); },
         [this](ScreenController *presenting) { FeedbackMail(m_services).compose(presenting); } }
     , m_appDelegate({ m_appServices, m_userNotifications, m_quickActions, m_settings })

@@ -8,7 +8,7 @@
 #include "app/QuickActionChannel.h"
 #include "app/SceneDelegate.h"
 #include "core/SettingsStore.h"
-#include "platform/NotificationCenter.h"
+#include "platform/CurrentTheme.h"
 #include "platform/PlatformServices.h"
 #include "platform/ScreenCatalogue.h"
 #include "platform/Window.h"
@@ -79,9 +79,9 @@ private:
     LaunchOptions m_options;
     std::shared_ptr<JsonSettingsBackend> m_fileBackend;
     SettingsStore m_settings;
+    CurrentTheme m_theme { m_settings };
     QtMainQueue m_mainQueue;
     AfterFirstFrame m_afterFirstFrame { m_mainQueue };
-    NotificationCenter m_notifications;
     WindowList m_windows;
     ScreenCatalogue m_catalogue;
     DesktopUrlOpener m_urlOpener;

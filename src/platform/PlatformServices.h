@@ -6,10 +6,10 @@ namespace corvella {
 
 class AppServices;
 class ConsentService;
+class CurrentTheme;
 class Device;
 class MailComposer;
 class MainQueue;
-class NotificationCenter;
 class Presenter;
 class QuickActions;
 class ReviewPrompt;
@@ -25,7 +25,7 @@ class WindowList;
 struct PlatformServices
 {
     MainQueue &mainQueue;
-    NotificationCenter &notifications;
+    CurrentTheme &theme;
     SettingsStore &settings;
     WindowList &windows;
     ScreenCatalogue &catalogue;

@@ -6,6 +6,7 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/AppServices.h"
+#include "platform/CurrentTheme.h"
 #include "platform/Device.h"
 #include "platform/MainQueue.h"
 #include "platform/NavigationController.h"
@@ -19,7 +20,6 @@
 #include "screens/home/CalculatorWordsInLanguage.h"
 #include "screens/home/ScrollPosition.h"
 #include "themes/ThemeAppearance.h"
-#include "themes/ThemeCatalogue.h"
 
 #include <QDate>
 #include <QPointer>
@@ -93,7 +93,7 @@ void HomeVC::viewWillAppear()
 {
     if (NavigationController *navigation = navigationController())
         navigation->setNavigationBarHidden(true, true);
-    applyHomeTheme(m_services.settings.integerForKey(keys::bgColor));
+    applyHomeTheme(m_services.theme.index());
     updateSliderMaximum();
 }
 
@@ -237,7 +237,7 @@ void HomeVC::handleQuickAction(const QString &type)
 
 void HomeVC::applyHomeTheme(long long themeIndex)
 {
-    const ThemeAppearance appearance = themeAppearance(themeIndex, m_services.settings.stringForKey(keys::btnColor));
+    const ThemeAppearance appearance = m_services.theme.appearance(themeIndex);
     if (!appearance.isThemed()) {
         m_look.applySurfaces(appearance);
         reloadCarousel();
@@ -247,7 +247,7 @@ void HomeVC::applyHomeTheme(long long themeIndex)
     m_look.applyControls(appearance);
     // The gradient is laid over the view's final frame, after the current event.
     onMainQueue([themeIndex](HomeVC &home) {
-        home.m_look.applySurfaces(themeAppearance(themeIndex, home.m_services.settings.stringForKey(keys::btnColor)));
+        home.m_look.applySurfaces(home.m_services.theme.appearance(themeIndex));
         home.reloadCarousel();
     });
 }
@@ -288,7 +288,7 @@ int HomeVC::numberOfItems() const
 bool HomeVC::isThemed() const
 {
     // An index the catalogue does not have shows the plain look: dark numbers.
-    return isCatalogueIndex(m_services.settings.integerForKey(keys::bgColor));
+    return m_services.theme.isThemed();
 }
 
 bool HomeVC::isPad() const

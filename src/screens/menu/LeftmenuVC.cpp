@@ -5,10 +5,10 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "corvella/BuildConfig.h"
+#include "platform/CurrentTheme.h"
 #include "platform/Device.h"
 #include "platform/MainQueue.h"
 #include "platform/NavigationController.h"
-#include "platform/NotificationCenter.h"
 #include "platform/PlatformServices.h"
 #include "platform/Presenter.h"
 #include "platform/ScreenCatalogue.h"
@@ -46,11 +46,6 @@ template <std::size_t N> QStringList titles(const std::array<const char *, N> &l
     return result;
 }
 
-ThemeAppearance storedAppearance(const SettingsStore &settings)
-{
-    return themeAppearance(settings.integerForKey(keys::bgColor), settings.stringForKey(keys::btnColor));
-}
-
 } // namespace
 
 LeftmenuVC::LeftmenuVC(const PlatformServices &services, QObject *parent)
@@ -59,18 +54,14 @@ LeftmenuVC::LeftmenuVC(const PlatformServices &services, QObject *parent)
     , m_array { titles(menu::section0Titles), titles(menu::section1Titles), titles(menu::section2Titles) }
 { }
 
-LeftmenuVC::~LeftmenuVC()
-{
-    m_services.notifications.removeObserver(this);
-}
+LeftmenuVC::~LeftmenuVC() = default;
 
 void LeftmenuVC::viewDidLoad()
 {
     setGradient();
     reloadData();
-    const QString changeBG = QString::fromLatin1(notifications::changeBG);
-    m_services.notifications.removeObserver(this, changeBG);
-    m_services.notifications.addObserver(this, changeBG, [this](const QVariantMap &) { setGradient(); });
+    // Once, however often the view loads.
+    connect(&m_services.theme, &CurrentTheme::changed, this, &LeftmenuVC::setGradient, Qt::UniqueConnection);
 }
 
 int LeftmenuVC::numberOfRows(int section) const
@@ -120,7 +111,7 @@ SideCell LeftmenuVC::cellForRow(int section, int row) const
 void LeftmenuVC::reloadData()
 {
     // The row colours follow the accent text as it is at this reload.
-    m_look.applyRows(storedAppearance(m_services.settings));
+    m_look.applyRows(m_services.theme.appearance());
     std::vector<SideCell> cells;
     for (int section = 0; section < numberOfSections(); ++section)
         for (int row = 0; row < numberOfRows(section); ++row)
@@ -130,8 +121,8 @@ void LeftmenuVC::reloadData()
 
 void LeftmenuVC::setGradient()
 {
-    const std::int64_t index = m_services.settings.integerForKey(keys::bgColor);
-    const ThemeAppearance appearance = storedAppearance(m_services.settings);
+    const std::int64_t index = m_services.theme.index();
+    const ThemeAppearance appearance = m_services.theme.appearance(index);
     if (!appearance.isThemed()) {
         m_look.applySurfaces(appearance);
         reloadData();
@@ -142,7 +133,7 @@ void LeftmenuVC::setGradient()
     m_services.mainQueue.async([self, index] {
         if (!self)
             return;
-        self->m_look.applySurfaces(themeAppearance(index, self->m_services.settings.stringForKey(keys::btnColor)));
+        self->m_look.applySurfaces(self->m_services.theme.appearance(index));
         self->reloadData();
     });
 }

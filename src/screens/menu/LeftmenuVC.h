@@ -21,7 +21,7 @@ struct PlatformServices;
 // support, the legal documents), painted with the current theme, showing the
 // two limits, and starting one action per row. Every row tap first asks
 // the home screen to put its keyboard away (keyboardDismissRequested). The
-// menu lives as long as its container and repaints on "changeBG".
+// menu lives as long as its container and repaints whenever a theme is chosen.
 // The base named in full: the QML type registrar knows it by that name alone.
 class LeftmenuVC final : public corvella::ScreenController
 {

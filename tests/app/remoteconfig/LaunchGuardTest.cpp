@@ -56,7 +56,7 @@ protected:
     [[nodiscard]] bool homeShown() const { return qobject_cast<SideMenuContainer *>(root()) != nullptr; }
 
     FakePlatform platform;
-    PlatformServices services { platform.mainQueue, platform.notifications, platform.settings, platform.windows,
+    PlatformServices services { platform.mainQueue, platform.theme, platform.settings, platform.windows,
         platform.catalogue, platform.presenter, platform.urlOpener, platform.reviewPrompt, platform.quickActions,
         platform.appServices, platform.userNotifications, platform.consent, platform.device, platform.mail,
         [this] { homeRoot.setHomeRoot(); } };
@@ -64,7 +64,7 @@ protected:
     HeldDocumentSource network;
     AfterFirstFrame firstFrame { platform.mainQueue };
     LaunchRemoteConfig remoteConfig { services, firstFrame, &network };
-    SceneDelegate scene { { platform.mainQueue, platform.notifications, platform.settings,
+    SceneDelegate scene { { platform.mainQueue, platform.theme, platform.settings,
         [this] { remoteConfig.fetchRemoteConfig(); }, homeRoot } };
 };
 
