@@ -22,11 +22,6 @@ inline constexpr double shortcutPostDelaySeconds = 0.3;
 // The side panel's width: the window less this margin on phones, half of it on pads.
 inline constexpr double phoneLeftMargin = 40.0;
 
-// Log prefix of a push registration token; only its length and first
-// characters are logged: at most this many, and never more than half of it.
-inline constexpr auto tokenLogPrefix = "Push messaging registration token";
-inline constexpr int tokenLogVisibleCharacters = 6;
-
 // The window.
 inline constexpr int phoneWidth = 390;
 inline constexpr int phoneHeight = 844;

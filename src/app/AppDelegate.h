@@ -1,12 +1,9 @@
 #pragma once
 
 #include "platform/QuickActions.h"
-#include "platform/UserNotifications.h"
 
-#include <QByteArray>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace corvella {
@@ -14,16 +11,15 @@ namespace corvella {
 class AppServices;
 class SettingsStore;
 
-// The process-level delegate: starts the app services, seeds the settings,
-// installs the quick actions once the calculator has been shown, and takes
-// the notification and push-token callbacks. It shows no screen of its own.
-class AppDelegate final : public UserNotificationsDelegate
+// The process-level delegate: starts the app services, seeds the settings
+// and installs the quick actions once the calculator has been shown. It shows
+// no screen of its own.
+class AppDelegate final
 {
 public:
     struct Services
     {
         AppServices &appServices;
-        UserNotifications &userNotifications;
         QuickActions &quickActions;
         SettingsStore &settings;
     };
@@ -35,12 +31,7 @@ public:
     // The launch sequence; runs once, before the window's scene connects.
     bool didFinishLaunching();
     [[nodiscard]] static QString configurationForConnectingScene();
-    void didRegisterForRemoteNotifications(const QByteArray &deviceToken);
-    void didReceiveRegistrationToken(const std::optional<QString> &token);
     void installQuickActions();
-
-    [[nodiscard]] int willPresentNotification(const QVariantMap &userInfo) override;
-    void didReceiveNotificationResponse(const QVariantMap &userInfo) override;
 
     [[nodiscard]] static std::vector<QuickActionItem> quickActionItems();
 

@@ -29,8 +29,8 @@ void registerAppScreens(ScreenCatalogue &catalogue)
         QString::fromLatin1(screens::theme), [](const PlatformServices &services) { return new ThemeVC(services); });
     catalogue.registerScreen(QString::fromLatin1(screens::onboarding), [](const PlatformServices &services) {
         const PlatformServices *s = &services;
-        return new ViewController(ViewController::Services { services.mainQueue, services.settings, services.consent,
-            [s] { askForReview(*s); }, [s] { s->setHomeRoot(); } });
+        return new ViewController(ViewController::Services {
+            services.mainQueue, services.settings, [s] { askForReview(*s); }, [s] { s->setHomeRoot(); } });
     });
 }
 

@@ -80,10 +80,9 @@ DesktopApp::DesktopApp(LaunchOptions options, QObject *parent)
     , m_appServices(LocalAppServices::defaultAnalyticsFile())
     , m_device(m_options.pad)
     , m_services { m_mainQueue, m_theme, m_settings, m_windows, m_catalogue, m_presenter, m_urlOpener, m_reviewPrompt,
-        m_quickActions, m_appServices, m_userNotifications, m_consent, m_device, m_mail,
-        [this] { m_homeRoot.setHomeRoot(); },
+        m_quickActions, m_appServices, m_userNotifications, m_device, m_mail, [this] { m_homeRoot.setHomeRoot(); },
         [this](ScreenController *presenting) { FeedbackMail(m_services).compose(presenting); } }
-    , m_appDelegate({ m_appServices, m_userNotifications, m_quickActions, m_settings })
+    , m_appDelegate({ m_appServices, m_quickActions, m_settings })
     , m_sceneDelegate(
           { m_mainQueue, m_settings, [this] { m_remoteConfig.fetchRemoteConfig(); }, m_homeRoot, m_options.pad })
     , m_channel(QuickActionChannel::serverName(settingsFile()))

@@ -18,7 +18,6 @@
 #include "platform/qt/DesktopUrlOpener.h"
 #include "platform/qt/DialogReviewPrompt.h"
 #include "platform/qt/LocalAppServices.h"
-#include "platform/qt/LocalConsentService.h"
 #include "platform/qt/MailtoComposer.h"
 #include "platform/qt/PosixDevice.h"
 #include "platform/qt/QmlPresenter.h"
@@ -91,7 +90,6 @@ private:
     DesktopEntryQuickActions m_quickActions;
     LocalAppServices m_appServices;
     DesktopNotifications m_userNotifications { m_mainQueue };
-    LocalConsentService m_consent;
     PosixDevice m_device;
     PlatformServices m_services;
     HomeRoot m_homeRoot { m_services, &m_afterFirstFrame };

@@ -5,7 +5,6 @@
 namespace corvella {
 
 class AppServices;
-class ConsentService;
 class CurrentTheme;
 class Device;
 class MailComposer;
@@ -35,7 +34,6 @@ struct PlatformServices
     QuickActions &quickActions;
     AppServices &appServices;
     UserNotifications &userNotifications;
-    ConsentService &consent;
     Device &device;
     MailComposer &mail;
     // Installs a fresh main navigation structure as the key window's root.

@@ -210,7 +210,7 @@ TEST_F(SceneDelegateTest, NoKeyWindowOrNoHomeScreenLeavesTheRootAlone)
     PlatformServices services = platform.services;
     PlatformServices withoutScreens { services.mainQueue, services.theme, services.settings, services.windows, empty,
         services.presenter, services.urlOpener, services.reviewPrompt, services.quickActions, services.appServices,
-        services.userNotifications, services.consent, services.device, services.mail, services.setHomeRoot };
+        services.userNotifications, services.device, services.mail, services.setHomeRoot };
     HomeRoot(withoutScreens).setHomeRoot();
     EXPECT_EQ(platform.window.rootViewController()->identifier(), QStringLiteral("ViewController"));
 }

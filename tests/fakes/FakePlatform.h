@@ -3,7 +3,6 @@
 #include "core/MemorySettingsBackend.h"
 #include "core/SettingsStore.h"
 #include "fakes/FakeAppServices.h"
-#include "fakes/FakeConsentService.h"
 #include "fakes/FakeDevice.h"
 #include "fakes/FakeMailComposer.h"
 #include "fakes/FakePresenter.h"
@@ -44,12 +43,11 @@ struct FakePlatform
     FakeQuickActions quickActions;
     FakeAppServices appServices;
     FakeUserNotifications userNotifications;
-    FakeConsentService consent;
     FakeDevice device;
     FakeMailComposer mail;
     int homeRootInstalls = 0;
     PlatformServices services { mainQueue, theme, settings, windows, catalogue, presenter, urlOpener, reviewPrompt,
-        quickActions, appServices, userNotifications, consent, device, mail, [this] { ++homeRootInstalls; } };
+        quickActions, appServices, userNotifications, device, mail, [this] { ++homeRootInstalls; } };
     // Declared last: its root screens go before the services they use.
     Window window { mainQueue };
 };

@@ -121,13 +121,12 @@ void HomeVC::onMainQueue(std::function<void(HomeVC &)> work)
 void HomeVC::requestNotificationPermission()
 {
     QPointer<HomeVC> self(this);
-    m_services.userNotifications.requestAuthorization([self](bool granted, const std::optional<QString> &) {
+    m_services.userNotifications.requestAuthorization([self](bool granted) {
         // The answer may come from anywhere; it is handled on the main queue.
         if (HomeVC *home = self.data()) {
             home->onMainQueue([granted](HomeVC &answered) {
                 answered.m_services.appServices.logEvent(
                     QString::fromLatin1(granted ? notificationAllowEvent : notificationNotAllowEvent));
-                answered.m_services.appServices.registerForRemoteNotifications();
             });
         }
     });

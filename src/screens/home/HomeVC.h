@@ -21,7 +21,7 @@ struct PlatformServices;
 // The calculator screen. Owns the engine and the person strip's layout,
 // forwards every event of the view to the engine in the screen's order, and
 // mirrors the engine's texts for the view. Besides the arithmetic it moves
-// the amount field's focus, asks for notification permission on every
+// the amount field's focus, logs whether notifications are allowed on every
 // appearance, and answers the side menu (hideKeyboard) and the home-screen
 // quick actions (handleQuickAction). Talks to the world only through the ports.
 // The base named in full: the QML type registrar knows it by that name alone.

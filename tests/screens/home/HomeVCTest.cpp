@@ -494,7 +494,7 @@ class HomeVCPermission : public HomeVCTest, public ::testing::WithParamInterface
 {
 };
 
-TEST_P(HomeVCPermission, EveryAppearanceLogsOneEventAndRegisters)
+TEST_P(HomeVCPermission, EveryAppearanceLogsOneEvent)
 {
     const auto &c = GetParam();
     show();
@@ -504,7 +504,6 @@ TEST_P(HomeVCPermission, EveryAppearanceLogsOneEventAndRegisters)
     EXPECT_TRUE(p.appServices.events.isEmpty()) << "handled on the main queue";
     p.mainQueue.drain();
     EXPECT_EQ(p.appServices.events, QStringList({ QString::fromLatin1(c.event), QString::fromLatin1(c.event) }));
-    EXPECT_EQ(p.appServices.calls.count(QStringLiteral("registerRemote")), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, HomeVCPermission,
