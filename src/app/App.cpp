@@ -80,9 +80,8 @@ App::App(LaunchOptions options, QLocale language, QObject *parent)
           QCoreApplication::applicationFilePath(), m_options.screenshotsDir.isEmpty() ? iconFile() : QString(),
           ownDesktopEntry(), DesktopEntryQuickActions::defaultInstalledFolders() })
     , m_appServices(LocalAppServices::defaultAnalyticsFile())
-    , m_services { m_mainQueue, m_notifications, m_settings, m_windows, m_catalogue, m_presenter, m_urlOpener,
-        m_reviewPrompt, m_quickActions, m_appServices, m_userNotifications, m_consent, m_device, m_mail,
-        [this] { m_homeRoot.setHomeRoot(); },
+    , m_services { m_mainQueue, m_theme, m_settings, m_windows, m_catalogue, m_presenter, m_urlOpener, m_reviewPrompt,
+        m_quickActions, m_appServices, m_userNotifications, m_device, m_mail, [this] { m_homeRoot.setHomeRoot(); },
         [this](ScreenController *presenting) { FeedbackMail(m_services).compose(presenting); } }
     , m_quickActionRouter(m_mainQueue)
     , m_channel(QuickActionChannel::serverName(settingsFile()))
@@ -170,8 +169,8 @@ void App::registerScreens(ScreenCatalogue &catalogue)
         QString::fromLatin1(screens::theme), [](const PlatformServices &services) { return new ThemeVC(services); });
     catalogue.registerScreen(QString::fromLatin1(screens::onboarding), [](const PlatformServices &services) {
         const PlatformServices *s = &services;
-        return new ViewController(ViewController::Services { services.mainQueue, services.settings, services.consent,
-            [s] { askForReview(*s); }, [s] { s->setHomeRoot(); } });
+        return new ViewController(ViewController::Services {
+            services.mainQueue, services.settings, [s] { askForReview(*s); }, [s] { s->setHomeRoot(); } });
     });
 }
 
@@ -230,10 +229,10 @@ void App::answerLaterLaunches()
             w->requestActivate();
         }
     });
-    // The calculator hears of a quick action once it is on its way.
+    // A quick action goes to the calculator on screen, if there is one.
     connect(&m_quickActionRouter, &QuickActionRouter::quickActionArrived, this, [this](const QString &type) {
-        const QString name = QString::fromLatin1(notifications::shortCutType);
-        m_notifications.post(name, { { name, type } });
+        if (HomeVC *calculator = HomeRoot::calculatorOn(m_window))
+            calculator->handleQuickAction(type);
     });
 }
 

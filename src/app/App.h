@@ -8,7 +8,7 @@
 #include "app/QuickActionRouter.h"
 #include "app/Translations.h"
 #include "core/SettingsStore.h"
-#include "platform/NotificationCenter.h"
+#include "platform/CurrentTheme.h"
 #include "platform/PlatformServices.h"
 #include "platform/ScreenCatalogue.h"
 #include "platform/Window.h"
@@ -18,7 +18,6 @@
 #include "platform/qt/DesktopUrlOpener.h"
 #include "platform/qt/DialogReviewPrompt.h"
 #include "platform/qt/LocalAppServices.h"
-#include "platform/qt/LocalConsentService.h"
 #include "platform/qt/MailtoComposer.h"
 #include "platform/qt/PosixDevice.h"
 #include "platform/qt/QmlPresenter.h"
@@ -62,6 +61,8 @@ public:
 
     [[nodiscard]] const PlatformServices &services() const { return m_services; }
     [[nodiscard]] Window &window() { return m_window; }
+    // Where quick actions arrive while the app runs.
+    [[nodiscard]] QuickActionRouter &quickActionRouter() { return m_quickActionRouter; }
     [[nodiscard]] QQuickWindow *quickWindow() const;
     // The settings file in use (empty when kept in memory).
     [[nodiscard]] QString settingsFile() const;
@@ -81,9 +82,9 @@ private:
     std::optional<Translations> m_translations;
     std::shared_ptr<JsonSettingsBackend> m_fileBackend;
     SettingsStore m_settings;
+    CurrentTheme m_theme { m_settings };
     QtMainQueue m_mainQueue;
     AfterFirstFrame m_afterFirstFrame { m_mainQueue };
-    NotificationCenter m_notifications;
     WindowList m_windows;
     ScreenCatalogue m_catalogue;
     DesktopUrlOpener m_urlOpener;
@@ -93,7 +94,6 @@ private:
     DesktopEntryQuickActions m_quickActions;
     LocalAppServices m_appServices;
     DesktopNotifications m_userNotifications { m_mainQueue };
-    LocalConsentService m_consent;
     PosixDevice m_device;
     PlatformServices m_services;
     HomeRoot m_homeRoot { m_services, &m_afterFirstFrame };

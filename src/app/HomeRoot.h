@@ -3,6 +3,7 @@
 namespace corvella {
 
 class AfterFirstFrame;
+class HomeVC;
 class SideMenuContainer;
 class Window;
 struct PlatformServices;
@@ -29,6 +30,9 @@ public:
     void setHomeRoot() const;
     // Installs on `window`; none when it is absent or the home screen cannot be made.
     SideMenuContainer *install(Window *window) const;
+
+    // The calculator of the main structure `window` shows, or none.
+    [[nodiscard]] static HomeVC *calculatorOn(const Window &window);
 
     // The left panel's width for a window `windowWidth` points wide: the
     // window less a margin in the phone layout, half of it in the pad's.

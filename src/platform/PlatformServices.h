@@ -5,11 +5,10 @@
 namespace corvella {
 
 class AppServices;
-class ConsentService;
+class CurrentTheme;
 class Device;
 class MailComposer;
 class MainQueue;
-class NotificationCenter;
 class Presenter;
 class QuickActions;
 class ReviewPrompt;
@@ -25,7 +24,7 @@ class WindowList;
 struct PlatformServices
 {
     MainQueue &mainQueue;
-    NotificationCenter &notifications;
+    CurrentTheme &theme;
     SettingsStore &settings;
     WindowList &windows;
     ScreenCatalogue &catalogue;
@@ -35,7 +34,6 @@ struct PlatformServices
     QuickActions &quickActions;
     AppServices &appServices;
     UserNotifications &userNotifications;
-    ConsentService &consent;
     Device &device;
     MailComposer &mail;
     // Installs a fresh main navigation structure as the key window's root.

@@ -148,10 +148,9 @@ TEST_F(HomeRootTest, NoKeyWindowOrNoHomeScreenLeavesTheRootAlone)
     platform.window.makeKeyAndVisible();
     ScreenCatalogue empty;
     PlatformServices services = platform.services;
-    PlatformServices withoutScreens { services.mainQueue, services.notifications, services.settings, services.windows,
-        empty, services.presenter, services.urlOpener, services.reviewPrompt, services.quickActions,
-        services.appServices, services.userNotifications, services.consent, services.device, services.mail,
-        services.setHomeRoot };
+    PlatformServices withoutScreens { services.mainQueue, services.theme, services.settings, services.windows, empty,
+        services.presenter, services.urlOpener, services.reviewPrompt, services.quickActions, services.appServices,
+        services.userNotifications, services.device, services.mail, services.setHomeRoot };
     HomeRoot(withoutScreens).setHomeRoot();
     EXPECT_EQ(platform.window.rootViewController()->identifier(), QStringLiteral("ViewController"));
 }
@@ -163,10 +162,9 @@ TEST_F(HomeRootTest, AReturningUserWhoseCalculatorCannotBeMadeStillGetsAPage)
     onlyOnboarding.registerScreen(QStringLiteral("ViewController"),
         [this](const PlatformServices &) { return new RecordingScreen(QStringLiteral("ViewController"), log); });
     PlatformServices services = platform.services;
-    PlatformServices withoutCalculator { services.mainQueue, services.notifications, services.settings,
-        services.windows, onlyOnboarding, services.presenter, services.urlOpener, services.reviewPrompt,
-        services.quickActions, services.appServices, services.userNotifications, services.consent, services.device,
-        services.mail, services.setHomeRoot };
+    PlatformServices withoutCalculator { services.mainQueue, services.theme, services.settings, services.windows,
+        onlyOnboarding, services.presenter, services.urlOpener, services.reviewPrompt, services.quickActions,
+        services.appServices, services.userNotifications, services.device, services.mail, services.setHomeRoot };
     HomeRoot(withoutCalculator).showFirstPage(&platform.window);
     ASSERT_NE(platform.window.rootViewController(), nullptr);
     EXPECT_EQ(platform.window.rootViewController()->identifier(), QStringLiteral("ViewController"));

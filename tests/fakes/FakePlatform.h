@@ -3,7 +3,6 @@
 #include "core/MemorySettingsBackend.h"
 #include "core/SettingsStore.h"
 #include "fakes/FakeAppServices.h"
-#include "fakes/FakeConsentService.h"
 #include "fakes/FakeDevice.h"
 #include "fakes/FakeMailComposer.h"
 #include "fakes/FakePresenter.h"
@@ -12,7 +11,7 @@
 #include "fakes/FakeUrlOpener.h"
 #include "fakes/FakeUserNotifications.h"
 #include "fakes/ManualMainQueue.h"
-#include "platform/NotificationCenter.h"
+#include "platform/CurrentTheme.h"
 #include "platform/PlatformServices.h"
 #include "platform/ScreenCatalogue.h"
 #include "platform/Window.h"
@@ -33,9 +32,9 @@ struct FakePlatform
     }
 
     ManualMainQueue mainQueue;
-    NotificationCenter notifications;
     std::shared_ptr<MemorySettingsBackend> backend = std::make_shared<MemorySettingsBackend>();
     SettingsStore settings { backend };
+    CurrentTheme theme { settings };
     WindowList windows;
     ScreenCatalogue catalogue;
     FakePresenter presenter;
@@ -44,13 +43,11 @@ struct FakePlatform
     FakeQuickActions quickActions;
     FakeAppServices appServices;
     FakeUserNotifications userNotifications;
-    FakeConsentService consent;
     FakeDevice device;
     FakeMailComposer mail;
     int homeRootInstalls = 0;
-    PlatformServices services { mainQueue, notifications, settings, windows, catalogue, presenter, urlOpener,
-        reviewPrompt, quickActions, appServices, userNotifications, consent, device, mail,
-        [this] { ++homeRootInstalls; } };
+    PlatformServices services { mainQueue, theme, settings, windows, catalogue, presenter, urlOpener, reviewPrompt,
+        quickActions, appServices, userNotifications, device, mail, [this] { ++homeRootInstalls; } };
     // Declared last: its root screens go before the services they use.
     Window window { mainQueue };
 };

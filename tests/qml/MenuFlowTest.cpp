@@ -5,7 +5,6 @@
 #include "common/QuickTestSupport.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakeXdgMime.h"
-#include "platform/NotificationCenter.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
 
@@ -315,10 +314,11 @@ TEST_F(MenuFlowTest, TheBugsQuickActionSendsTheSameMailAsHelp)
     openMenu();
     click("menuRow1-2");
     ASSERT_EQ(catcher.mails.size(), 1);
-    app->services().notifications.post(QString::fromLatin1(notifications::shortCutType),
-        { { QStringLiteral("shortCutType"), QStringLiteral("bugs") } });
+    // The way a quick action from a later launch comes in: 0.3 s on, the calculator sends it.
+    app->quickActionRouter().route(QStringLiteral("bugs"));
+    const bool sent = spinUntil([&catcher] { return catcher.mails.size() == 2; });
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-    ASSERT_EQ(catcher.mails.size(), 2);
+    ASSERT_TRUE(sent);
 
     EXPECT_EQ(catcher.mails[0], catcher.mails[1]);
     const QUrlQuery query(catcher.mails[0]);

@@ -1,4 +1,4 @@
-#include "app/DesktopApp.h"
+#include "app/App.h"
 #include "common/QtTestSupport.h"
 #include "common/QuickTestSupport.h"
 #include "common/SceneSettled.h"
@@ -33,7 +33,7 @@ protected:
     {
         OffscreenApp::SetUp();
         JsonSettingsBackend(JsonSettingsBackend::defaultFilePath()).setValue(keys::isWelcom, true);
-        app = std::make_unique<DesktopApp>(LaunchOptions {});
+        app = std::make_unique<App>(LaunchOptions {}, english());
         ASSERT_TRUE(app->start());
         window = app->quickWindow();
         ASSERT_NE(window, nullptr);
@@ -131,7 +131,7 @@ protected:
         EXPECT_EQ(item("lblTotalAmount")->property("text").toString(), total);
     }
 
-    std::unique_ptr<DesktopApp> app;
+    std::unique_ptr<App> app;
     QQuickWindow *window = nullptr;
 };
 

@@ -4,8 +4,6 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QThread>
@@ -16,7 +14,6 @@ namespace corvella {
 namespace {
 
 constexpr auto service = "org.freedesktop.Notifications";
-constexpr auto path = "/org/freedesktop/Notifications";
 constexpr auto probeConnection = "corvella-notifications-probe";
 
 } // namespace
@@ -74,34 +71,18 @@ void DesktopNotifications::probed(bool available)
     auto waiting = std::move(m_waiting);
     m_waiting.clear();
     for (auto &answer : waiting)
-        answer(available, std::nullopt);
+        answer(available);
 }
 
 void DesktopNotifications::requestAuthorization(AuthorizationAnswer answer)
 {
     if (m_available) {
         const bool granted = *m_available;
-        m_mainQueue.async([answer = std::move(answer), granted] { answer(granted, std::nullopt); });
+        m_mainQueue.async([answer = std::move(answer), granted] { answer(granted); });
         return;
     }
     m_waiting.push_back(std::move(answer));
     probe();
-}
-
-void DesktopNotifications::deliver(const UserNotification &notification)
-{
-    const int options
-        = m_delegate ? m_delegate->willPresentNotification(notification.userInfo) : UserNotificationsDelegate::Alert;
-    if (!(options & UserNotificationsDelegate::Alert) || !m_available.value_or(false))
-        return;
-    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(service), QString::fromLatin1(path),
-        QString::fromLatin1(service), QStringLiteral("Notify"));
-    QVariantMap hints;
-    if (!(options & UserNotificationsDelegate::Sound))
-        hints.insert(QStringLiteral("suppress-sound"), true);
-    call << QGuiApplication::applicationDisplayName() << 0U << QGuiApplication::desktopFileName() << notification.title
-         << notification.body << QStringList() << hints << -1;
-    QDBusConnection::sessionBus().asyncCall(call);
 }
 
 } // namespace corvella

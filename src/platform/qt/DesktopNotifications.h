@@ -12,10 +12,10 @@ namespace corvella {
 
 class MainQueue;
 
-// Notifications through the desktop's notification service (D-Bus
-// org.freedesktop.Notifications). Permission is the service being there; it is
-// probed on a worker thread so that a missing or slow session bus never holds
-// up start-up, and questions asked before the answer wait for it.
+// Permission to notify on this desktop: a notification service (D-Bus
+// org.freedesktop.Notifications) being there. It is probed on a worker thread
+// so that a missing or slow session bus never holds up start-up, and
+// questions asked before the answer wait for it.
 class DesktopNotifications final : public QObject, public UserNotifications
 {
     Q_OBJECT
@@ -26,9 +26,7 @@ public:
 
     void probe();
 
-    void setDelegate(UserNotificationsDelegate *delegate) override { m_delegate = delegate; }
     void requestAuthorization(AuthorizationAnswer answer) override;
-    void deliver(const UserNotification &notification) override;
 
     [[nodiscard]] std::optional<bool> serviceAvailable() const { return m_available; }
 
@@ -36,7 +34,6 @@ private:
     void probed(bool available);
 
     MainQueue &m_mainQueue;
-    UserNotificationsDelegate *m_delegate = nullptr;
     std::optional<bool> m_available;
     bool m_probing = false;
     std::vector<AuthorizationAnswer> m_waiting;

@@ -22,19 +22,7 @@ QString LocalAppServices::defaultAnalyticsFile()
 void LocalAppServices::configure()
 {
     m_configured = true;
-    qCInfo(lcServices) << "app services configured: push local, analytics to" << m_analyticsFile
-                       << ", crash reporting off";
-}
-
-void LocalAppServices::setPushToken(const QByteArray &deviceToken)
-{
-    m_pushToken = deviceToken;
-}
-
-void LocalAppServices::registerForRemoteNotifications()
-{
-    // A desktop has no remote push service, so no registration token follows.
-    qCInfo(lcServices) << "remote notifications: no push service on this desktop";
+    qCInfo(lcServices) << "app services configured: analytics to" << m_analyticsFile << ", crash reporting off";
 }
 
 void LocalAppServices::logEvent(const QString &name, const QVariantMap &parameters)

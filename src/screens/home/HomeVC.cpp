@@ -6,9 +6,9 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "platform/AppServices.h"
+#include "platform/CurrentTheme.h"
 #include "platform/MainQueue.h"
 #include "platform/NavigationController.h"
-#include "platform/NotificationCenter.h"
 #include "platform/PlatformServices.h"
 #include "platform/Presenter.h"
 #include "platform/QuickActions.h"
@@ -21,7 +21,6 @@
 #include "screens/home/CalculatorWordsInLanguage.h"
 #include "screens/home/ScrollPosition.h"
 #include "themes/ThemeAppearance.h"
-#include "themes/ThemeCatalogue.h"
 
 #include <QDate>
 #include <QPointer>
@@ -70,7 +69,6 @@ HomeVC::HomeVC(const PlatformServices &services, QObject *parent)
 HomeVC::~HomeVC()
 {
     m_calculator.setView(nullptr);
-    m_services.notifications.removeObserver(this);
 }
 
 void HomeVC::viewDidLoad()
@@ -91,8 +89,6 @@ void HomeVC::viewDidLoad()
     setAmountCursor(static_cast<int>(m_texts.txtAmount.size()));
     reloadCarousel();
     m_followsStrip = true;
-    observe(notifications::splitPerson, &HomeVC::splitPersonPosted);
-    observe(notifications::hideKeyboard, [](HomeVC &home, const QVariantMap &) { home.hideKeyboard(); });
     scheduleReviewPrompt(m_services);
 }
 
@@ -100,7 +96,7 @@ void HomeVC::viewWillAppear()
 {
     if (NavigationController *navigation = navigationController())
         navigation->setNavigationBarHidden(true, true);
-    applyHomeTheme(m_services.settings.integerForKey(keys::bgColor));
+    applyHomeTheme(m_services.theme.index());
     updateSliderMaximum();
 }
 
@@ -112,16 +108,8 @@ void HomeVC::viewDidAppear()
         else
             home.setAmountFocused(true);
     });
-    observe(notifications::shortCutType, &HomeVC::shortcutData);
+    m_appeared = true;
     requestNotificationPermission();
-}
-
-void HomeVC::observe(const char *name, const Observer &handler)
-{
-    const QString key = QString::fromLatin1(name);
-    m_services.notifications.removeObserver(this, key);
-    m_services.notifications.addObserver(
-        this, key, [this, handler](const QVariantMap &userInfo) { handler(*this, userInfo); });
 }
 
 void HomeVC::onMainQueue(std::function<void(HomeVC &)> work)
@@ -136,13 +124,12 @@ void HomeVC::onMainQueue(std::function<void(HomeVC &)> work)
 void HomeVC::requestNotificationPermission()
 {
     QPointer<HomeVC> self(this);
-    m_services.userNotifications.requestAuthorization([self](bool granted, const std::optional<QString> &) {
+    m_services.userNotifications.requestAuthorization([self](bool granted) {
         // The answer may come from anywhere; it is handled on the main queue.
         if (HomeVC *home = self.data()) {
             home->onMainQueue([granted](HomeVC &answered) {
                 answered.m_services.appServices.logEvent(
                     QString::fromLatin1(granted ? notificationAllowEvent : notificationNotAllowEvent));
-                answered.m_services.appServices.registerForRemoteNotifications();
             });
         }
     });
@@ -227,16 +214,6 @@ void HomeVC::splitPerson(std::int64_t row)
     mirror();
 }
 
-void HomeVC::splitPersonPosted(const QVariantMap &userInfo)
-{
-    const QVariant row = userInfo.value(QString::fromLatin1(notifications::splitPerson));
-    const auto type = row.typeId();
-    if (type != QMetaType::Int && type != QMetaType::LongLong && type != QMetaType::UInt
-        && type != QMetaType::ULongLong)
-        return;
-    splitPerson(row.toLongLong());
-}
-
 void HomeVC::hideKeyboard()
 {
     m_isHideKeyboard = true;
@@ -245,26 +222,24 @@ void HomeVC::hideKeyboard()
     reloadCarousel();
 }
 
-void HomeVC::shortcutData(const QVariantMap &userInfo)
+void HomeVC::handleQuickAction(const QString &type)
 {
-    const QVariant type = userInfo.value(QString::fromLatin1(notifications::shortCutType));
-    if (type.typeId() != QMetaType::QString)
+    if (!m_appeared)
         return;
-    const QString text = type.toString();
-    if (text == QLatin1String(quickactions::theme)) {
+    if (type == QLatin1String(quickactions::theme)) {
         NavigationController *navigation = navigationController();
         if (!navigation || navigation->isTopScreen(QString::fromLatin1(screens::theme)))
             return;
         if (ScreenController *theme = m_services.catalogue.instantiate(QString::fromLatin1(screens::theme), m_services))
             navigation->pushViewController(theme, true);
-    } else if (text == QLatin1String(quickactions::bugs) && m_services.composeFeedbackMail) {
+    } else if (type == QLatin1String(quickactions::bugs) && m_services.composeFeedbackMail) {
         m_services.composeFeedbackMail(this);
     }
 }
 
 void HomeVC::applyHomeTheme(long long themeIndex)
 {
-    const ThemeAppearance appearance = themeAppearance(themeIndex, m_services.settings.stringForKey(keys::btnColor));
+    const ThemeAppearance appearance = m_services.theme.appearance(themeIndex);
     if (!appearance.isThemed()) {
         m_look.applySurfaces(appearance);
         reloadCarousel();
@@ -274,7 +249,7 @@ void HomeVC::applyHomeTheme(long long themeIndex)
     m_look.applyControls(appearance);
     // The gradient is laid over the view's final frame, after the current event.
     onMainQueue([themeIndex](HomeVC &home) {
-        home.m_look.applySurfaces(themeAppearance(themeIndex, home.m_services.settings.stringForKey(keys::btnColor)));
+        home.m_look.applySurfaces(home.m_services.theme.appearance(themeIndex));
         home.reloadCarousel();
     });
 }
@@ -315,7 +290,7 @@ int HomeVC::numberOfItems() const
 bool HomeVC::isThemed() const
 {
     // An index the catalogue does not have shows the plain look: dark numbers.
-    return isCatalogueIndex(m_services.settings.integerForKey(keys::bgColor));
+    return m_services.theme.isThemed();
 }
 
 bool HomeVC::isPad() const

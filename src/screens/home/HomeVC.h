@@ -9,7 +9,6 @@
 
 #include <QRectF>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
@@ -22,9 +21,9 @@ struct PlatformServices;
 // The calculator screen. Owns the engine and the person strip's layout,
 // forwards every event of the view to the engine in the screen's order, and
 // mirrors the engine's texts for the view. Besides the arithmetic it moves
-// the amount field's focus, asks for notification permission on every
-// appearance, and answers the side menu ("hideKeyboard") and the home-screen
-// quick actions ("shortCutType"). Talks to the world only through the ports.
+// the amount field's focus, logs whether notifications are allowed on every
+// appearance, and answers the side menu (hideKeyboard) and the home-screen
+// quick actions (handleQuickAction). Talks to the world only through the ports.
 // The base named in full: the QML type registrar knows it by that name alone.
 class HomeVC final : public corvella::ScreenController, private CalculatorView
 {
@@ -113,11 +112,14 @@ public:
 
     // The person strip's row under its middle: the bill is split row + 1 ways.
     void splitPerson(std::int64_t row);
-    // The same from a "splitPerson" notification; a row that is not an
-    // integer is ignored.
-    void splitPersonPosted(const QVariantMap &userInfo);
+    // The side menu is about to act: the keyboard goes down after the current
+    // event, the next appearance leaves the focus alone, and the limits are
+    // read again.
     void hideKeyboard();
-    void shortcutData(const QVariantMap &userInfo);
+    // A home-screen quick action: "theme" opens the theme screen (one at a
+    // time), "bugs" composes the feedback mail; any other type does nothing.
+    // A screen that has not yet appeared ignores it.
+    void handleQuickAction(const QString &type);
     // Paints the screen in a stored theme. The plain look is painted at
     // once; a theme recolours the controls at once and paints the background,
     // the cards and the slider's track after the current event, with the
@@ -198,8 +200,6 @@ private:
     void endEditing();
     void updateSliderMaximum();
     void reloadCarousel();
-    using Observer = std::function<void(HomeVC &, const QVariantMap &)>;
-    void observe(const char *name, const Observer &handler);
     // Runs `work` after the current event, unless the screen is gone by then.
     void onMainQueue(std::function<void(HomeVC &)> work);
     void requestNotificationPermission();
@@ -212,6 +212,8 @@ private:
     int m_persons = 1;
     bool m_amountFocused = false;
     bool m_isHideKeyboard = false;
+    // Quick actions reach the screen from its first appearance on.
+    bool m_appeared = false;
     // The strip's rows count from the end of the set-up on.
     bool m_followsStrip = false;
     bool m_cardsShadowed = false;

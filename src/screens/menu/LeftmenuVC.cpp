@@ -5,9 +5,9 @@
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
 #include "corvella/BuildConfig.h"
+#include "platform/CurrentTheme.h"
 #include "platform/MainQueue.h"
 #include "platform/NavigationController.h"
-#include "platform/NotificationCenter.h"
 #include "platform/PlatformServices.h"
 #include "platform/Presenter.h"
 #include "platform/ScreenCatalogue.h"
@@ -47,11 +47,6 @@ template <std::size_t N> QStringList titles(const std::array<const char *, N> &l
     return result;
 }
 
-ThemeAppearance storedAppearance(const SettingsStore &settings)
-{
-    return themeAppearance(settings.integerForKey(keys::bgColor), settings.stringForKey(keys::btnColor));
-}
-
 } // namespace
 
 LeftmenuVC::LeftmenuVC(const PlatformServices &services, QObject *parent)
@@ -63,18 +58,14 @@ LeftmenuVC::LeftmenuVC(const PlatformServices &services, QObject *parent)
         connect(window, &Window::wideChanged, this, &LeftmenuVC::padChanged);
 }
 
-LeftmenuVC::~LeftmenuVC()
-{
-    m_services.notifications.removeObserver(this);
-}
+LeftmenuVC::~LeftmenuVC() = default;
 
 void LeftmenuVC::viewDidLoad()
 {
     setGradient();
     reloadData();
-    const QString changeBG = QString::fromLatin1(notifications::changeBG);
-    m_services.notifications.removeObserver(this, changeBG);
-    m_services.notifications.addObserver(this, changeBG, [this](const QVariantMap &) { setGradient(); });
+    // Once, however often the view loads.
+    connect(&m_services.theme, &CurrentTheme::changed, this, &LeftmenuVC::setGradient, Qt::UniqueConnection);
 }
 
 int LeftmenuVC::numberOfRows(int section) const
@@ -124,7 +115,7 @@ SideCell LeftmenuVC::cellForRow(int section, int row) const
 void LeftmenuVC::reloadData()
 {
     // The row colours follow the accent text as it is at this reload.
-    m_look.applyRows(storedAppearance(m_services.settings));
+    m_look.applyRows(m_services.theme.appearance());
     std::vector<SideCell> cells;
     for (int section = 0; section < numberOfSections(); ++section)
         for (int row = 0; row < numberOfRows(section); ++row)
@@ -134,8 +125,8 @@ void LeftmenuVC::reloadData()
 
 void LeftmenuVC::setGradient()
 {
-    const std::int64_t index = m_services.settings.integerForKey(keys::bgColor);
-    const ThemeAppearance appearance = storedAppearance(m_services.settings);
+    const std::int64_t index = m_services.theme.index();
+    const ThemeAppearance appearance = m_services.theme.appearance(index);
     if (!appearance.isThemed()) {
         m_look.applySurfaces(appearance);
         reloadData();
@@ -146,7 +137,7 @@ void LeftmenuVC::setGradient()
     m_services.mainQueue.async([self, index] {
         if (!self)
             return;
-        self->m_look.applySurfaces(themeAppearance(index, self->m_services.settings.stringForKey(keys::btnColor)));
+        self->m_look.applySurfaces(self->m_services.theme.appearance(index));
         self->reloadData();
     });
 }
@@ -160,7 +151,7 @@ void LeftmenuVC::didSelectRow(int section, int row, QPointF menuOrigin)
         qCDebug(lcMenu) << "row" << section << row << "tapped while the panel closes";
         return;
     }
-    m_services.notifications.post(QString::fromLatin1(notifications::hideKeyboard));
+    Q_EMIT keyboardDismissRequested();
     const MenuActions actions(m_services);
     switch (section) {
     case ThemeAndLimits:
@@ -234,9 +225,9 @@ void LeftmenuVC::openLimitPicker(const LimitPicker &limit)
             return;
         }
         // The menu went while the picker was open (a new main structure was
-        // installed): the choice still counts.
-        if (limit.store(services.settings, chosen))
-            services.notifications.post(QString::fromLatin1(notifications::hideKeyboard));
+        // installed): the choice still counts. The home screen went with the
+        // menu; the new one reads the limits when it next appears.
+        (void)limit.store(services.settings, chosen);
     });
     m_services.presenter.presentModal(this, picker);
 }
@@ -248,7 +239,7 @@ void LeftmenuVC::storeLimit(const LimitPicker &limit, const QString &chosen)
         return;
     }
     reloadData();
-    m_services.notifications.post(QString::fromLatin1(notifications::hideKeyboard));
+    Q_EMIT keyboardDismissRequested();
 }
 
 bool LeftmenuVC::isPad() const

@@ -19,9 +19,9 @@ struct PlatformServices;
 
 // The side menu: nine rows in three groups (theme and limits, store and
 // support, the legal documents), painted with the current theme, showing the
-// two limits, and starting one action per row. Every row tap first tells
-// the home screen to put its keyboard away ("hideKeyboard"). The menu lives
-// as long as its container and repaints on "changeBG".
+// two limits, and starting one action per row. Every row tap first asks
+// the home screen to put its keyboard away (keyboardDismissRequested). The
+// menu lives as long as its container and repaints whenever a theme is chosen.
 // The base named in full: the QML type registrar knows it by that name alone.
 class LeftmenuVC final : public corvella::ScreenController
 {
@@ -82,6 +82,9 @@ public:
 
 Q_SIGNALS:
     void padChanged();
+    // Before every row's action, and after a limit has been stored: the home
+    // screen puts its keyboard away and reads the limits again.
+    void keyboardDismissRequested();
 
 private:
     void hideLeftPanel();

@@ -31,13 +31,6 @@ inline constexpr auto nextTitle = QT_TRANSLATE_NOOP("Onboarding", "Next");
 inline constexpr auto lastPageTitle = QT_TRANSLATE_NOOP("Onboarding", "Get Started");
 inline constexpr double finishingButtonAlpha = 0.5;
 
-inline constexpr std::chrono::duration<double> consentDelay { 0.5 };
 inline constexpr std::chrono::duration<double> finishDelay { 2.5 };
-
-// Consent requests are made as if in the European Economic Area, so the
-// consent form is exercised wherever the app is tried.
-inline constexpr int debugGeographyEEA = 1;
-
-inline constexpr auto errorLogPrefix = "Error: ";
 
 } // namespace corvella::onboarding

@@ -2,19 +2,15 @@
 
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
-#include "platform/ConsentService.h"
 #include "platform/ScreenCatalogue.h"
 #include "screens/onboarding/OnboardingConstants.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QPointer>
 
 #include <cmath>
 
 namespace corvella {
-
-Q_LOGGING_CATEGORY(lcOnboarding, "corvella.onboarding")
 
 ViewController::ViewController(Services services, QObject *parent)
     : ScreenController(QString::fromLatin1(screens::onboarding), QUrl(QString::fromLatin1(viewSourceText)), parent)
@@ -62,14 +58,6 @@ void ViewController::setupLayout()
         return;
     m_layoutReady = true;
     Q_EMIT layoutReadyChanged();
-}
-
-void ViewController::viewDidAppear()
-{
-    m_services.mainQueue.asyncAfter(onboarding::consentDelay, [self = QPointer(this)] {
-        if (self)
-            self->requestConsent();
-    });
 }
 
 void ViewController::setViewportSize(double width, double height)
@@ -177,34 +165,6 @@ void ViewController::finishIntro()
     m_services.settings.setBool(true, keys::isIntro);
     if (m_services.setHomeRoot)
         m_services.setHomeRoot();
-}
-
-void ViewController::requestConsent()
-{
-    m_services.consent.requestConsentInfoUpdate(
-        onboarding::debugGeographyEEA, [self = QPointer(this)](const std::optional<QString> &error) {
-            // A screen already replaced ends the sequence here.
-            if (self)
-                self->consentInfoUpdated(error);
-        });
-}
-
-void ViewController::consentInfoUpdated(const std::optional<QString> &error)
-{
-    if (error) {
-        qCWarning(lcOnboarding).noquote() << QString::fromUtf8(onboarding::errorLogPrefix) + *error;
-        return;
-    }
-    ConsentService &consent = m_services.consent;
-    MainQueue &mainQueue = m_services.mainQueue;
-    consent.loadAndPresentIfRequired(this, [&consent, &mainQueue](const std::optional<QString> &formError) {
-        if (formError) {
-            qCWarning(lcOnboarding).noquote() << QString::fromUtf8(onboarding::errorLogPrefix) + *formError;
-            return;
-        }
-        if (consent.canRequestAds())
-            mainQueue.async([&consent] { consent.requestTrackingAuthorization(); });
-    });
 }
 
 } // namespace corvella

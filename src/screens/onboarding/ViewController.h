@@ -12,7 +12,6 @@
 
 namespace corvella {
 
-class ConsentService;
 class SettingsStore;
 
 // The onboarding pages of a first launch: four pictures with a title and a
@@ -46,7 +45,6 @@ public:
     {
         MainQueue &mainQueue;
         SettingsStore &settings;
-        ConsentService &consent;
         std::function<void()> askForReview;
         std::function<void()> setHomeRoot;
     };
@@ -70,7 +68,6 @@ public:
     [[nodiscard]] std::optional<int> itemAt(double x, double y) const;
 
     void viewDidLoad() override;
-    void viewDidAppear() override;
     // The pager's viewport (one picture's size) and its content offset.
     Q_INVOKABLE void setViewportSize(double width, double height);
     Q_INVOKABLE void scrollViewDidScroll(double contentX, double contentY);
@@ -95,8 +92,6 @@ private:
     void scrollToPage(int page);
     void finish();
     void finishIntro();
-    void requestConsent();
-    void consentInfoUpdated(const std::optional<QString> &error);
 
     Services m_services;
     int m_scrollIndex = 0;

@@ -2,16 +2,15 @@
 
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
+#include "platform/CurrentTheme.h"
 #include "platform/MainQueue.h"
 #include "platform/NavigationController.h"
-#include "platform/NotificationCenter.h"
 #include "platform/PlatformServices.h"
 #include "platform/ScreenCatalogue.h"
 #include "platform/Window.h"
 #include "platform/WindowList.h"
 #include "themes/ThemeAppearance.h"
 #include "themes/ThemeCatalogue.h"
-#include "themes/ThemeChoice.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -42,7 +41,7 @@ void ThemeVC::viewDidLoad()
     // The screen's own background runs under a transparent bar.
     if (NavigationController *navigation = navigationController())
         navigation->setNavigationBarTransparent(true);
-    const std::int64_t stored = m_services.settings.integerForKey(keys::bgColor);
+    const std::int64_t stored = m_services.theme.index();
     setGradientIndex(static_cast<int>(
         std::clamp<std::int64_t>(stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     applyTheme(m_gradientIndex);
@@ -118,15 +117,19 @@ void ThemeVC::didSelectItem(int row)
         return;
     m_isFirst = false;
     setGradientIndex(row);
-    storeThemeChoice(m_services.settings, row);
-    applyTheme(row);
-    m_services.notifications.post(QString::fromLatin1(notifications::changeBG));
+    // The screen shows the choice before anyone else hears of it.
+    paint(CurrentTheme::chosenAppearance(row));
+    m_services.theme.choose(row);
     reloadData();
 }
 
 void ThemeVC::applyTheme(std::int64_t themeIndex)
 {
-    const ThemeAppearance appearance = themeAppearance(themeIndex, m_services.settings.stringForKey(keys::btnColor));
+    paint(m_services.theme.appearance(themeIndex));
+}
+
+void ThemeVC::paint(const ThemeAppearance &appearance)
+{
     m_look.applySurfaces(appearance);
     m_look.applyControls(appearance);
     if (NavigationController *navigation = navigationController()) {

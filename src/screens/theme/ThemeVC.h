@@ -14,6 +14,7 @@
 namespace corvella {
 
 struct PlatformServices;
+struct ThemeAppearance;
 class Window;
 
 // The swatch grid: it scrolls vertically, its items are square, with gaps of
@@ -33,9 +34,9 @@ inline constexpr double sideAllowance = 15.0;
 } // namespace themeGrid
 
 // The theme screen: the plain look and the catalogue's themes as a grid of
-// swatches. Choosing one makes it the current theme at once: it is stored,
-// the screen repaints itself, "changeBG" tells the side menu, and the home
-// screen repaints when it next appears. The screen stays open; the user
+// swatches. Choosing one makes it the current theme at once: the screen
+// repaints itself, the current theme stores it and tells the side menu, and
+// the home screen repaints when it next appears. The screen stays open; the user
 // leaves it with the bar's back control.
 //
 // Until the first choice the swatches' gradients are painted a turn of the
@@ -112,6 +113,8 @@ Q_SIGNALS:
 
 private:
     void setGradientIndex(int index);
+    // The screen and its bar in `appearance`.
+    void paint(const ThemeAppearance &appearance);
     void paintCell(int row);
     // The gradient of catalogue entry `row` (1 to 23) as the view paints it.
     [[nodiscard]] ThemeGradient gradientFill(int row) const;

@@ -49,9 +49,9 @@ protected:
     [[nodiscard]] bool homeShown() const { return qobject_cast<SideMenuContainer *>(root()) != nullptr; }
 
     FakePlatform platform;
-    PlatformServices services { platform.mainQueue, platform.notifications, platform.settings, platform.windows,
+    PlatformServices services { platform.mainQueue, platform.theme, platform.settings, platform.windows,
         platform.catalogue, platform.presenter, platform.urlOpener, platform.reviewPrompt, platform.quickActions,
-        platform.appServices, platform.userNotifications, platform.consent, platform.device, platform.mail,
+        platform.appServices, platform.userNotifications, platform.device, platform.mail,
         [this] { homeRoot.setHomeRoot(); } };
     HomeRoot homeRoot { services };
     HeldDocumentSource network;
@@ -83,7 +83,6 @@ TEST_F(LaunchGuard, FirstLaunchWithoutNetworkKeepsTheOnboardingUntilItsLastPage)
     EXPECT_EQ(network.requested.front(), QUrl(QString::fromStdString(LaunchRemoteConfig::documentAddress())));
     platform.mainQueue.advance(5.0);
     EXPECT_TRUE(onboardingShown()) << "the guard ran out while the user reads the pages";
-    EXPECT_EQ(platform.consent.trackingRequests, 1) << "the pages appeared in the window and asked for consent";
 
     network.answer(demandsUpdate); // too late
     platform.mainQueue.advance(1.0);

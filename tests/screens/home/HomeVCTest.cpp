@@ -154,8 +154,6 @@ TEST_P(HomeVCSetUp, StartsEmptyWithTheRestoredTipAndTheFieldFocused)
     EXPECT_EQ(screen.persons(), 1);
     EXPECT_TRUE(screen.cardsShadowed());
     EXPECT_FLOAT_EQ(static_cast<float>(screen.sliderMaximum()), 0.3f);
-    EXPECT_EQ(p.notifications.observerCount(QStringLiteral("splitPerson")), 1);
-    EXPECT_EQ(p.notifications.observerCount(QStringLiteral("hideKeyboard")), 1);
     // The load is counted toward the review prompt two seconds later.
     p.mainQueue.advance(2.0);
     EXPECT_EQ(p.settings.integerForKey(keys::isRate), 1);
@@ -179,7 +177,7 @@ TEST_F(HomeVCTest, CardLookWaitsForTheEndOfTheSetUp)
 TEST_F(HomeVCTest, AfterHideKeyboardTheNextAppearanceLeavesTheFocusAlone)
 {
     HomeVC &screen = show();
-    p.notifications.post(QStringLiteral("hideKeyboard"));
+    screen.hideKeyboard();
     EXPECT_TRUE(screen.isHideKeyboard());
     EXPECT_TRUE(screen.isAmountFocused()) << "the focus goes after the current event";
     p.mainQueue.drain();
@@ -215,7 +213,7 @@ TEST_P(HomeVCLimits, TakeEffectOnTheNextAppearanceOrHideKeyboard)
     EXPECT_FLOAT_EQ(static_cast<float>(screen.sliderMaximum()), 0.3f);
 
     if (GetParam().byHideKeyboard)
-        p.notifications.post(QStringLiteral("hideKeyboard"));
+        screen.hideKeyboard();
     else
         pushAndPop();
 
@@ -496,7 +494,7 @@ class HomeVCPermission : public HomeVCTest, public ::testing::WithParamInterface
 {
 };
 
-TEST_P(HomeVCPermission, EveryAppearanceLogsOneEventAndRegisters)
+TEST_P(HomeVCPermission, EveryAppearanceLogsOneEvent)
 {
     const auto &c = GetParam();
     show();
@@ -506,7 +504,6 @@ TEST_P(HomeVCPermission, EveryAppearanceLogsOneEventAndRegisters)
     EXPECT_TRUE(p.appServices.events.isEmpty()) << "handled on the main queue";
     p.mainQueue.drain();
     EXPECT_EQ(p.appServices.events, QStringList({ QString::fromLatin1(c.event), QString::fromLatin1(c.event) }));
-    EXPECT_EQ(p.appServices.calls.count(QStringLiteral("registerRemote")), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, HomeVCPermission,
@@ -586,23 +583,21 @@ TEST_F(HomeVCTest, TheThemeQuickActionPushesTheThemeScreen)
 {
     p.catalogue.registerScreen(QStringLiteral("ThemeVC"),
         [this](const PlatformServices &) { return new RecordingScreen(QStringLiteral("ThemeVC"), log); });
-    show();
-    p.notifications.post(
-        QStringLiteral("shortCutType"), { { QStringLiteral("shortCutType"), QStringLiteral("theme") } });
+    HomeVC &screen = show();
+    screen.handleQuickAction(QStringLiteral("theme"));
     ASSERT_EQ(nav->depth(), 2);
     EXPECT_EQ(nav->topViewController()->identifier(), QStringLiteral("ThemeVC"));
 
     // Picked again while the theme screen is in front: still one of it.
-    p.notifications.post(
-        QStringLiteral("shortCutType"), { { QStringLiteral("shortCutType"), QStringLiteral("theme") } });
+    screen.handleQuickAction(QStringLiteral("theme"));
     EXPECT_EQ(nav->depth(), 2);
 }
 
-TEST_F(HomeVCTest, OtherQuickActionsAndMalformedOnesDoNothing)
+TEST_F(HomeVCTest, OtherQuickActionsDoNothing)
 {
-    show();
-    for (const QVariant &type : { QVariant(QStringLiteral("remove")), QVariant(7), QVariant() }) {
-        p.notifications.post(QStringLiteral("shortCutType"), { { QStringLiteral("shortCutType"), type } });
+    HomeVC &screen = show();
+    for (const QString &type : { QStringLiteral("remove"), QStringLiteral("Theme"), QString() }) {
+        screen.handleQuickAction(type);
         EXPECT_EQ(nav->depth(), 1);
         EXPECT_TRUE(p.presenter.alerts.empty());
     }
@@ -612,9 +607,8 @@ TEST_F(HomeVCTest, TheBugsQuickActionComposesTheFeedbackMailOverTheScreen)
 {
     std::vector<ScreenController *> composed;
     p.services.composeFeedbackMail = [&composed](ScreenController *over) { composed.push_back(over); };
-    show();
-    p.notifications.post(
-        QStringLiteral("shortCutType"), { { QStringLiteral("shortCutType"), QStringLiteral("bugs") } });
+    HomeVC &screen = show();
+    screen.handleQuickAction(QStringLiteral("bugs"));
     EXPECT_EQ(composed, std::vector<ScreenController *> { home });
 }
 
@@ -625,8 +619,7 @@ TEST_F(HomeVCTest, AQuickActionBeforeTheFirstAppearanceIsNotSeen)
     home = new HomeVC(p.services);
     nav = new NavigationController(home);
     home->loadViewIfNeeded();
-    p.notifications.post(
-        QStringLiteral("shortCutType"), { { QStringLiteral("shortCutType"), QStringLiteral("theme") } });
+    home->handleQuickAction(QStringLiteral("theme"));
     EXPECT_EQ(nav->depth(), 1);
     delete nav;
 }
@@ -638,14 +631,12 @@ TEST_F(HomeVCTest, TheMenuButtonOpensTheSidePanel)
     EXPECT_TRUE(container->isLeftPanelShown());
 }
 
-TEST_F(HomeVCTest, SplitPersonTakesOnlyAnIntegerRow)
+TEST_F(HomeVCTest, SplitPersonSplitsTheBillRowPlusOneWays)
 {
     HomeVC &screen = show();
     type(QStringLiteral("90"));
-    p.notifications.post(QStringLiteral("splitPerson"), { { QStringLiteral("splitPerson"), QStringLiteral("2") } });
-    p.notifications.post(QStringLiteral("splitPerson"));
     EXPECT_EQ(screen.persons(), 1);
-    p.notifications.post(QStringLiteral("splitPerson"), { { QStringLiteral("splitPerson"), 2 } });
+    screen.splitPerson(2);
     EXPECT_EQ(screen.persons(), 3);
     EXPECT_EQ(screen.lblTotalAmount(), QStringLiteral("$34.50"));
 }

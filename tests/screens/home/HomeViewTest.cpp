@@ -230,7 +230,7 @@ TEST_F(HomeView, AReloadWithFewerPersonsClampsTheStrip)
     turn();
     ASSERT_EQ(home->persons(), 20);
     p.settings.setInteger(10, keys::maxPerson);
-    p.notifications.post(QStringLiteral("hideKeyboard"));
+    home->hideKeyboard();
     turn();
     EXPECT_EQ(carousel->count(), 10);
     EXPECT_EQ(home->persons(), 10);
@@ -307,7 +307,7 @@ TEST_P(StripInterrupted, StillComesToRestWithANumberInTheMiddle)
         QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, middle + QPoint(3, 0), 8);
         break;
     case Interruption::Reload:
-        p.notifications.post(QStringLiteral("hideKeyboard"));
+        home->hideKeyboard();
         break;
     }
     ASSERT_TRUE(spinUntil([this] { return !carousel->isMoving(); }));

@@ -1,10 +1,12 @@
 #include "common/RowName.h"
 #include "core/SettingsKeys.h"
 #include "corvella/BuildConfig.h"
+#include "platform/CurrentTheme.h"
 #include "screens/menu/BuildText.h"
 #include "screens/menu/MenuActions.h"
 #include "screens/menu/MenuFixture.h"
 #include "themes/ThemeAppearance.h"
+#include "themes/ThemeCatalogue.h"
 
 #include <QSignalSpy>
 
@@ -116,14 +118,14 @@ TEST_P(RowTaps, PutTheKeyboardAwayThenStartTheRowsAction)
     const TapCase &c = GetParam();
     show();
     int hideKeyboardBeforeAction = -1;
-    p.notifications.addObserver(&hideKeyboardBeforeAction, QStringLiteral("hideKeyboard"),
-        [&](const QVariantMap &) { hideKeyboardBeforeAction = actionsStarted(); });
+    const QMetaObject::Connection before = QObject::connect(
+        menu, &LeftmenuVC::keyboardDismissRequested, [&] { hideKeyboardBeforeAction = actionsStarted(); });
 
     menu->didSelectRow(c.section, c.row, QPointF(0, 0));
-    p.notifications.removeObserver(&hideKeyboardBeforeAction);
+    QObject::disconnect(before);
 
     EXPECT_EQ(hideKeyboardPosts, 1);
-    EXPECT_EQ(hideKeyboardBeforeAction, 0) << "posted before the action starts";
+    EXPECT_EQ(hideKeyboardBeforeAction, 0) << "asked before the action starts";
 
     const auto opened
         = [this](std::string_view address) { return p.urlOpener.opened == QList<QUrl> { QUrl(buildText(address)) }; };
@@ -340,11 +342,10 @@ TEST_F(MenuFixture, ThePlainLookPaintsAtOnceAThemeATurnLaterAndRowsFollowTheAcce
     EXPECT_EQ(look.background(), ThemePaint::from(Paint::semantic(SemanticColor::GroupedBackground)));
     EXPECT_EQ(look.rowCard(), ThemePaint::from(Paint::semantic(SemanticColor::TertiaryBackground)));
 
-    // The theme screen stores a theme and announces it.
-    p.settings.setValue("2E3192", keys::btnColor);
-    p.settings.setInteger(1, keys::bgColor);
+    // The theme screen chooses a theme.
     QSignalSpy rows(&look, &ThemeLook::rowsChanged);
-    p.notifications.post(QStringLiteral("changeBG"));
+    p.theme.choose(1);
+    ASSERT_EQ(p.settings.stringForKey(keys::btnColor), std::optional<std::string>("2E3192"));
     EXPECT_FALSE(look.isThemed()) << "the gradient waits for the menu's final frame";
     EXPECT_EQ(rows.count(), 0);
     p.mainQueue.drain();
@@ -354,30 +355,35 @@ TEST_F(MenuFixture, ThePlainLookPaintsAtOnceAThemeATurnLaterAndRowsFollowTheAcce
     EXPECT_EQ(rows.count(), 1);
 
     // Back to the plain look: at once.
-    p.settings.setValue("white", keys::btnColor);
-    p.settings.setInteger(0, keys::bgColor);
-    p.notifications.post(QStringLiteral("changeBG"));
+    p.theme.choose(0);
     EXPECT_FALSE(look.isThemed());
     EXPECT_EQ(look.rowTitle(), ThemePaint::from(Paint::semantic(SemanticColor::Label)));
 }
 
 TEST_F(MenuFixture, TheMenuListensForThemeChangesOnceAndStopsWhenItGoes)
 {
+    // Loaded twice, the menu still paints a theme once: one painting waits for the next turn.
     show();
-    EXPECT_EQ(p.notifications.observerCount(QStringLiteral("changeBG")), 1);
     menu->viewDidLoad();
-    EXPECT_EQ(p.notifications.observerCount(QStringLiteral("changeBG")), 1);
+    p.mainQueue.drain();
+    p.theme.choose(2);
+    EXPECT_EQ(p.mainQueue.pendingCount(), 1u);
+    p.mainQueue.drain();
+    EXPECT_TRUE(menu->look()->isThemed());
 
     // A theme chosen just before a menu goes: its deferred painting finds nothing.
     auto *leaving = new LeftmenuVC(p.services);
     leaving->loadViewIfNeeded();
-    EXPECT_EQ(p.notifications.observerCount(QStringLiteral("changeBG")), 2);
-    p.settings.setInteger(3, keys::bgColor);
-    p.notifications.post(QStringLiteral("changeBG"));
+    p.mainQueue.drain();
+    p.theme.choose(3);
+    EXPECT_EQ(p.mainQueue.pendingCount(), 2u);
     delete leaving;
     p.mainQueue.drain();
-    EXPECT_EQ(p.notifications.observerCount(QStringLiteral("changeBG")), 1);
-    EXPECT_TRUE(menu->look()->isThemed());
+    EXPECT_EQ(menu->look()->gradient(), ThemeGradient::from(gradientPatterns()[2].gradient()));
+
+    // Gone, it hears of no more choices.
+    p.theme.choose(4);
+    EXPECT_EQ(p.mainQueue.pendingCount(), 1u);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "fakes/RecordingScreen.h"
 #include "fakes/TestApplication.h"
 #include "platform/NavigationController.h"
-#include "platform/NotificationCenter.h"
 #include "platform/SideMenuContainer.h"
 #include "screens/menu/LeftmenuVC.h"
 #include "screens/menu/PickerViewController.h"
@@ -18,7 +17,8 @@
 namespace corvella::testing {
 
 // The menu in the main structure of a shown window, with its panel open, a
-// stand-in theme screen in the catalogue, and a count of "hideKeyboard".
+// stand-in theme screen in the catalogue, and a count of the menu's requests
+// to put the keyboard away.
 class MenuFixture : public ::testing::Test
 {
 protected:
@@ -29,17 +29,14 @@ protected:
         seedLaunchDefaults(p.settings);
         p.catalogue.registerScreen(QStringLiteral("ThemeVC"),
             [this](const PlatformServices &) { return new RecordingScreen(QStringLiteral("ThemeVC"), log); });
-        p.notifications.addObserver(
-            this, QStringLiteral("hideKeyboard"), [this](const QVariantMap &) { ++hideKeyboardPosts; });
     }
-
-    void TearDown() override { p.notifications.removeObserver(this); }
 
     // The menu of a window of a phone's or of a pad's width.
     LeftmenuVC &show(bool pad = false)
     {
         p.window.resize(pad ? 1024 : 390, pad ? 768 : 844);
         menu = new LeftmenuVC(p.services);
+        QObject::connect(menu, &LeftmenuVC::keyboardDismissRequested, [this] { ++hideKeyboardPosts; });
         nav = new NavigationController(new RecordingScreen(QStringLiteral("HomeVC"), log));
         container = new SideMenuContainer(nav, menu);
         p.window.setRootViewController(container);

@@ -219,9 +219,7 @@ TEST_F(MenuView, AThemeChosenElsewhereRepaintsTheOpenMenu)
     ASSERT_NE(title, nullptr);
     EXPECT_NE(title->property("color").value<QColor>(), QColor(Qt::white));
 
-    p.settings.setValue("2E3192", keys::btnColor);
-    p.settings.setInteger(1, keys::bgColor);
-    p.notifications.post(QStringLiteral("changeBG"));
+    p.theme.choose(1);
     turn();
     EXPECT_EQ(title->property("color").value<QColor>(), QColor(Qt::white));
     const QImage image = window->grabWindow();

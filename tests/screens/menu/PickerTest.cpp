@@ -202,10 +202,9 @@ TEST_F(MenuFixture, AChoiceMadeAfterItsMenuWentStillCounts)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(shown->presentingController(), nullptr) << "the menu that asked is gone";
     shown->pickerViewDidSelectRow(9);
-    const int postsBefore = hideKeyboardPosts;
     shown->selectButtonTapped();
     EXPECT_EQ(p.settings.integerForKey(keys::maxPerson), 10);
-    EXPECT_EQ(hideKeyboardPosts, postsBefore + 1);
+    EXPECT_TRUE(p.presenter.modals.empty()) << "the picker closes";
 }
 
 // ---- the wheel from the keyboard ----------------------------------------------

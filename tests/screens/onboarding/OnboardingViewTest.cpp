@@ -1,6 +1,5 @@
 #include "screens/onboarding/ViewController.h"
 
-#include "FakeConsent.h"
 #include "common/QtTestSupport.h"
 #include "core/MemorySettingsBackend.h"
 #include "core/SettingsStore.h"
@@ -44,8 +43,8 @@ protected:
 
     void SetUp() override
     {
-        controller = std::make_unique<ViewController>(ViewController::Services {
-            queue, settings, consent, [this] { ++reviewRequests; }, [this] { ++homeRoots; } });
+        controller = std::make_unique<ViewController>(
+            ViewController::Services { queue, settings, [this] { ++reviewRequests; }, [this] { ++homeRoots; } });
         view = std::make_unique<QQuickView>();
         view->engine()->addImportPath(QStringLiteral("qrc:/"));
         view->setResizeMode(QQuickView::SizeRootObjectToView);
@@ -118,7 +117,6 @@ protected:
 
     ManualMainQueue queue;
     SettingsStore settings { std::make_shared<MemorySettingsBackend>() };
-    FakeConsent consent;
     int reviewRequests = 0;
     int homeRoots = 0;
     std::unique_ptr<ViewController> controller;

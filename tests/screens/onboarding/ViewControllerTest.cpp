@@ -1,6 +1,5 @@
 #include "screens/onboarding/ViewController.h"
 
-#include "FakeConsent.h"
 #include "common/RowName.h"
 #include "core/MemorySettingsBackend.h"
 #include "core/SettingsStore.h"
@@ -43,9 +42,9 @@ class Onboarding : public ::testing::Test
 protected:
     Onboarding()
         : settings(std::make_shared<MemorySettingsBackend>())
-        , controller(std::make_unique<ViewController>(ViewController::Services { queue, settings, consent,
-              [this] { reviewRequests.push_back(queue.now().count()); },
-              [this] { homeRootTimes.push_back(queue.now().count()); } }))
+        , controller(std::make_unique<ViewController>(
+              ViewController::Services { queue, settings, [this] { reviewRequests.push_back(queue.now().count()); },
+                  [this] { homeRootTimes.push_back(queue.now().count()); } }))
     {
         QObject::connect(controller.get(), &ViewController::scrollToPageRequested, controller.get(),
             [this](int page, bool) { scrollTo(page * pageWidth); });
@@ -73,7 +72,6 @@ protected:
 
     ManualMainQueue queue;
     SettingsStore settings;
-    FakeConsent consent;
     std::vector<double> reviewRequests;
     std::vector<double> homeRootTimes;
     std::unique_ptr<ViewController> controller;
@@ -242,80 +240,6 @@ TEST_F(Onboarding, ScreenReplacedBeforeTheFinishStepRunsNothing)
     queue.advance(5.0);
     EXPECT_TRUE(homeRootTimes.empty());
     EXPECT_FALSE(settings.boolForKey("isIntro"));
-}
-
-// --- Consent ----------------------------------------------------------------------
-
-struct ConsentRow
-{
-    const char *name;
-    std::optional<QString> updateError;
-    std::optional<QString> formError;
-    bool permitted;
-    bool formLoaded;
-    bool trackingRequested;
-    const char *logged;
-};
-
-void PrintTo(const ConsentRow &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
-class ConsentSequence : public Onboarding, public ::testing::WithParamInterface<ConsentRow>
-{
-protected:
-    static void capture(QtMsgType, const QMessageLogContext &, const QString &message) { s_log.append(message); }
-    static inline QStringList s_log;
-};
-
-TEST_P(ConsentSequence, RunsHalfASecondAfterAppearanceAndStopsAtTheFirstError)
-{
-    const ConsentRow &row = GetParam();
-    load();
-    consent.permitted = row.permitted;
-    controller->viewDidAppear();
-    queue.advance(0.49);
-    EXPECT_TRUE(consent.requestedGeographies.empty());
-    queue.advance(0.01);
-    ASSERT_EQ(consent.requestedGeographies.size(), 1U);
-    EXPECT_EQ(consent.requestedGeographies.front(), 1);
-
-    s_log.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(capture);
-    consent.pendingUpdate(row.updateError);
-    if (consent.pendingForm)
-        consent.pendingForm(row.formError);
-    EXPECT_EQ(consent.trackingRequests, 0) << "the tracking request waits for the main queue";
-    queue.drain();
-    qInstallMessageHandler(previous);
-
-    EXPECT_EQ(consent.formPresenters.size(), row.formLoaded ? 1U : 0U);
-    if (row.formLoaded) {
-        EXPECT_EQ(consent.formPresenters.front(), controller.get());
-    }
-    EXPECT_EQ(consent.trackingRequests, row.trackingRequested ? 1 : 0) << "after one turn of the main queue";
-    EXPECT_EQ(s_log, row.logged ? QStringList { QString::fromUtf8(row.logged) } : QStringList {});
-}
-
-INSTANTIATE_TEST_SUITE_P(Outcomes, ConsentSequence,
-    ::testing::Values(ConsentRow { "PermittedAsksForTracking", {}, {}, true, true, true, nullptr },
-        ConsentRow { "NotPermitted", {}, {}, false, true, false, nullptr },
-        ConsentRow { "UpdateFails", QStringLiteral("offline"), {}, true, false, false, "Error: offline" },
-        ConsentRow { "FormFails", {}, QStringLiteral("no form"), true, true, false, "Error: no form" }),
-    RowName {});
-
-TEST_F(Onboarding, ConsentAnswerForAReplacedScreenEndsTheSequence)
-{
-    load();
-    controller->viewDidAppear();
-    queue.advance(0.5);
-    ASSERT_TRUE(consent.pendingUpdate);
-    controller.reset();
-    consent.pendingUpdate(std::nullopt);
-    queue.drain();
-    EXPECT_TRUE(consent.formPresenters.empty());
-    EXPECT_EQ(consent.trackingRequests, 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "fakes/FakePlatform.h"
 #include "fakes/RecordingScreen.h"
 #include "fakes/TestApplication.h"
+#include "platform/CurrentTheme.h"
 #include "platform/NavigationController.h"
 #include "themes/ThemeAppearance.h"
 #include "themes/ThemeCatalogue.h"
@@ -33,15 +34,13 @@ protected:
     void SetUp() override
     {
         seedLaunchDefaults(p.settings);
-        // What an observer finds when "changeBG" arrives: the side menu
+        // What a listener finds when the change is announced: the side menu
         // repaints from the store, so the choice must be stored by then.
-        p.notifications.addObserver(this, QStringLiteral("changeBG"), [this](const QVariantMap &) {
+        QObject::connect(&p.theme, &CurrentTheme::changed, [this] {
             announcements.push_back({ p.settings.integerForKey(keys::bgColor), p.settings.stringForKey(keys::btnColor),
                 theme && theme->look()->isThemed() });
         });
     }
-
-    void TearDown() override { p.notifications.removeObserver(this); }
 
     ThemeVC &show()
     {
