@@ -74,7 +74,7 @@
         </message>
     </context>
     <context>
-        <name>HomeView</name>
+        <name>CalculatorPage</name>
         <message>
             <source>Tip</source>
             <translation>Propina</translation>
@@ -117,7 +117,7 @@
         </message>
     </context>
     <context>
-        <name>LeftmenuView</name>
+        <name>SideMenuPage</name>
         <message>
             <source>Menu</source>
             <translation>Menú</translation>
@@ -303,7 +303,7 @@ en la App Store.</translation>
         </message>
     </context>
     <context>
-        <name>PickerView</name>
+        <name>LimitPickerDialog</name>
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
@@ -477,7 +477,7 @@ en la App Store.</translation>
         </message>
     </context>
     <context>
-        <name>ThemeView</name>
+        <name>ThemePage</name>
         <message>
             <source>Themes</source>
             <translation>Temas</translation>
@@ -626,7 +626,7 @@ en la App Store.</translation>
         </message>
     </context>
     <context>
-        <name>corvella::HomeVC</name>
+        <name>corvella::Calculator</name>
         <message>
             <source>Receipt %1</source>
             <extracomment>The name a saved receipt is offered under, before ".txt"; %1 is the receipt's date as 2026-12-16.</extracomment>

@@ -9,11 +9,11 @@
 #include "platform/ReviewRequests.h"
 #include "platform/qt/FileReplacement.h"
 #include "platform/qt/JsonSettingsBackend.h"
-#include "screens/home/HomeVC.h"
+#include "screens/home/Calculator.h"
 #include "screens/menu/FeedbackMail.h"
-#include "screens/menu/LeftmenuVC.h"
-#include "screens/onboarding/ViewController.h"
-#include "screens/theme/ThemeVC.h"
+#include "screens/menu/SideMenu.h"
+#include "screens/onboarding/Onboarding.h"
+#include "screens/theme/ThemeChooser.h"
 #include "themes/ThemeChoice.h"
 
 #include <QFile>
@@ -162,14 +162,14 @@ bool App::start()
 void App::registerScreens(ScreenCatalogue &catalogue)
 {
     catalogue.registerScreen(
-        QString::fromLatin1(screens::home), [](const PlatformServices &services) { return new HomeVC(services); });
+        QString::fromLatin1(screens::home), [](const PlatformServices &services) { return new Calculator(services); });
     catalogue.registerScreen(QString::fromLatin1(screens::leftMenu),
-        [](const PlatformServices &services) { return new LeftmenuVC(services); });
-    catalogue.registerScreen(
-        QString::fromLatin1(screens::theme), [](const PlatformServices &services) { return new ThemeVC(services); });
+        [](const PlatformServices &services) { return new SideMenu(services); });
+    catalogue.registerScreen(QString::fromLatin1(screens::theme),
+        [](const PlatformServices &services) { return new ThemeChooser(services); });
     catalogue.registerScreen(QString::fromLatin1(screens::onboarding), [](const PlatformServices &services) {
         const PlatformServices *s = &services;
-        return new ViewController(ViewController::Services {
+        return new Onboarding(Onboarding::Services {
             services.mainQueue, services.settings, [s] { askForReview(*s); }, [s] { s->setHomeRoot(); } });
     });
 }
@@ -231,7 +231,7 @@ void App::answerLaterLaunches()
     });
     // A quick action goes to the calculator on screen, if there is one.
     connect(&m_quickActionRouter, &QuickActionRouter::quickActionArrived, this, [this](const QString &type) {
-        if (HomeVC *calculator = HomeRoot::calculatorOn(m_window))
+        if (Calculator *calculator = HomeRoot::calculatorOn(m_window))
             calculator->handleQuickAction(type);
     });
 }

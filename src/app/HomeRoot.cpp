@@ -10,8 +10,8 @@
 #include "platform/SideMenuContainer.h"
 #include "platform/Window.h"
 #include "platform/WindowList.h"
-#include "screens/home/HomeVC.h"
-#include "screens/menu/LeftmenuVC.h"
+#include "screens/home/Calculator.h"
+#include "screens/menu/SideMenu.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -36,12 +36,13 @@ void HomeRoot::showFirstPage(Window *window) const
     window->makeKeyAndVisible();
 }
 
-HomeVC *HomeRoot::calculatorOn(const Window &window)
+Calculator *HomeRoot::calculatorOn(const Window &window)
 {
     const auto *container = qobject_cast<SideMenuContainer *>(window.rootViewController());
     const NavigationController *centre = container ? container->centerController() : nullptr;
-    return centre && !centre->viewControllers().isEmpty() ? qobject_cast<HomeVC *>(centre->viewControllers().first())
-                                                          : nullptr;
+    return centre && !centre->viewControllers().isEmpty()
+        ? qobject_cast<Calculator *>(centre->viewControllers().first())
+        : nullptr;
 }
 
 void HomeRoot::setHomeRoot() const
@@ -65,9 +66,9 @@ SideMenuContainer *HomeRoot::install(Window *window) const
     }
     ScreenController *menu = m_services.catalogue.instantiate(QString::fromLatin1(screens::leftMenu), m_services);
     // Before every row's action the menu has the calculator put its keyboard away.
-    auto *calculator = qobject_cast<HomeVC *>(home);
-    if (auto *sideMenu = qobject_cast<LeftmenuVC *>(menu); sideMenu && calculator)
-        QObject::connect(sideMenu, &LeftmenuVC::keyboardDismissRequested, calculator, &HomeVC::hideKeyboard);
+    auto *calculator = qobject_cast<Calculator *>(home);
+    if (auto *sideMenu = qobject_cast<SideMenu *>(menu); sideMenu && calculator)
+        QObject::connect(sideMenu, &SideMenu::keyboardDismissRequested, calculator, &Calculator::hideKeyboard);
     auto *navigation = new NavigationController(home);
     navigation->setNavigationBarHidden(true);
     auto *container = new SideMenuContainer(navigation, menu);

@@ -3,7 +3,7 @@
 namespace corvella {
 
 class AfterFirstFrame;
-class HomeVC;
+class Calculator;
 class SideMenuContainer;
 class Window;
 struct PlatformServices;
@@ -32,7 +32,7 @@ public:
     SideMenuContainer *install(Window *window) const;
 
     // The calculator of the main structure `window` shows, or none.
-    [[nodiscard]] static HomeVC *calculatorOn(const Window &window);
+    [[nodiscard]] static Calculator *calculatorOn(const Window &window);
 
     // The left panel's width for a window `windowWidth` points wide: the
     // window less a margin in the phone layout, half of it in the pad's.

@@ -6,7 +6,7 @@
 #include "platform/SideMenuContainer.h"
 #include "platform/Window.h"
 #include "platform/qt/QmlPresenter.h"
-#include "screens/menu/LeftmenuVC.h"
+#include "screens/menu/SideMenu.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,7 +74,7 @@ void ScreenshotTour::tour(const QString &folder)
     for (const Picker picker : { Picker { 1, "MaximumTipPicker" }, Picker { 2, "MaximumSplitPicker" } }) {
         steps.emplace_back([container, row = picker.row] {
             SideMenuContainer *shown = container();
-            if (auto *menu = shown ? qobject_cast<LeftmenuVC *>(shown->leftController()) : nullptr)
+            if (auto *menu = shown ? qobject_cast<SideMenu *>(shown->leftController()) : nullptr)
                 menu->didSelectRow(0, row);
         });
         steps.emplace_back([this, file, name = picker.name] {

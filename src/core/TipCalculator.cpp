@@ -182,7 +182,7 @@ void TipCalculator::clearCalculator()
     m_txtAmount = currency;
 }
 
-bool TipCalculator::textFieldShouldClear()
+bool TipCalculator::clearAmount()
 {
     m_txtAmount = symbol();
     calculateTip(m_txtAmount + "0");

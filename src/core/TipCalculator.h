@@ -64,7 +64,7 @@ public:
     void splitPerson(std::int64_t row);
     void clearCalculator();
     // The field's own clear button: empties the amount; the field must not clear itself.
-    [[nodiscard]] bool textFieldShouldClear();
+    [[nodiscard]] bool clearAmount();
     // Judges an edit of the amount field: `text` is the field's text (empty when
     // it has none), the range [location, location + length) counts UTF-16 code
     // units. Afterwards txtAmount() is what the field must show: the edited text

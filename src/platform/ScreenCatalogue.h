@@ -32,10 +32,10 @@ private:
 };
 
 namespace screens {
-inline constexpr auto home = "HomeVC";
-inline constexpr auto leftMenu = "LeftmenuVC";
-inline constexpr auto theme = "ThemeVC";
-inline constexpr auto onboarding = "ViewController";
+inline constexpr auto home = "Calculator";
+inline constexpr auto leftMenu = "SideMenu";
+inline constexpr auto theme = "ThemeChooser";
+inline constexpr auto onboarding = "Onboarding";
 } // namespace screens
 
 } // namespace corvella

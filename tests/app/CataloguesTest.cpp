@@ -88,8 +88,8 @@ TEST_P(EnglishCatalogue, ShowsTheSourceTextsExactly)
     };
     for (const auto &[source, english] : menu)
         EXPECT_EQ(tr(menu::textContext, source), QString::fromUtf8(english));
-    EXPECT_EQ(tr("PickerView", "Cancel"), QStringLiteral("Cancel"));
-    EXPECT_EQ(tr("PickerView", "Select"), QStringLiteral("Select"));
+    EXPECT_EQ(tr("LimitPickerDialog", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_EQ(tr("LimitPickerDialog", "Select"), QStringLiteral("Select"));
     EXPECT_EQ(tr("Alert", "OK"), QStringLiteral("OK"));
 
     // The update prompt and the quick actions.

@@ -65,20 +65,20 @@ TEST_P(FirstPage, IsTheCalculatorOnlyOnceTheOnboardingWasFinished)
 
     EXPECT_TRUE(platform.window.isKeyWindow());
     if (!GetParam().calculator) {
-        EXPECT_EQ(platform.window.rootViewController()->identifier(), QStringLiteral("ViewController"));
-        EXPECT_EQ(made, Log { "ViewController" });
+        EXPECT_EQ(platform.window.rootViewController()->identifier(), QStringLiteral("Onboarding"));
+        EXPECT_EQ(made, Log { "Onboarding" });
         return;
     }
     SideMenuContainer *root = container();
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->centerController()->topViewController()->identifier(), QStringLiteral("HomeVC"));
+    EXPECT_EQ(root->centerController()->topViewController()->identifier(), QStringLiteral("Calculator"));
     EXPECT_TRUE(root->centerController()->isNavigationBarHidden());
     ASSERT_NE(root->leftController(), nullptr);
-    EXPECT_EQ(root->leftController()->identifier(), QStringLiteral("LeftmenuVC"));
+    EXPECT_EQ(root->leftController()->identifier(), QStringLiteral("SideMenu"));
     EXPECT_FALSE(root->isLeftPanelShown());
-    EXPECT_EQ(made, (Log { "HomeVC", "LeftmenuVC" })) << "the onboarding is made only when it shows";
+    EXPECT_EQ(made, (Log { "Calculator", "SideMenu" })) << "the onboarding is made only when it shows";
     platform.mainQueue.advance(Window::crossDissolveSeconds);
-    EXPECT_EQ(log, (Log { "LeftmenuVC:didLoad", "HomeVC:didLoad", "HomeVC:willAppear", "HomeVC:didAppear" }));
+    EXPECT_EQ(log, (Log { "SideMenu:didLoad", "Calculator:didLoad", "Calculator:willAppear", "Calculator:didAppear" }));
 }
 
 INSTANTIATE_TEST_SUITE_P(HomeRoot, FirstPage,
@@ -141,7 +141,7 @@ TEST_F(HomeRootTest, ThePanelFollowsTheWindowAndEachInstallBuildsFreshScreens)
 
 TEST_F(HomeRootTest, NoKeyWindowOrNoHomeScreenLeavesTheRootAlone)
 {
-    platform.window.setRootViewController(new RecordingScreen(QStringLiteral("ViewController"), log));
+    platform.window.setRootViewController(new RecordingScreen(QStringLiteral("Onboarding"), log));
     homeRoot.setHomeRoot(); // the window was never made key
     EXPECT_EQ(container(), nullptr);
 
@@ -152,22 +152,22 @@ TEST_F(HomeRootTest, NoKeyWindowOrNoHomeScreenLeavesTheRootAlone)
         services.presenter, services.urlOpener, services.reviewPrompt, services.quickActions, services.appServices,
         services.userNotifications, services.device, services.mail, services.setHomeRoot };
     HomeRoot(withoutScreens).setHomeRoot();
-    EXPECT_EQ(platform.window.rootViewController()->identifier(), QStringLiteral("ViewController"));
+    EXPECT_EQ(platform.window.rootViewController()->identifier(), QStringLiteral("Onboarding"));
 }
 
 TEST_F(HomeRootTest, AReturningUserWhoseCalculatorCannotBeMadeStillGetsAPage)
 {
     platform.settings.setBool(true, keys::isWelcom);
     ScreenCatalogue onlyOnboarding;
-    onlyOnboarding.registerScreen(QStringLiteral("ViewController"),
-        [this](const PlatformServices &) { return new RecordingScreen(QStringLiteral("ViewController"), log); });
+    onlyOnboarding.registerScreen(QStringLiteral("Onboarding"),
+        [this](const PlatformServices &) { return new RecordingScreen(QStringLiteral("Onboarding"), log); });
     PlatformServices services = platform.services;
     PlatformServices withoutCalculator { services.mainQueue, services.theme, services.settings, services.windows,
         onlyOnboarding, services.presenter, services.urlOpener, services.reviewPrompt, services.quickActions,
         services.appServices, services.userNotifications, services.device, services.mail, services.setHomeRoot };
     HomeRoot(withoutCalculator).showFirstPage(&platform.window);
     ASSERT_NE(platform.window.rootViewController(), nullptr);
-    EXPECT_EQ(platform.window.rootViewController()->identifier(), QStringLiteral("ViewController"));
+    EXPECT_EQ(platform.window.rootViewController()->identifier(), QStringLiteral("Onboarding"));
     EXPECT_TRUE(platform.window.isKeyWindow());
 }
 

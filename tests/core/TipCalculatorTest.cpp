@@ -478,7 +478,7 @@ TEST_F(Clearing, ClearResetsEverythingButTheStoredTip)
 
 TEST_F(Clearing, TheFieldsClearButtonEmptiesTheAmountOnly)
 {
-    EXPECT_FALSE(engine.calculator.textFieldShouldClear());
+    EXPECT_FALSE(engine.calculator.clearAmount());
     EXPECT_EQ(engine.calculator.txtAmount(), "$");
     EXPECT_EQ(resultsOf(engine.calculator), (Results { "$0.00", "$0.00", "$0.00", "$0.00" }));
     EXPECT_EQ(engine.calculator.lblTip(), "Tip - 20%");

@@ -277,7 +277,7 @@ public:
             m_calculator.clearCalculator();
             break;
         case Kind::FieldClear:
-            static_cast<void>(m_calculator.textFieldShouldClear());
+            static_cast<void>(m_calculator.clearAmount());
             break;
         case Kind::Words:
             break; // the twin's own step

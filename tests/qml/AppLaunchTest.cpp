@@ -55,7 +55,7 @@ TEST_F(AppLaunchTest, AFreshProfileShowsTheOnboardingAndSeedsTheSettings)
     {
         App app(LaunchOptions {}, english());
         ASSERT_TRUE(app.start());
-        EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("ViewController"); }, launchTimeoutMs))
+        EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("Onboarding"); }, launchTimeoutMs))
             << shownRoot(app).toStdString();
     }
     JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
@@ -98,7 +98,7 @@ TEST_F(AppLaunchTest, AnUnfinishedOnboardingShowsThePagesAndStillOffersQuickActi
     }
     App app(LaunchOptions {}, english());
     ASSERT_TRUE(app.start());
-    EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("ViewController"); }, launchTimeoutMs))
+    EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("Onboarding"); }, launchTimeoutMs))
         << shownRoot(app).toStdString();
     QFile entry(userDesktopEntry());
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));

@@ -11,7 +11,7 @@
 #include "platform/Presenter.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
-#include "screens/menu/LeftmenuVC.h"
+#include "screens/menu/SideMenu.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -345,16 +345,17 @@ TEST_P(LanguagesTest, EveryWordFitsEveryScreenOnThePhoneAndOnANarrowWindow)
         click("alertButton0");
         ASSERT_TRUE(spinUntil([&] { return !popup("alert")->property("visible").toBool(); }));
 
-        auto *menu = qobject_cast<LeftmenuVC *>(container()->leftController());
+        auto *menu = qobject_cast<SideMenu *>(container()->leftController());
         ASSERT_NE(menu, nullptr);
         menu->didSelectRow(0, 0); // Theme
         NavigationController *centre = container()->centerController();
         ASSERT_TRUE(spinUntil([&] {
-            return centre->isTopScreen(QStringLiteral("ThemeVC")) && !popup("leftPanel")->property("visible").toBool();
+            return centre->isTopScreen(QStringLiteral("ThemeChooser"))
+                && !popup("leftPanel")->property("visible").toBool();
         }));
         expectEveryWordFits("the theme screen", [&] { return item("centre"); });
         centre->goBack();
-        ASSERT_TRUE(spinUntil([&] { return centre->isTopScreen(QStringLiteral("HomeVC")); }));
+        ASSERT_TRUE(spinUntil([&] { return centre->isTopScreen(QStringLiteral("Calculator")); }));
 
         app->services().presenter.presentShareSheet(
             nullptr, ShareContent { QStringLiteral("Tip: 3.00\nTotal: 23.00"), {}, {}, {} }, [](bool) {});

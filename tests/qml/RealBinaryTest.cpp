@@ -260,7 +260,7 @@ TEST_F(RealBinaryTest, RendersEveryScreenToPngOffscreen)
     ASSERT_TRUE(run->waitForFinished(60000));
     EXPECT_EQ(run->exitCode(), 0);
     const QStringList printed = QString::fromUtf8(run->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    for (const char *screen : { "ViewController", "HomeVC", "LeftmenuVC" })
+    for (const char *screen : { "Onboarding", "Calculator", "SideMenu" })
         EXPECT_TRUE(printed.contains(QDir(dir).filePath(QString::fromLatin1(screen) + QStringLiteral(".png"))))
             << screen;
     EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("config/corvella/settings.json"))))

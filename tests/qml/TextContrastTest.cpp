@@ -56,7 +56,7 @@
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
-#include "screens/menu/LeftmenuVC.h"
+#include "screens/menu/SideMenu.h"
 #include "themes/ThemeCatalogue.h"
 
 #include <QDir>
@@ -256,7 +256,7 @@ protected:
         ASSERT_NE(rootHost, nullptr);
         settle("the launch", [this, rootHost] {
             return objectProperty(rootHost, "leaving") == nullptr
-                && paintedAs(findByType(window->contentItem(), "HomeView"), GetParam().theme != 0);
+                && paintedAs(findByType(window->contentItem(), "CalculatorPage"), GetParam().theme != 0);
         });
     }
 
@@ -492,7 +492,7 @@ protected:
 TEST_P(TextContrastTest, EveryTextReadsWhereverItSits)
 {
     start();
-    QQuickItem *home = findByType(window->contentItem(), "HomeView");
+    QQuickItem *home = findByType(window->contentItem(), "CalculatorPage");
     ASSERT_NE(home, nullptr);
     typeBill(home);
     measure("calculator", { home });
@@ -501,7 +501,7 @@ TEST_P(TextContrastTest, EveryTextReadsWhereverItSits)
     QQuickItem *menu = nullptr;
     ASSERT_TRUE(spinUntil(
         [&] {
-            return (menu = findByType(window->contentItem(), "LeftmenuView")) && findItem(menu, u"menuRow2-1", true);
+            return (menu = findByType(window->contentItem(), "SideMenuPage")) && findItem(menu, u"menuRow2-1", true);
         },
         launchTimeoutMs));
     QObject *panel = window->findChild<QObject *>(QStringLiteral("leftPanel"));
@@ -513,13 +513,14 @@ TEST_P(TextContrastTest, EveryTextReadsWhereverItSits)
     });
     measure("menu", { menu });
 
-    auto *menuController = qobject_cast<LeftmenuVC *>(container()->leftController());
+    auto *menuController = qobject_cast<SideMenu *>(container()->leftController());
     ASSERT_NE(menuController, nullptr);
     menuController->didSelectRow(0, 0); // Theme
     NavigationController *centre = container()->centerController();
     ASSERT_TRUE(spinUntil(
         [&] {
-            return centre->topViewController() && centre->topViewController()->identifier() == QStringLiteral("ThemeVC")
+            return centre->topViewController()
+                && centre->topViewController()->identifier() == QStringLiteral("ThemeChooser")
                 && !window->findChild<QObject *>(QStringLiteral("leftPanel"))->property("visible").toBool();
         },
         launchTimeoutMs));

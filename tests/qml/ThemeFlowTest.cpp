@@ -81,7 +81,8 @@ TEST_F(ThemeFlowTest, TheQuickActionOpensTheThemesAChoiceRepaintsHomeAndSurvives
         options.quickAction = QStringLiteral("theme");
         App app(options, english());
         ASSERT_TRUE(app.start());
-        ASSERT_TRUE(spinUntil([&] { return top(app) == QStringLiteral("ThemeVC") && settled(app); }, launchTimeoutMs))
+        ASSERT_TRUE(
+            spinUntil([&] { return top(app) == QStringLiteral("ThemeChooser") && settled(app); }, launchTimeoutMs))
             << top(app).toStdString();
         ASSERT_FALSE(app.quickWindow()->grabWindow().pixelColor(1, 1) == oceanBlueAccent);
 
@@ -90,10 +91,11 @@ TEST_F(ThemeFlowTest, TheQuickActionOpensTheThemesAChoiceRepaintsHomeAndSurvives
         QTest::mouseClick(app.quickWindow(), Qt::LeftButton, Qt::NoModifier,
             ocean->mapToScene({ ocean->width() / 2, ocean->height() / 2 }).toPoint());
         EXPECT_EQ(app.services().settings.integerForKey(keys::bgColor), 1);
-        EXPECT_EQ(top(app), QStringLiteral("ThemeVC")) << "the screen stays open";
+        EXPECT_EQ(top(app), QStringLiteral("ThemeChooser")) << "the screen stays open";
 
         QTest::keyClick(app.quickWindow(), Qt::Key_Escape);
-        ASSERT_TRUE(spinUntil([&] { return top(app) == QStringLiteral("HomeVC") && settled(app); }, launchTimeoutMs));
+        ASSERT_TRUE(
+            spinUntil([&] { return top(app) == QStringLiteral("Calculator") && settled(app); }, launchTimeoutMs));
         EXPECT_TRUE(spinUntil([&] { return homeShows(app, oceanBlueAccent, Qt::white); }, launchTimeoutMs));
     }
 
@@ -104,7 +106,7 @@ TEST_F(ThemeFlowTest, TheQuickActionOpensTheThemesAChoiceRepaintsHomeAndSurvives
     App again { LaunchOptions {}, english() };
     ASSERT_TRUE(again.start());
     EXPECT_TRUE(spinUntil(
-        [&] { return top(again) == QStringLiteral("HomeVC") && homeShows(again, oceanBlueAccent, Qt::white); },
+        [&] { return top(again) == QStringLiteral("Calculator") && homeShows(again, oceanBlueAccent, Qt::white); },
         launchTimeoutMs));
 }
 

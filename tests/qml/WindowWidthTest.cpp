@@ -8,7 +8,7 @@
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
 #include "qml/OffscreenApp.h"
-#include "screens/menu/LeftmenuVC.h"
+#include "screens/menu/SideMenu.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -184,11 +184,11 @@ TEST_F(WindowWidthTest, TheThemePageStaysOpenWhileItsGridFollowsTheWidth)
 {
     container()->showLeftView(true);
     ASSERT_TRUE(spinUntil([this] { return panelOpen() && item("menuRow0-0"); }));
-    auto *menu = qobject_cast<LeftmenuVC *>(container()->leftController());
+    auto *menu = qobject_cast<SideMenu *>(container()->leftController());
     ASSERT_NE(menu, nullptr);
     menu->didSelectRow(0, 0); // Theme
     NavigationController *centre = container()->centerController();
-    ASSERT_TRUE(spinUntil([&] { return centre->isTopScreen(QStringLiteral("ThemeVC")) && item("swatch5"); }));
+    ASSERT_TRUE(spinUntil([&] { return centre->isTopScreen(QStringLiteral("ThemeChooser")) && item("swatch5"); }));
 
     // Three swatches a row below the pad layout's width, four from it on:
     // the window's third less 15, its quarter less 15.
@@ -202,7 +202,7 @@ TEST_F(WindowWidthTest, TheThemePageStaysOpenWhileItsGridFollowsTheWidth)
         { Step { 390, 115, 3 }, Step { 1024, 241, 4 }, Step { 699, 218, 3 }, Step { 700, 160, 4 } }) {
         SCOPED_TRACE(step.width);
         ASSERT_NO_FATAL_FAILURE(resizeTo(step.width));
-        EXPECT_TRUE(centre->isTopScreen(QStringLiteral("ThemeVC"))) << "the theme page stays";
+        EXPECT_TRUE(centre->isTopScreen(QStringLiteral("ThemeChooser"))) << "the theme page stays";
         const QRectF first = box("swatch0");
         EXPECT_NEAR(first.width(), step.side, 0.5);
         EXPECT_EQ(box(("swatch" + std::to_string(step.perRow - 1)).c_str()).top(), first.top());
@@ -210,7 +210,7 @@ TEST_F(WindowWidthTest, TheThemePageStaysOpenWhileItsGridFollowsTheWidth)
         picture("resized-themes-" + std::to_string(step.width));
     }
     centre->goBack();
-    ASSERT_TRUE(spinUntil([&] { return centre->isTopScreen(QStringLiteral("HomeVC")); }));
+    ASSERT_TRUE(spinUntil([&] { return centre->isTopScreen(QStringLiteral("Calculator")); }));
     ASSERT_NO_FATAL_FAILURE(settle("the calculator"));
     expectCalculator(true);
 }

@@ -2,7 +2,7 @@
 #include "QuickBenchMain.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
-#include "screens/home/HomeVC.h"
+#include "screens/home/Calculator.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -30,7 +30,7 @@ void homeCarouselStep(benchmark::State &state)
     FakePlatform p;
     seedLaunchDefaults(p.settings);
     p.settings.setInteger(state.range(0), keys::maxPerson);
-    HomeVC home(p.services);
+    Calculator home(p.services);
     home.loadViewIfNeeded();
     for (const char key : { '8', '6', '.', '4' }) {
         const int end = static_cast<int>(home.txtAmount().size());
@@ -51,14 +51,14 @@ void keyPressToLabels(benchmark::State &state)
 {
     FakePlatform p;
     seedLaunchDefaults(p.settings);
-    HomeVC home(p.services);
+    Calculator home(p.services);
     home.loadViewIfNeeded();
     home.viewWillAppear();
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&home) } });
-    view.setSource(QUrl(QString::fromLatin1(HomeVC::viewSourceText)));
+    view.setSource(QUrl(QString::fromLatin1(Calculator::viewSourceText)));
     view.resize(390, 844);
     view.show();
     if (!QTest::qWaitForWindowExposed(&view)) {

@@ -1,8 +1,8 @@
 #include "QuickBenchMain.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
-#include "screens/menu/LeftmenuVC.h"
-#include "screens/menu/PickerViewController.h"
+#include "screens/menu/LimitPicker.h"
+#include "screens/menu/SideMenu.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -28,21 +28,21 @@ void openLimitPicker(benchmark::State &state)
 {
     FakePlatform p;
     seedLaunchDefaults(p.settings);
-    LeftmenuVC menu(p.services);
+    SideMenu menu(p.services);
     menu.loadViewIfNeeded();
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent window(&engine);
     window.setData("import QtQuick\nWindow { width: 390; height: 844; visible: true }", QUrl());
     std::unique_ptr<QQuickWindow> shown(qobject_cast<QQuickWindow *>(window.create()));
-    QQmlComponent view(&engine, QUrl(QString::fromLatin1(PickerViewController::viewSourceText)));
+    QQmlComponent view(&engine, QUrl(QString::fromLatin1(LimitPicker::viewSourceText)));
     if (!shown || !QTest::qWaitForWindowExposed(shown.get()) || view.isError()) {
         state.SkipWithError("no window or no picker view");
         return;
     }
     for (auto _ : state) {
         menu.didSelectRow(0, static_cast<int>(state.range(0)));
-        auto *picker = qobject_cast<PickerViewController *>(p.presenter.modals.back());
+        auto *picker = qobject_cast<LimitPicker *>(p.presenter.modals.back());
         std::unique_ptr<QObject> item(
             view.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(picker) } }));
         auto *quickItem = qobject_cast<QQuickItem *>(item.get());

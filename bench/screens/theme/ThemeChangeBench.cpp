@@ -10,7 +10,7 @@
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
-#include "screens/theme/ThemeVC.h"
+#include "screens/theme/ThemeChooser.h"
 
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -44,25 +44,25 @@ public:
 
     // The theme screen with a first choice made, so that every later one
     // paints the swatches at once; none when the screen did not open.
-    [[nodiscard]] ThemeVC *chosenOnce(benchmark::State &state) const
+    [[nodiscard]] ThemeChooser *chosenOnce(benchmark::State &state) const
     {
-        ThemeVC *screen = theme();
+        ThemeChooser *screen = theme();
         if (!screen) {
             state.SkipWithError("the theme screen did not open");
             return nullptr;
         }
-        screen->didSelectItem(1);
+        screen->chooseTheme(1);
         return screen;
     }
 
     [[nodiscard]] QQuickWindow *window() const { return m_app->quickWindow(); }
 
 private:
-    [[nodiscard]] ThemeVC *theme() const
+    [[nodiscard]] ThemeChooser *theme() const
     {
         auto *container = qobject_cast<SideMenuContainer *>(m_app->window().rootViewController());
         NavigationController *nav = container ? container->centerController() : nullptr;
-        return nav ? qobject_cast<ThemeVC *>(nav->topViewController()) : nullptr;
+        return nav ? qobject_cast<ThemeChooser *>(nav->topViewController()) : nullptr;
     }
 
     QTemporaryDir m_home;
@@ -72,7 +72,7 @@ private:
 void themeChangeToFrame(benchmark::State &state)
 {
     ThemeScreenApp app;
-    ThemeVC *theme = app.chosenOnce(state);
+    ThemeChooser *theme = app.chosenOnce(state);
     if (!theme)
         return;
     QQuickWindow *window = app.window();
@@ -81,7 +81,7 @@ void themeChangeToFrame(benchmark::State &state)
     int row = 23;
     for (auto _ : state) {
         drawn = false;
-        theme->didSelectItem(row);
+        theme->chooseTheme(row);
         if (!bench::processEventsUntil([&drawn] { return drawn; }, 5000)) {
             state.SkipWithError("no frame after the choice");
             return;
@@ -94,12 +94,12 @@ BENCHMARK(themeChangeToFrame)->Unit(benchmark::kMillisecond);
 void themeChoiceAlone(benchmark::State &state)
 {
     ThemeScreenApp app;
-    ThemeVC *theme = app.chosenOnce(state);
+    ThemeChooser *theme = app.chosenOnce(state);
     if (!theme)
         return;
     int row = 23;
     for (auto _ : state) {
-        theme->didSelectItem(row);
+        theme->chooseTheme(row);
         row = row == 23 ? 1 : 23;
     }
 }

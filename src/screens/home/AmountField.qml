@@ -13,7 +13,7 @@ import Corvella.Home
 ColumnLayout {
     id: bill
 
-    required property HomeVC controller
+    required property Calculator controller
     required property HomeColors colors
     // What takes the keyboard when the field gives it up: the screen.
     required property Item keyboardHome
@@ -131,7 +131,7 @@ ColumnLayout {
             onActiveFocusChanged: {
                 bill.controller.amountFocusMoved(activeFocus)
                 if (activeFocus)
-                    bill.controller.textFieldDidBeginEditing()
+                    bill.controller.amountEditingBegan()
             }
             // Nothing reaches the field around the input filter: an input
             // method's commit or anything else is put back.
@@ -161,7 +161,7 @@ ColumnLayout {
                 } else if (event.key === Qt.Key_Delete) {
                     c.deleteAmount(start, end, true)
                 } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                    c.textFieldShouldReturn()
+                    c.finishAmountEditing()
                 } else if (event.text.length > 0 && event.text.charCodeAt(0) >= 32
                            && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))) {
                     c.typeAmount(start, end, event.text)
@@ -210,7 +210,7 @@ ColumnLayout {
             text: qsTr("Clear amount")
             Accessible.ignored: !shown
             onClicked: {
-                bill.controller.textFieldShouldClear()
+                bill.controller.clearAmount()
                 bill.syncField()
             }
 

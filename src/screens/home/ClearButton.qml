@@ -8,11 +8,11 @@ import Corvella.Home
 PlainButton {
     id: button
 
-    required property HomeVC controller
+    required property Calculator controller
     required property HomeColors colors
 
     text: qsTr("Clear")
-    onClicked: controller.buttonTapped(HomeVC.Clear)
+    onClicked: controller.buttonTapped(Calculator.Clear)
 
     Rectangle {
         anchors.fill: parent

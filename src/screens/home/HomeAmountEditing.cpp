@@ -1,4 +1,4 @@
-#include "screens/home/HomeVC.h"
+#include "screens/home/Calculator.h"
 
 #include "core/KeypadGate.h"
 
@@ -23,7 +23,7 @@ std::u16string_view utf16View(const QString &text)
 
 } // namespace
 
-bool HomeVC::typeAmount(int selectionStart, int selectionEnd, const QString &typed)
+bool Calculator::typeAmount(int selectionStart, int selectionEnd, const QString &typed)
 {
     const auto handed = keypadgate::pass(utf16View(typed), m_calculator.locale());
     if (!handed || handed->empty())
@@ -31,7 +31,7 @@ bool HomeVC::typeAmount(int selectionStart, int selectionEnd, const QString &typ
     return applyEdit(selectionStart, selectionEnd, QString::fromStdU16String(*handed));
 }
 
-bool HomeVC::pasteAmount(int selectionStart, int selectionEnd, const QString &pasted)
+bool Calculator::pasteAmount(int selectionStart, int selectionEnd, const QString &pasted)
 {
     bool changed = false;
     int start = selectionStart;
@@ -48,13 +48,13 @@ bool HomeVC::pasteAmount(int selectionStart, int selectionEnd, const QString &pa
     return changed;
 }
 
-bool HomeVC::pasteClipboard(int selectionStart, int selectionEnd)
+bool Calculator::pasteClipboard(int selectionStart, int selectionEnd)
 {
     const QClipboard *clipboard = QGuiApplication::clipboard();
     return clipboard && pasteAmount(selectionStart, selectionEnd, clipboard->text());
 }
 
-bool HomeVC::deleteAmount(int selectionStart, int selectionEnd, bool forward)
+bool Calculator::deleteAmount(int selectionStart, int selectionEnd, bool forward)
 {
     const QString &text = m_texts.txtAmount;
     const int size = static_cast<int>(text.size());
@@ -74,7 +74,7 @@ bool HomeVC::deleteAmount(int selectionStart, int selectionEnd, bool forward)
     return applyEdit(start, end, {});
 }
 
-bool HomeVC::applyEdit(int start, int end, const QString &replacement)
+bool Calculator::applyEdit(int start, int end, const QString &replacement)
 {
     const QString before = m_texts.txtAmount;
     const int size = static_cast<int>(before.size());
@@ -91,34 +91,34 @@ bool HomeVC::applyEdit(int start, int end, const QString &replacement)
     return accepted;
 }
 
-bool HomeVC::textFieldShouldClear()
+bool Calculator::clearAmount()
 {
-    const bool answer = m_calculator.textFieldShouldClear();
+    const bool answer = m_calculator.clearAmount();
     mirror();
     setAmountCursor(static_cast<int>(m_texts.txtAmount.size()));
     return answer;
 }
 
-bool HomeVC::textFieldShouldReturn()
+bool Calculator::finishAmountEditing()
 {
     setAmountFocused(false);
     return true;
 }
 
-void HomeVC::textFieldDidBeginEditing()
+void Calculator::amountEditingBegan()
 {
-    onMainQueue([](HomeVC &home) {
+    onMainQueue([](Calculator &home) {
         home.setAmountCursor(static_cast<int>(home.m_texts.txtAmount.size()));
         Q_EMIT home.amountCaretRequested(home.m_amountCursor);
     });
 }
 
-void HomeVC::amountFocusMoved(bool focused)
+void Calculator::amountFocusMoved(bool focused)
 {
     setAmountFocused(focused);
 }
 
-void HomeVC::setAmountCursor(int cursor)
+void Calculator::setAmountCursor(int cursor)
 {
     if (cursor == m_amountCursor)
         return;
@@ -126,7 +126,7 @@ void HomeVC::setAmountCursor(int cursor)
     Q_EMIT amountCursorChanged();
 }
 
-void HomeVC::setAmountFocused(bool focused)
+void Calculator::setAmountFocused(bool focused)
 {
     if (focused == m_amountFocused)
         return;
@@ -134,7 +134,7 @@ void HomeVC::setAmountFocused(bool focused)
     Q_EMIT amountFocusedChanged();
 }
 
-void HomeVC::endEditing()
+void Calculator::endEditing()
 {
     setAmountFocused(false);
     Q_EMIT endEditingRequested();

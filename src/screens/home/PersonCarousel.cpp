@@ -1,6 +1,6 @@
 #include "screens/home/PersonCarousel.h"
 
-#include "screens/home/HomeVC.h"
+#include "screens/home/Calculator.h"
 #include "screens/home/ScrollPosition.h"
 #include "screens/home/ZoomAndSnapFlowLayout.h"
 
@@ -46,7 +46,7 @@ PersonCarousel::~PersonCarousel()
     m_animation.stop();
 }
 
-void PersonCarousel::setController(HomeVC *controller)
+void PersonCarousel::setController(Calculator *controller)
 {
     if (controller == m_controller)
         return;
@@ -54,9 +54,9 @@ void PersonCarousel::setController(HomeVC *controller)
         disconnect(m_controller, nullptr, this, nullptr);
     m_controller = controller;
     if (m_controller) {
-        connect(m_controller, &HomeVC::carouselReloaded, this, &PersonCarousel::reloadData);
-        connect(m_controller, &HomeVC::scrollToItemRequested, this, &PersonCarousel::scrollToItem);
-        connect(m_controller, &HomeVC::stripPitchChanged, this, &PersonCarousel::keepPlaceAcrossPitch);
+        connect(m_controller, &Calculator::carouselReloaded, this, &PersonCarousel::reloadData);
+        connect(m_controller, &Calculator::scrollToItemRequested, this, &PersonCarousel::scrollToItem);
+        connect(m_controller, &Calculator::stripPitchChanged, this, &PersonCarousel::keepPlaceAcrossPitch);
     }
     Q_EMIT controllerChanged();
     if (isComponentComplete())

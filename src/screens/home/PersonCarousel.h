@@ -14,7 +14,7 @@ class QQmlComponent;
 
 namespace corvella {
 
-class HomeVC;
+class Calculator;
 class ZoomAndSnapFlowLayout;
 
 // The person strip: a horizontal scroll view that places its cells where the
@@ -31,7 +31,7 @@ class PersonCarousel : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(corvella::HomeVC *controller READ controller WRITE setController NOTIFY controllerChanged)
+    Q_PROPERTY(corvella::Calculator *controller READ controller WRITE setController NOTIFY controllerChanged)
     // Makes a cell; it gets the properties `number` (text) and `themed` (bool).
     Q_PROPERTY(QQmlComponent *delegate READ delegate WRITE setDelegate NOTIFY delegateChanged)
     Q_PROPERTY(double contentX READ contentX WRITE setContentX NOTIFY contentXChanged)
@@ -51,8 +51,8 @@ public:
     explicit PersonCarousel(QQuickItem *parent = nullptr);
     ~PersonCarousel() override;
 
-    [[nodiscard]] HomeVC *controller() const { return m_controller; }
-    void setController(HomeVC *controller);
+    [[nodiscard]] Calculator *controller() const { return m_controller; }
+    void setController(Calculator *controller);
     [[nodiscard]] QQmlComponent *delegate() const { return m_delegate; }
     void setDelegate(QQmlComponent *delegate);
     [[nodiscard]] double contentX() const { return m_state.contentOffset.x; }
@@ -108,7 +108,7 @@ private:
     [[nodiscard]] QQuickItem *cellFor(int row);
     void configure(QQuickItem *cell, int row) const;
 
-    QPointer<HomeVC> m_controller;
+    QPointer<Calculator> m_controller;
     QPointer<QQmlComponent> m_delegate;
     CollectionViewState m_state;
     ReusableCells m_cells { this };

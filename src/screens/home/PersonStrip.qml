@@ -10,7 +10,7 @@ import Corvella.Home
 ColumnLayout {
     id: strip
 
-    required property HomeVC controller
+    required property Calculator controller
     required property HomeColors colors
 
     spacing: 0

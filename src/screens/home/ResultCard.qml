@@ -9,7 +9,7 @@ import Corvella.Home
 Card {
     id: card
 
-    required property HomeVC controller
+    required property Calculator controller
     required property HomeColors colors
     property string leftCaption
     property string rightCaption

@@ -8,7 +8,7 @@ import Corvella.Home
 RowLayout {
     id: steppers
 
-    required property HomeVC controller
+    required property Calculator controller
     required property HomeColors colors
     property string caption
     // The buttons' names for assistive technology, whole sentences in

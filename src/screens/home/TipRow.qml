@@ -10,7 +10,7 @@ import Corvella.Home
 ColumnLayout {
     id: tip
 
-    required property HomeVC controller
+    required property Calculator controller
     required property HomeColors colors
 
     spacing: 0

@@ -7,7 +7,7 @@ import Corvella.Home
 Item {
     id: bar
 
-    required property HomeVC controller
+    required property Calculator controller
     required property HomeColors colors
 
     implicitHeight: 56
@@ -19,7 +19,7 @@ Item {
         icon.color: bar.colors.buttonTint
         backed: bar.colors.look.themed
         text: qsTr("Menu")
-        onClicked: bar.controller.buttonTapped(HomeVC.Menu)
+        onClicked: bar.controller.buttonTapped(Calculator.Menu)
     }
     ThemedText {
         halo: bar.colors.textHalo
@@ -40,7 +40,7 @@ Item {
         backed: bar.colors.look.themed
         text: qsTr("Share receipt")
         opacity: bar.controller.amountEmpty ? 0.35 : 1
-        onClicked: bar.controller.buttonTapped(HomeVC.Share,
+        onClicked: bar.controller.buttonTapped(Calculator.Share,
                                                shareButton.mapToItem(null, 0, 0, shareButton.width, shareButton.height))
     }
 }

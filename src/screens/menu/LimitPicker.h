@@ -1,36 +1,97 @@
 #pragma once
 
-#include "core/Locale.h"
-#include "core/SettingsKeys.h"
-#include "screens/menu/MenuConstants.h"
+#include "platform/ScreenController.h"
 
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
 
 namespace corvella {
 
-class SettingsStore;
+class WorkItem;
+struct PlatformServices;
 
-// One of the two limits the menu sets: the settings key, the picker's title
-// and the top of the range offered, which always starts at 1.
-struct LimitPicker
+// A small modal screen for choosing one value: a title, a one-column wheel
+// of texts and the buttons "Cancel" and "Select", over a dimmed view of the
+// screen below. "Select" hands the wheel's row to the completion handler and
+// closes; "Cancel" only closes. Besides dragging and the mouse wheel, the
+// wheel follows the arrow keys, Page Up/Down, Home/End and typed digits.
+// The base named in full: the QML type registrar knows it by that name alone.
+class LimitPicker final : public corvella::ScreenController
 {
-    const char *key;
-    const char *title;
-    long long top;
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A picker is opened by the screen that asks for a value")
+    Q_PROPERTY(QString titleString READ titleString CONSTANT)
+    Q_PROPERTY(QStringList data READ data CONSTANT)
+    // The row the wheel shows as selected.
+    Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectedRowChanged)
+    Q_PROPERTY(bool pad READ isPad NOTIFY padChanged)
+    Q_PROPERTY(int pageRows READ pageRowCount CONSTANT)
 
-    // "1", "2", ... up to the top, in the locale's digits (those of the
-    // money locale, like every number beside them): made each time a picker opens.
-    [[nodiscard]] QStringList rowTexts(const Locale &locale) const;
-    // The row of a stored value v is v - 1; a value outside the range (never
-    // written by the app itself) opens on the nearest end.
-    [[nodiscard]] int openingRow(long long value) const;
-    // Stores the number of a chosen row's text, in the digits of any script,
-    // under the key; false (and nothing stored) when the text is not a whole number.
-    bool store(SettingsStore &settings, const QString &chosen) const;
+public:
+    using CompletionHandler = std::function<void(const QString &chosen)>;
+
+    static constexpr auto identifierText = "LimitPicker";
+    static constexpr auto viewSourceText = "qrc:/Corvella/Menu/LimitPickerDialog.qml";
+    // Rows a Page Up or Page Down moves: as many as the wheel shows.
+    static constexpr int pageRows = 5;
+    // Digits typed within this pause of each other make one number.
+    static constexpr double typingPauseSeconds = 1.0;
+
+    // `selectedRow` outside the list opens on its nearest end.
+    LimitPicker(const PlatformServices &services, QString titleString, QStringList data, int selectedRow,
+        QObject *parent = nullptr);
+    ~LimitPicker() override;
+
+    void setCompletionHandler(CompletionHandler handler) { m_completionHandler = std::move(handler); }
+
+    Q_INVOKABLE void selectButtonTapped();
+    Q_INVOKABLE void cancelButtonTapped();
+    // The wheel came to `row` under the user's hand (dragged, scrolled).
+    Q_INVOKABLE void pickerViewDidSelectRow(int row);
+    // Keys: move by `rows` (arrows 1, pages pageRows), to either end, or
+    // to the first row that begins with the digits typed so far.
+    Q_INVOKABLE void moveSelection(int rows);
+    Q_INVOKABLE void moveToFirstRow();
+    Q_INVOKABLE void moveToLastRow();
+    Q_INVOKABLE void typeDigit(int digit);
+
+    [[nodiscard]] QString titleString() const { return m_titleString; }
+    [[nodiscard]] QStringList data() const { return m_data; }
+    [[nodiscard]] int selectedRow() const { return m_selectedRow; }
+    [[nodiscard]] bool isPad() const;
+    [[nodiscard]] static int pageRowCount() { return pageRows; }
+
+    // The text with every decimal digit of any script ("١٢", "१२") as its
+    // ASCII digit, everything else kept: rows may show the locale's digits
+    // while keys type ASCII ones.
+    [[nodiscard]] static QString latinDigits(const QString &text);
+
+Q_SIGNALS:
+    // The window crossed the pad layout's width.
+    void padChanged();
+    void selectedRowChanged();
+
+private:
+    void setSelectedRow(int row);
+    void forgetTyping();
+    void dismiss();
+    [[nodiscard]] int clampedRow(long long row) const;
+    [[nodiscard]] int firstRowStartingWith(const QString &prefix) const;
+
+    const PlatformServices &m_services;
+    QString m_titleString;
+    QStringList m_data;
+    int m_selectedRow = 0;
+    CompletionHandler m_completionHandler;
+    QString m_typed;
+    std::shared_ptr<WorkItem> m_typingReset;
+    // Set by Select or Cancel: the picker fades out and takes no more answers.
+    bool m_dismissed = false;
 };
-
-inline constexpr LimitPicker maxTipLimit { keys::maxTip, menu::maxTipPickerTitle, menu::maxTipTop };
-inline constexpr LimitPicker maxSplitLimit { keys::maxPerson, menu::maxSplitPickerTitle, menu::maxSplitTop };
 
 } // namespace corvella

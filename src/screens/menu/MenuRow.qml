@@ -20,7 +20,7 @@ Item {
     required property bool separatorHidden
     required property string accessibleName
 
-    property LeftmenuVC controller
+    property SideMenu controller
     property bool current: false
     // Marks the current row: the keyboard, not the mouse, is moving.
     property bool keyboardInUse: false

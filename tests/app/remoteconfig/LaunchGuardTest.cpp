@@ -9,7 +9,7 @@
 #include "fakes/FakePlatform.h"
 #include "platform/ScreenCatalogue.h"
 #include "platform/SideMenuContainer.h"
-#include "screens/onboarding/ViewController.h"
+#include "screens/onboarding/Onboarding.h"
 
 #include <QPointer>
 #include <QtGlobal>
@@ -88,7 +88,7 @@ TEST_F(LaunchGuard, FirstLaunchWithoutNetworkKeepsTheOnboardingUntilItsLastPage)
     platform.mainQueue.advance(1.0);
     EXPECT_TRUE(platform.presenter.alerts.empty());
 
-    auto *pages = qobject_cast<ViewController *>(root());
+    auto *pages = qobject_cast<Onboarding *>(root());
     ASSERT_NE(pages, nullptr);
     pages->buttonTapped(0);
     platform.mainQueue.advance(2.5);
@@ -108,7 +108,7 @@ TEST_F(LaunchGuard, ReturningUserKeepsTheCalculatorTheGuardFindsInFront)
 TEST_F(LaunchGuard, OnboardingFinishedBeforeTheGuardAsksForReviewAndIsNotRebuilt)
 {
     launch(false);
-    auto *pages = qobject_cast<ViewController *>(root());
+    auto *pages = qobject_cast<Onboarding *>(root());
     ASSERT_NE(pages, nullptr);
     platform.mainQueue.advance(1.0);
     pages->buttonTapped(0);

@@ -20,8 +20,8 @@ protected:
     SideMenuContainer *installHomeStructure()
     {
         auto *container
-            = new SideMenuContainer(new NavigationController(new ScreenController(QStringLiteral("HomeVC"))),
-                new ScreenController(QStringLiteral("LeftmenuVC")));
+            = new SideMenuContainer(new NavigationController(new ScreenController(QStringLiteral("Calculator"))),
+                new ScreenController(QStringLiteral("SideMenu")));
         platform.window.setRootViewController(container);
         return container;
     }
@@ -33,9 +33,9 @@ protected:
 TEST_F(PlatformUpdatePromptHostTest, KnowsWhenTheWindowIsOnItsWayToTheCalculator)
 {
     EXPECT_FALSE(host.isOnTheWayToCalculator()) << "no root yet";
-    platform.window.setRootViewController(new ScreenController(QStringLiteral("ThemeVC")));
+    platform.window.setRootViewController(new ScreenController(QStringLiteral("ThemeChooser")));
     EXPECT_FALSE(host.isOnTheWayToCalculator()) << "a screen that leads nowhere by itself";
-    platform.window.setRootViewController(new ScreenController(QStringLiteral("ViewController")));
+    platform.window.setRootViewController(new ScreenController(QStringLiteral("Onboarding")));
     EXPECT_TRUE(host.isOnTheWayToCalculator()) << "the onboarding pages";
     installHomeStructure();
     EXPECT_TRUE(host.isOnTheWayToCalculator()) << "the main navigation structure";

@@ -24,7 +24,7 @@ protected:
     static void SetUpTestSuite() { ensureApplication(); }
 
     FakePlatform p;
-    ScreenController presenting { QStringLiteral("LeftmenuVC") };
+    ScreenController presenting { QStringLiteral("SideMenu") };
 };
 
 struct BodyCase
@@ -107,7 +107,7 @@ TEST_F(FeedbackMailTest, ALateAnswerStillLeadsToTheMailOrTheAlert)
     p.mail.releaseAnswers();
     EXPECT_EQ(p.presenter.alerts.size(), 1u);
 
-    auto gone = std::make_unique<ScreenController>(QStringLiteral("LeftmenuVC"));
+    auto gone = std::make_unique<ScreenController>(QStringLiteral("SideMenu"));
     FeedbackMail(p.services).compose(gone.get());
     gone.reset();
     p.mail.releaseAnswers();

@@ -6,8 +6,8 @@
 #include "fakes/TestApplication.h"
 #include "platform/NavigationController.h"
 #include "platform/SideMenuContainer.h"
-#include "screens/menu/LeftmenuVC.h"
-#include "screens/menu/PickerViewController.h"
+#include "screens/menu/LimitPicker.h"
+#include "screens/menu/SideMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -27,17 +27,17 @@ protected:
     void SetUp() override
     {
         seedLaunchDefaults(p.settings);
-        p.catalogue.registerScreen(QStringLiteral("ThemeVC"),
-            [this](const PlatformServices &) { return new RecordingScreen(QStringLiteral("ThemeVC"), log); });
+        p.catalogue.registerScreen(QStringLiteral("ThemeChooser"),
+            [this](const PlatformServices &) { return new RecordingScreen(QStringLiteral("ThemeChooser"), log); });
     }
 
     // The menu of a window of a phone's or of a pad's width.
-    LeftmenuVC &show(bool pad = false)
+    SideMenu &show(bool pad = false)
     {
         p.window.resize(pad ? 1024 : 390, pad ? 768 : 844);
-        menu = new LeftmenuVC(p.services);
-        QObject::connect(menu, &LeftmenuVC::keyboardDismissRequested, [this] { ++hideKeyboardPosts; });
-        nav = new NavigationController(new RecordingScreen(QStringLiteral("HomeVC"), log));
+        menu = new SideMenu(p.services);
+        QObject::connect(menu, &SideMenu::keyboardDismissRequested, [this] { ++hideKeyboardPosts; });
+        nav = new NavigationController(new RecordingScreen(QStringLiteral("Calculator"), log));
         container = new SideMenuContainer(nav, menu);
         p.window.setRootViewController(container);
         p.window.makeKeyAndVisible();
@@ -46,16 +46,16 @@ protected:
         return *menu;
     }
 
-    [[nodiscard]] PickerViewController *picker() const
+    [[nodiscard]] LimitPicker *picker() const
     {
-        return p.presenter.modals.empty() ? nullptr : qobject_cast<PickerViewController *>(p.presenter.modals.back());
+        return p.presenter.modals.empty() ? nullptr : qobject_cast<LimitPicker *>(p.presenter.modals.back());
     }
 
     [[nodiscard]] QString limitLabel(int row) const { return menu->cellForRow(0, row).lblLimit; }
 
     std::vector<std::string> log;
     FakePlatform p;
-    LeftmenuVC *menu = nullptr;
+    SideMenu *menu = nullptr;
     NavigationController *nav = nullptr;
     SideMenuContainer *container = nullptr;
     int hideKeyboardPosts = 0;

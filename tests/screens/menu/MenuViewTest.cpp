@@ -49,15 +49,15 @@ protected:
 import Corvella.Menu
 Window {
     id: window
-    required property LeftmenuVC menu
-    property PickerViewController picker: null
+    required property SideMenu menu
+    property LimitPicker picker: null
     visible: true
     color: "black"
-    LeftmenuView { anchors.fill: parent; controller: window.menu }
+    SideMenuPage { anchors.fill: parent; controller: window.menu }
     Loader {
         anchors.fill: parent
         active: window.picker !== null
-        sourceComponent: PickerView { controller: window.picker }
+        sourceComponent: LimitPickerDialog { controller: window.picker }
         onLoaded: item.forceActiveFocus()
     }
 })",
@@ -132,7 +132,7 @@ TEST_F(MenuView, UpAndDownWalkTheRowsEnterStartsOneEscapeClosesThePanel)
     key(Qt::Key_Down);
     key(Qt::Key_Down);
     key(Qt::Key_Return);
-    PickerViewController *shown = picker();
+    LimitPicker *shown = picker();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->titleString(), QStringLiteral("Select Maximum Split"));
     p.presenter.dismissModal(shown);
@@ -233,7 +233,7 @@ TEST_F(MenuView, TheThousandRowWheelOpensOnTheStoredValueAndFollowsTheMouseWheel
     open(false, { 390, 844 });
     menu->didSelectRow(0, 2);
     showPicker();
-    PickerViewController *shown = picker();
+    LimitPicker *shown = picker();
     ASSERT_NE(shown, nullptr);
     QQuickItem *wheel = item("pickerView");
     EXPECT_EQ(wheel->property("count").toInt(), 1000);

@@ -30,7 +30,7 @@ TEST_P(LimitPickerOpening, ShowsTheFullListOnTheStoredValue)
     p.settings.setInteger(c.stored, c.menuRow == 1 ? keys::maxTip : keys::maxPerson);
     show();
     menu->didSelectRow(0, c.menuRow);
-    PickerViewController *shown = picker();
+    LimitPicker *shown = picker();
     ASSERT_NE(shown, nullptr);
     const QStringList rows = shown->data();
     const int count = c.menuRow == 1 ? 100 : 1000;
@@ -77,7 +77,7 @@ TEST_P(LimitsInTheMoneyLocale, ShowItsDigitsAndPercentForm)
     EXPECT_EQ(limitLabel(2), QString::fromUtf8(c.splitLimit));
 
     menu->didSelectRow(0, 2);
-    PickerViewController *shown = picker();
+    LimitPicker *shown = picker();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->data().at(41), QString::fromUtf8(c.row42));
     EXPECT_EQ(shown->data().at(29), QString::fromUtf8(c.splitLimit));
@@ -120,7 +120,7 @@ TEST_P(LimitPickerSelect, StoresTheRowReloadsTheMenuAndPutsTheKeyboardAway)
     const char *key = c.menuRow == 1 ? keys::maxTip : keys::maxPerson;
     show();
     menu->didSelectRow(0, c.menuRow);
-    PickerViewController *shown = picker();
+    LimitPicker *shown = picker();
     ASSERT_NE(shown, nullptr);
     if (c.wheel == Wheel::FirstRow)
         shown->pickerViewDidSelectRow(0);
@@ -152,7 +152,7 @@ TEST_F(MenuFixture, CancelStoresNothingAndSaysNothing)
     show();
     for (const int menuRow : { 1, 2 }) {
         menu->didSelectRow(0, menuRow);
-        PickerViewController *shown = picker();
+        LimitPicker *shown = picker();
         ASSERT_NE(shown, nullptr);
         shown->pickerViewDidSelectRow(4);
         const int postsBefore = hideKeyboardPosts;
@@ -171,7 +171,7 @@ TEST_F(MenuFixture, APickerOnItsWayOutTakesNoMoreAnswers)
 {
     show();
     menu->didSelectRow(0, 2);
-    PickerViewController *selected = picker();
+    LimitPicker *selected = picker();
     ASSERT_NE(selected, nullptr);
     selected->pickerViewDidSelectRow(9);
     selected->selectButtonTapped();
@@ -182,7 +182,7 @@ TEST_F(MenuFixture, APickerOnItsWayOutTakesNoMoreAnswers)
     EXPECT_EQ(hideKeyboardPosts, postsAfterSelect);
 
     menu->didSelectRow(0, 1);
-    PickerViewController *cancelled = picker();
+    LimitPicker *cancelled = picker();
     ASSERT_NE(cancelled, nullptr);
     cancelled->pickerViewDidSelectRow(4);
     cancelled->cancelButtonTapped();
@@ -194,7 +194,7 @@ TEST_F(MenuFixture, AChoiceMadeAfterItsMenuWentStillCounts)
 {
     show();
     menu->didSelectRow(0, 2);
-    PickerViewController *shown = picker();
+    LimitPicker *shown = picker();
     ASSERT_NE(shown, nullptr);
     p.window.setRootViewController(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -212,31 +212,31 @@ TEST_F(MenuFixture, AChoiceMadeAfterItsMenuWentStillCounts)
 class PickerKeys : public MenuFixture
 {
 protected:
-    PickerViewController &open(int count, int selected)
+    LimitPicker &open(int count, int selected)
     {
         QStringList rows;
         for (int value = 1; value <= count; ++value)
             rows.append(QString::number(value));
-        made = new PickerViewController(p.services, QStringLiteral("Select"), rows, selected, &parent);
+        made = new LimitPicker(p.services, QStringLiteral("Select"), rows, selected, &parent);
         return *made;
     }
 
     QObject parent;
-    PickerViewController *made = nullptr;
+    LimitPicker *made = nullptr;
 };
 
 TEST_F(PickerKeys, ArrowsPagesAndEndsStayInsideTheList)
 {
-    PickerViewController &wheel = open(100, 29);
-    QSignalSpy moved(&wheel, &PickerViewController::selectedRowChanged);
+    LimitPicker &wheel = open(100, 29);
+    QSignalSpy moved(&wheel, &LimitPicker::selectedRowChanged);
     wheel.moveSelection(1);
     EXPECT_EQ(wheel.selectedRow(), 30);
-    wheel.moveSelection(-PickerViewController::pageRows);
+    wheel.moveSelection(-LimitPicker::pageRows);
     EXPECT_EQ(wheel.selectedRow(), 25);
     wheel.moveToLastRow();
     EXPECT_EQ(wheel.selectedRow(), 99);
     wheel.moveSelection(1);
-    wheel.moveSelection(PickerViewController::pageRows);
+    wheel.moveSelection(LimitPicker::pageRows);
     EXPECT_EQ(wheel.selectedRow(), 99);
     wheel.moveToFirstRow();
     wheel.moveSelection(-1);
@@ -249,7 +249,7 @@ TEST_F(PickerKeys, AnOutOfRangeStartAndAnEmptyListAreCalm)
     EXPECT_EQ(open(10, 50).selectedRow(), 9);
     EXPECT_EQ(open(10, -3).selectedRow(), 0);
 
-    PickerViewController &empty = open(0, 4);
+    LimitPicker &empty = open(0, 4);
     bool called = false;
     empty.setCompletionHandler([&called](const QString &) { called = true; });
     empty.moveToLastRow();
@@ -276,7 +276,7 @@ class PickerTyping : public PickerKeys, public ::testing::WithParamInterface<Typ
 TEST_P(PickerTyping, JumpsToTheNumberTyped)
 {
     const TypingCase &c = GetParam();
-    PickerViewController &wheel = open(c.count, 29);
+    LimitPicker &wheel = open(c.count, 29);
     for (const Typed &key : c.keys) {
         if (const int *digit = std::get_if<int>(&key))
             wheel.typeDigit(*digit);
@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(Digits, PickerTyping,
 
 TEST_F(PickerKeys, AKeyMoveForgetsTheDigitsTypedSoFar)
 {
-    PickerViewController &wheel = open(1000, 0);
+    LimitPicker &wheel = open(1000, 0);
     wheel.typeDigit(4);
     wheel.moveSelection(1);
     wheel.typeDigit(2);

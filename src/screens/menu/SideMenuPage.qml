@@ -10,7 +10,7 @@ import Corvella.Menu
 Rectangle {
     id: root
 
-    required property LeftmenuVC controller
+    required property SideMenu controller
     readonly property ThemeLook look: controller.look
     readonly property bool pad: controller.pad
     readonly property real barHeight: 56

@@ -20,7 +20,7 @@ class SettingsStore;
 // The view reports scrolling and taps; the page under the centre of the
 // pager decides what the texts and the dots show.
 // The base named in full: the QML type registrar knows it by that name alone.
-class ViewController final : public corvella::ScreenController
+class Onboarding final : public corvella::ScreenController
 {
     Q_OBJECT
     QML_ELEMENT
@@ -39,7 +39,7 @@ class ViewController final : public corvella::ScreenController
     Q_PROPERTY(bool indicatorAnimating READ indicatorAnimating NOTIFY indicatorAnimatingChanged)
 
 public:
-    static constexpr auto viewSourceText = "qrc:/Corvella/Onboarding/OnboardingView.qml";
+    static constexpr auto viewSourceText = "qrc:/Corvella/Onboarding/OnboardingPage.qml";
 
     struct Services
     {
@@ -49,7 +49,7 @@ public:
         std::function<void()> setHomeRoot;
     };
 
-    explicit ViewController(Services services, QObject *parent = nullptr);
+    explicit Onboarding(Services services, QObject *parent = nullptr);
 
     [[nodiscard]] int pageCount() const;
     [[nodiscard]] QStringList images() const;

@@ -68,9 +68,9 @@ TEST_F(MenuFixture, ThreeGroupsWithGapsBetweenThemAndRowsSizedForTheDevice)
         EXPECT_EQ(menu->rowHeight(), pad ? 80.0 : 50.0);
         EXPECT_EQ(menu->tableModel().cells().size(), 9u);
     }
-    EXPECT_EQ(LeftmenuVC::sectionGap(), 10.0);
-    EXPECT_EQ(LeftmenuVC::contentInsetTop(), 20.0);
-    EXPECT_EQ(LeftmenuVC::cornerRadius(), 7.0);
+    EXPECT_EQ(SideMenu::sectionGap(), 10.0);
+    EXPECT_EQ(SideMenu::contentInsetTop(), 20.0);
+    EXPECT_EQ(SideMenu::cornerRadius(), 7.0);
 }
 
 TEST_F(MenuFixture, TheLimitRowsShowTheStoredValuesAndNameThemForScreenReaders)
@@ -119,7 +119,7 @@ TEST_P(RowTaps, PutTheKeyboardAwayThenStartTheRowsAction)
     show();
     int hideKeyboardBeforeAction = -1;
     const QMetaObject::Connection before = QObject::connect(
-        menu, &LeftmenuVC::keyboardDismissRequested, [&] { hideKeyboardBeforeAction = actionsStarted(); });
+        menu, &SideMenu::keyboardDismissRequested, [&] { hideKeyboardBeforeAction = actionsStarted(); });
 
     menu->didSelectRow(c.section, c.row, QPointF(0, 0));
     QObject::disconnect(before);
@@ -133,12 +133,12 @@ TEST_P(RowTaps, PutTheKeyboardAwayThenStartTheRowsAction)
     switch (c.outcome) {
     case Outcome::ThemePushed:
         ASSERT_EQ(nav->depth(), 2);
-        EXPECT_EQ(nav->topViewController()->identifier(), QStringLiteral("ThemeVC"));
+        EXPECT_EQ(nav->topViewController()->identifier(), QStringLiteral("ThemeChooser"));
         panelStaysOpen = false;
         break;
     case Outcome::TipPicker:
     case Outcome::SplitPicker: {
-        PickerViewController *shown = picker();
+        LimitPicker *shown = picker();
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->presentingController(), menu);
         EXPECT_EQ(shown->titleString(),
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(RowsThatClose, ClosingRowTaps,
 TEST_F(MenuFixture, ThemeOverTheThemeScreenOnlyClosesThePanel)
 {
     show();
-    nav->pushViewController(new RecordingScreen(QStringLiteral("ThemeVC"), log), false);
+    nav->pushViewController(new RecordingScreen(QStringLiteral("ThemeChooser"), log), false);
     container->hideLeftView(false);
     container->showLeftView(true); // dragged open from the edge of the theme screen
 
@@ -372,7 +372,7 @@ TEST_F(MenuFixture, TheMenuListensForThemeChangesOnceAndStopsWhenItGoes)
     EXPECT_TRUE(menu->look()->isThemed());
 
     // A theme chosen just before a menu goes: its deferred painting finds nothing.
-    auto *leaving = new LeftmenuVC(p.services);
+    auto *leaving = new SideMenu(p.services);
     leaving->loadViewIfNeeded();
     p.mainQueue.drain();
     p.theme.choose(3);

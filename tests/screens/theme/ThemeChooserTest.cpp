@@ -1,4 +1,4 @@
-#include "screens/theme/ThemeVC.h"
+#include "screens/theme/ThemeChooser.h"
 #include "common/RowName.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
@@ -26,7 +26,7 @@ const ThemePaint whitePaint = ThemePaint::from(Paint::fixed({ 1.0, 1.0, 1.0, 1.0
 // The theme screen pushed over a stand-in home screen in a shown window, as
 // the quick action and the side menu push it. The main queue is left as the
 // push leaves it, so a test sees what waits for the next turn.
-class ThemeVCTest : public ::testing::Test
+class ThemeChooserTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { ensureApplication(); }
@@ -42,14 +42,14 @@ protected:
         });
     }
 
-    ThemeVC &show()
+    ThemeChooser &show()
     {
-        nav = new NavigationController(new RecordingScreen(QStringLiteral("HomeVC"), log));
+        nav = new NavigationController(new RecordingScreen(QStringLiteral("Calculator"), log));
         nav->setNavigationBarHidden(true); // as the calculator keeps it
         p.window.setRootViewController(nav);
         p.window.makeKeyAndVisible();
         p.mainQueue.drain();
-        theme = new ThemeVC(p.services);
+        theme = new ThemeChooser(p.services);
         nav->pushViewController(theme, true);
         return *theme;
     }
@@ -69,7 +69,7 @@ protected:
     FakePlatform p;
     std::vector<std::string> log;
     NavigationController *nav = nullptr;
-    ThemeVC *theme = nullptr;
+    ThemeChooser *theme = nullptr;
 
     struct Announcement
     {
@@ -80,10 +80,10 @@ protected:
     std::vector<Announcement> announcements;
 };
 
-TEST_F(ThemeVCTest, OpensOnTheStoredThemeUnderATransparentBar)
+TEST_F(ThemeChooserTest, OpensOnTheStoredThemeUnderATransparentBar)
 {
     storeThemeChoice(p.settings, 7);
-    ThemeVC &screen = show();
+    ThemeChooser &screen = show();
 
     EXPECT_EQ(screen.numberOfItems(), 24);
     EXPECT_EQ(screen.swatches()->rowCount(), 24);
@@ -109,23 +109,23 @@ struct ChoiceRow
     bool themed;
 };
 
-class ThemeVCChoice : public ThemeVCTest, public ::testing::WithParamInterface<ChoiceRow>
+class ThemeChooserChoice : public ThemeChooserTest, public ::testing::WithParamInterface<ChoiceRow>
 {
 };
 
 // A choice is stored, repaints the screen and its bar at once, is announced
 // and moves the mark; the screen stays open. Choosing it again does it all
 // again.
-TEST_P(ThemeVCChoice, StoresRepaintsAnnouncesAndStaysOpen)
+TEST_P(ThemeChooserChoice, StoresRepaintsAnnouncesAndStaysOpen)
 {
     const ChoiceRow &choice = GetParam();
     storeThemeChoice(p.settings, 1);
-    ThemeVC &screen = show();
+    ThemeChooser &screen = show();
     p.mainQueue.drain();
 
     for (int time = 1; time <= 2; ++time) {
         SCOPED_TRACE(time);
-        screen.didSelectItem(choice.row);
+        screen.chooseTheme(choice.row);
         EXPECT_EQ(p.settings.stringForKey(keys::btnColor), std::optional<std::string>(choice.storedAccent));
         EXPECT_EQ(p.settings.integerForKey(keys::bgColor), choice.row);
         ASSERT_EQ(announcements.size(), static_cast<std::size_t>(time));
@@ -146,26 +146,26 @@ TEST_P(ThemeVCChoice, StoresRepaintsAnnouncesAndStaysOpen)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, ThemeVCChoice,
+INSTANTIATE_TEST_SUITE_P(Cells, ThemeChooserChoice,
     ::testing::Values(ChoiceRow { "plainLook", 0, "white", false },
         ChoiceRow { "reflexSilverInTheMiddle", 12, "808080", true },
         ChoiceRow { "argonKeepsItsLowerCase", 23, "03001e", true },
         ChoiceRow { "theOneAlreadyChosen", 1, "2E3192", true }),
     RowName {});
 
-TEST_F(ThemeVCTest, ARowOutsideTheGridChoosesNothing)
+TEST_F(ThemeChooserTest, ARowOutsideTheGridChoosesNothing)
 {
-    ThemeVC &screen = show();
-    screen.didSelectItem(24);
-    screen.didSelectItem(-1);
+    ThemeChooser &screen = show();
+    screen.chooseTheme(24);
+    screen.chooseTheme(-1);
     EXPECT_TRUE(announcements.empty());
     EXPECT_EQ(p.settings.integerForKey(keys::bgColor), 0);
     EXPECT_TRUE(screen.isFirst());
 }
 
-TEST_F(ThemeVCTest, SwatchesWaitATurnUntilTheFirstChoice)
+TEST_F(ThemeChooserTest, SwatchesWaitATurnUntilTheFirstChoice)
 {
-    ThemeVC &screen = show();
+    ThemeChooser &screen = show();
     EXPECT_TRUE(painted(0)) << "the plain cell takes the plain ground at once";
     for (const int row : { 1, 12, 23 })
         EXPECT_FALSE(painted(row)) << row;
@@ -177,11 +177,11 @@ TEST_F(ThemeVCTest, SwatchesWaitATurnUntilTheFirstChoice)
     EXPECT_EQ(screen.swatches()->cell(5).fill, ThemeGradient::from(gradientPatterns()[4].gradient()));
 }
 
-TEST_F(ThemeVCTest, AfterTheFirstChoiceSwatchesArePaintedAtOnce)
+TEST_F(ThemeChooserTest, AfterTheFirstChoiceSwatchesArePaintedAtOnce)
 {
-    ThemeVC &screen = show();
+    ThemeChooser &screen = show();
     ASSERT_FALSE(painted(3));
-    screen.didSelectItem(3);
+    screen.chooseTheme(3);
     EXPECT_FALSE(screen.isFirst());
     for (int row = 0; row < 24; ++row)
         ASSERT_TRUE(painted(row)) << row;
@@ -202,23 +202,23 @@ struct SideRow
     double resizedSide;
 };
 
-class ThemeVCSide : public ThemeVCTest, public ::testing::WithParamInterface<SideRow>
+class ThemeChooserSide : public ThemeChooserTest, public ::testing::WithParamInterface<SideRow>
 {
 };
 
 // Three swatches a row in the phone layout, four in the pad's, at any window
 // width, and from one to the other as the window crosses into the other layout.
-TEST_P(ThemeVCSide, IsAShareOfTheWindowsWidthAsItIsNow)
+TEST_P(ThemeChooserSide, IsAShareOfTheWindowsWidthAsItIsNow)
 {
     const SideRow &row = GetParam();
     p.window.resize(row.width, 800);
-    ThemeVC &screen = show();
+    ThemeChooser &screen = show();
     EXPECT_DOUBLE_EQ(screen.itemSide(), row.side);
     p.window.resize(row.resizedWidth, 800);
     EXPECT_DOUBLE_EQ(screen.itemSide(), row.resizedSide);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, ThemeVCSide,
+INSTANTIATE_TEST_SUITE_P(Widths, ThemeChooserSide,
     ::testing::Values(SideRow { "phone390", 390, 115, 780, 180 }, SideRow { "pad1024", 1024, 241, 768, 177 },
         SideRow { "narrowPhone320", 320, 320.0 / 3 - 15, 390, 115 },
         // Either side of the pad layout's narrowest width.
@@ -227,18 +227,18 @@ INSTANTIATE_TEST_SUITE_P(Widths, ThemeVCSide,
         SideRow { "phoneSqueezed", 390, 115, 30, 0 }),
     RowName {});
 
-TEST_F(ThemeVCTest, WithoutANavigationStackOnlyTheBackgroundIsPainted)
+TEST_F(ThemeChooserTest, WithoutANavigationStackOnlyTheBackgroundIsPainted)
 {
-    ThemeVC screen(p.services);
+    ThemeChooser screen(p.services);
     screen.loadViewIfNeeded();
-    screen.didSelectItem(23);
+    screen.chooseTheme(23);
     EXPECT_TRUE(screen.look()->isThemed());
     EXPECT_EQ(p.settings.integerForKey(keys::bgColor), 23);
 }
 
-TEST_F(ThemeVCTest, BackLeavesTheScreen)
+TEST_F(ThemeChooserTest, BackLeavesTheScreen)
 {
-    ThemeVC &screen = show();
+    ThemeChooser &screen = show();
     screen.goBack();
     EXPECT_EQ(nav->depth(), 1);
 }

@@ -25,7 +25,7 @@ struct PlatformServices;
 // appearance, and answers the side menu (hideKeyboard) and the home-screen
 // quick actions (handleQuickAction). Talks to the world only through the ports.
 // The base named in full: the QML type registrar knows it by that name alone.
-class HomeVC final : public corvella::ScreenController, private CalculatorView
+class Calculator final : public corvella::ScreenController, private CalculatorView
 {
     Q_OBJECT
     QML_ELEMENT
@@ -62,12 +62,12 @@ public:
     enum Tag { Menu = 1, Clear = 2, Share = 3 };
     Q_ENUM(Tag)
 
-    static constexpr auto viewSourceText = "qrc:/Corvella/Home/HomeView.qml";
+    static constexpr auto viewSourceText = "qrc:/Corvella/Home/CalculatorPage.qml";
     static constexpr auto notificationAllowEvent = "notification_allow";
     static constexpr auto notificationNotAllowEvent = "notification_not_allow";
 
-    explicit HomeVC(const PlatformServices &services, QObject *parent = nullptr);
-    ~HomeVC() override;
+    explicit Calculator(const PlatformServices &services, QObject *parent = nullptr);
+    ~Calculator() override;
 
     void viewDidLoad() override;
     void viewWillAppear() override;
@@ -95,10 +95,10 @@ public:
     // Backspace (`forward` false) or Delete at the caret or over the selection.
     Q_INVOKABLE bool deleteAmount(int selectionStart, int selectionEnd, bool forward);
     // The field's own clear button; the field never clears itself.
-    Q_INVOKABLE bool textFieldShouldClear();
+    Q_INVOKABLE bool clearAmount();
     // Enter: the field gives up the focus.
-    Q_INVOKABLE bool textFieldShouldReturn();
-    Q_INVOKABLE void textFieldDidBeginEditing();
+    Q_INVOKABLE bool finishAmountEditing();
+    Q_INVOKABLE void amountEditingBegan();
     // The view reports every focus change of the field (a click, Tab, or the
     // focus this controller asked for).
     Q_INVOKABLE void amountFocusMoved(bool focused);
@@ -201,7 +201,7 @@ private:
     void updateSliderMaximum();
     void reloadCarousel();
     // Runs `work` after the current event, unless the screen is gone by then.
-    void onMainQueue(std::function<void(HomeVC &)> work);
+    void onMainQueue(std::function<void(Calculator &)> work);
     void requestNotificationPermission();
 
     const PlatformServices &m_services;

@@ -1,4 +1,4 @@
-#include "screens/home/HomeVC.h"
+#include "screens/home/Calculator.h"
 #include "common/RowName.h"
 #include "common/ScopedEnv.h"
 #include "core/SettingsKeys.h"
@@ -31,11 +31,11 @@ namespace {
 class StripDriver
 {
 public:
-    explicit StripDriver(HomeVC &home)
+    explicit StripDriver(Calculator &home)
         : m_home(home)
     {
-        QObject::connect(&home, &HomeVC::carouselReloaded, &home, [this] { reload(); });
-        QObject::connect(&home, &HomeVC::scrollToItemRequested, &home, [this](int row, int position, bool) {
+        QObject::connect(&home, &Calculator::carouselReloaded, &home, [this] { reload(); });
+        QObject::connect(&home, &Calculator::scrollToItemRequested, &home, [this](int row, int position, bool) {
             if (const auto offset
                 = m_home.flowLayout().contentOffsetForItem(row, static_cast<ScrollPosition>(position)))
                 scrollTo(offset->x);
@@ -64,11 +64,11 @@ public:
     }
 
 private:
-    HomeVC &m_home;
+    Calculator &m_home;
     CollectionViewState m_state { { 350.0, 86.0 }, { 350.0, 86.0 }, {}, {}, 0 };
 };
 
-class HomeVCTest : public ::testing::Test
+class CalculatorTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
@@ -81,9 +81,9 @@ protected:
     void SetUp() override { seedLaunchDefaults(p.settings); }
 
     // The screen in the main structure of a shown window, as the app builds it.
-    HomeVC &show()
+    Calculator &show()
     {
-        home = new HomeVC(p.services);
+        home = new Calculator(p.services);
         nav = new NavigationController(home);
         container = new SideMenuContainer(nav, new RecordingScreen(QStringLiteral("menu"), log));
         p.window.setRootViewController(container);
@@ -117,7 +117,7 @@ protected:
 
     FakePlatform p;
     std::vector<std::string> log;
-    HomeVC *home = nullptr;
+    Calculator *home = nullptr;
     NavigationController *nav = nullptr;
     SideMenuContainer *container = nullptr;
     std::optional<StripDriver> strip;
@@ -134,16 +134,16 @@ struct SetUpCase
     const char *tipLabel;
 };
 
-class HomeVCSetUp : public HomeVCTest, public ::testing::WithParamInterface<SetUpCase>
+class CalculatorSetUp : public CalculatorTest, public ::testing::WithParamInterface<SetUpCase>
 {
 };
 
-TEST_P(HomeVCSetUp, StartsEmptyWithTheRestoredTipAndTheFieldFocused)
+TEST_P(CalculatorSetUp, StartsEmptyWithTheRestoredTipAndTheFieldFocused)
 {
     const auto &c = GetParam();
     if (c.storedTip)
         p.settings.setDouble(*c.storedTip, keys::tipValue);
-    HomeVC &screen = show();
+    Calculator &screen = show();
 
     EXPECT_TRUE(p.settings.boolForKey(keys::isWelcom));
     EXPECT_FLOAT_EQ(static_cast<float>(screen.sliderValue()), static_cast<float>(c.slider));
@@ -159,14 +159,14 @@ TEST_P(HomeVCSetUp, StartsEmptyWithTheRestoredTipAndTheFieldFocused)
     EXPECT_EQ(p.settings.integerForKey(keys::isRate), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredTip, HomeVCSetUp,
+INSTANTIATE_TEST_SUITE_P(StoredTip, CalculatorSetUp,
     ::testing::Values(SetUpCase { "NothingStored", std::nullopt, 0.15, "Tip - 15%" },
         SetUpCase { "TwentyThree", 23.0, 0.23, "Tip - 23%" }),
     RowName {});
 
-TEST_F(HomeVCTest, CardLookWaitsForTheEndOfTheSetUp)
+TEST_F(CalculatorTest, CardLookWaitsForTheEndOfTheSetUp)
 {
-    home = new HomeVC(p.services);
+    home = new Calculator(p.services);
     home->loadViewIfNeeded();
     EXPECT_FALSE(home->cardsShadowed());
     p.mainQueue.drain();
@@ -174,9 +174,9 @@ TEST_F(HomeVCTest, CardLookWaitsForTheEndOfTheSetUp)
     delete home;
 }
 
-TEST_F(HomeVCTest, AfterHideKeyboardTheNextAppearanceLeavesTheFocusAlone)
+TEST_F(CalculatorTest, AfterHideKeyboardTheNextAppearanceLeavesTheFocusAlone)
 {
-    HomeVC &screen = show();
+    Calculator &screen = show();
     screen.hideKeyboard();
     EXPECT_TRUE(screen.isHideKeyboard());
     EXPECT_TRUE(screen.isAmountFocused()) << "the focus goes after the current event";
@@ -197,13 +197,13 @@ struct LimitCase
     bool byHideKeyboard;
 };
 
-class HomeVCLimits : public HomeVCTest, public ::testing::WithParamInterface<LimitCase>
+class CalculatorLimits : public CalculatorTest, public ::testing::WithParamInterface<LimitCase>
 {
 };
 
-TEST_P(HomeVCLimits, TakeEffectOnTheNextAppearanceOrHideKeyboard)
+TEST_P(CalculatorLimits, TakeEffectOnTheNextAppearanceOrHideKeyboard)
 {
-    HomeVC &screen = show();
+    Calculator &screen = show();
     screen.tipSlider(0.25);
     strip->centre(11);
     ASSERT_EQ(screen.persons(), 12);
@@ -225,20 +225,20 @@ TEST_P(HomeVCLimits, TakeEffectOnTheNextAppearanceOrHideKeyboard)
     EXPECT_EQ(screen.lblTip(), QStringLiteral("Tip - 25%"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Triggers, HomeVCLimits,
+INSTANTIATE_TEST_SUITE_P(Triggers, CalculatorLimits,
     ::testing::Values(LimitCase { "NextAppearance", false }, LimitCase { "HideKeyboard", true }), RowName {});
 
-TEST_F(HomeVCTest, ClearFromABusyScreenStartsOverButKeepsTheStoredTip)
+TEST_F(CalculatorTest, ClearFromABusyScreenStartsOverButKeepsTheStoredTip)
 {
-    HomeVC &screen = show();
+    Calculator &screen = show();
     type(QStringLiteral("100"));
     screen.tipSlider(0.2);
     strip->centre(4);
     screen.roundTotal(1);
     ASSERT_EQ(screen.persons(), 5);
-    QSignalSpy slider(&screen, &HomeVC::sliderSet);
+    QSignalSpy slider(&screen, &Calculator::sliderSet);
 
-    screen.buttonTapped(HomeVC::Clear);
+    screen.buttonTapped(Calculator::Clear);
 
     EXPECT_EQ(screen.lblTip(), QStringLiteral("Tip - 15%"));
     ASSERT_EQ(slider.count(), 1);
@@ -253,10 +253,10 @@ TEST_F(HomeVCTest, ClearFromABusyScreenStartsOverButKeepsTheStoredTip)
     EXPECT_EQ(p.settings.doubleForKey(keys::tipValue), 20.0);
 }
 
-TEST_F(HomeVCTest, OnlyTheUsersSliderMovesStoreTheTipAndTheyEndEditing)
+TEST_F(CalculatorTest, OnlyTheUsersSliderMovesStoreTheTipAndTheyEndEditing)
 {
-    HomeVC &screen = show();
-    QSignalSpy slider(&screen, &HomeVC::sliderSet);
+    Calculator &screen = show();
+    QSignalSpy slider(&screen, &Calculator::sliderSet);
     screen.tipSlider(0.237);
     EXPECT_EQ(screen.lblTip(), QStringLiteral("Tip - 23%"));
     EXPECT_EQ(p.settings.doubleForKey(keys::tipValue), 23.0);
@@ -275,24 +275,24 @@ struct Rounding
     const char *shareUp;
 };
 
-class HomeVCRounding : public HomeVCTest, public ::testing::WithParamInterface<Rounding>
+class CalculatorRounding : public CalculatorTest, public ::testing::WithParamInterface<Rounding>
 {
 };
 
 // The buttons pass the engine's memory moved by one, so "-" never rounds up
 // whatever earlier presses, ignored presses or Clear left behind.
-TEST_P(HomeVCRounding, MinusAlwaysRoundsDownAndPlusUp)
+TEST_P(CalculatorRounding, MinusAlwaysRoundsDownAndPlusUp)
 {
     const auto &c = GetParam();
-    HomeVC &screen = show();
+    Calculator &screen = show();
     type(QStringLiteral("100"));
     for (int i = 0; i < 3; ++i)
         screen.roundTotal(1);
     ASSERT_EQ(screen.lblTotalBill(), QStringLiteral("$118.00"));
     if (c.clearBetween)
-        screen.buttonTapped(HomeVC::Clear);
+        screen.buttonTapped(Calculator::Clear);
     else
-        screen.textFieldShouldClear();
+        screen.clearAmount();
     if (c.pressDownWhileEmpty)
         screen.roundTotal(-1);
     type(QStringLiteral("100"));
@@ -310,7 +310,7 @@ TEST_P(HomeVCRounding, MinusAlwaysRoundsDownAndPlusUp)
     EXPECT_FALSE(screen.isAmountFocused()) << "a press ends editing";
 }
 
-INSTANTIATE_TEST_SUITE_P(History, HomeVCRounding,
+INSTANTIATE_TEST_SUITE_P(History, CalculatorRounding,
     ::testing::Values(Rounding { "AfterPressesUp", false, false, "$117.00", "$118.00", "$58.00", "$59.00" },
         Rounding { "AfterClear", false, true, "$114.00", "$115.00", "$57.00", "$58.00" },
         Rounding { "AfterAnIgnoredPress", true, false, "$117.00", "$118.00", "$58.00", "$59.00" },
@@ -336,14 +336,14 @@ struct EditCase
     const char *total; // the total bill at 15 %
 };
 
-class HomeVCAmountField : public HomeVCTest, public ::testing::WithParamInterface<EditCase>
+class CalculatorAmountField : public CalculatorTest, public ::testing::WithParamInterface<EditCase>
 {
 };
 
-TEST_P(HomeVCAmountField, EveryEditGoesThroughTheKeypadAndTheFilter)
+TEST_P(CalculatorAmountField, EveryEditGoesThroughTheKeypadAndTheFilter)
 {
     const auto &c = GetParam();
-    HomeVC &screen = show();
+    Calculator &screen = show();
     type(QString::fromUtf8(c.before));
     for (const auto &edit : c.edits) {
         switch (edit.kind) {
@@ -364,7 +364,7 @@ TEST_P(HomeVCAmountField, EveryEditGoesThroughTheKeypadAndTheFilter)
     EXPECT_EQ(screen.lblTotalBill(), QString::fromUtf8(c.total));
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, HomeVCAmountField,
+INSTANTIATE_TEST_SUITE_P(Edits, CalculatorAmountField,
     ::testing::Values(EditCase { "TypedAtTheEnd", "12.5", {}, "$12.5", 5, "$14.38" },
         EditCase { "PointStraightAfterTheSymbolIsRefused", ".", {}, "$", 1, "$0.00" },
         EditCase { "SecondPointIsRefused", "5..", {}, "$5.", 3, "$5.75" },
@@ -381,13 +381,13 @@ INSTANTIATE_TEST_SUITE_P(Edits, HomeVCAmountField,
             "$1419753073641975296.00" }),
     RowName {});
 
-TEST_F(HomeVCTest, TheFieldsClearButtonKeepsTipAndPersons)
+TEST_F(CalculatorTest, TheFieldsClearButtonKeepsTipAndPersons)
 {
-    HomeVC &screen = show();
+    Calculator &screen = show();
     type(QStringLiteral("80"));
     screen.tipSlider(0.2);
     strip->centre(3);
-    EXPECT_FALSE(screen.textFieldShouldClear());
+    EXPECT_FALSE(screen.clearAmount());
     EXPECT_EQ(screen.txtAmount(), QStringLiteral("$"));
     EXPECT_EQ(results(), allZero);
     EXPECT_EQ(screen.lblTip(), QStringLiteral("Tip - 20%"));
@@ -396,10 +396,10 @@ TEST_F(HomeVCTest, TheFieldsClearButtonKeepsTipAndPersons)
 
 // Where the money locale writes its own digits, the results show them; the
 // field keeps the ASCII digits the keypad wrote, whichever digits were typed.
-TEST_F(HomeVCTest, ResultsShowTheMoneyLocalesDigitsAndTheFieldKeepsTheKeypads)
+TEST_F(CalculatorTest, ResultsShowTheMoneyLocalesDigitsAndTheFieldKeepsTheKeypads)
 {
     const ScopedEnv egypt("LC_ALL", "ar_EG.UTF-8");
-    HomeVC &screen = show();
+    Calculator &screen = show();
     type(QString::fromUtf8("٤٢"));
     EXPECT_TRUE(screen.txtAmount().endsWith(QStringLiteral("42"))) << screen.txtAmount().toStdString();
     // The percentage too, with the Arabic percent sign and its letter mark (U+061C).
@@ -424,7 +424,7 @@ struct NumbersCase
     const char *twelfthPerson;
 };
 
-class HomeNumbers : public HomeVCTest, public ::testing::WithParamInterface<NumbersCase>
+class HomeNumbers : public CalculatorTest, public ::testing::WithParamInterface<NumbersCase>
 {
 };
 
@@ -433,7 +433,7 @@ TEST_P(HomeNumbers, FollowTheMoneyLocale)
     const NumbersCase &c = GetParam();
     const ScopedEnv locale("LC_ALL", c.locale);
     p.settings.setInteger(25, keys::maxTip);
-    HomeVC &screen = show();
+    Calculator &screen = show();
     EXPECT_EQ(screen.lblTip(), QString::fromUtf8(c.tipLabel));
     EXPECT_EQ(screen.sliderMaximumText(), QString::fromUtf8(c.sliderMaximum));
     EXPECT_EQ(screen.personText(0), QString::fromUtf8(c.firstPerson));
@@ -449,7 +449,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, HomeNumbers,
         NumbersCase { "UnitedStates", "en_US.UTF-8", "Tip - 15%", "25%", "1", "12" }),
     RowName {});
 
-TEST_F(HomeVCTest, ComingBackHidesTheNavigationBarAnimated)
+TEST_F(CalculatorTest, ComingBackHidesTheNavigationBarAnimated)
 {
     show();
     EXPECT_TRUE(nav->isNavigationBarHidden());
@@ -462,20 +462,20 @@ TEST_F(HomeVCTest, ComingBackHidesTheNavigationBarAnimated)
     EXPECT_TRUE(nav->isNavigationBarAnimated());
 }
 
-TEST_F(HomeVCTest, EnterGivesUpTheFocusAndEditingPutsTheCaretAtTheEnd)
+TEST_F(CalculatorTest, EnterGivesUpTheFocusAndEditingPutsTheCaretAtTheEnd)
 {
-    HomeVC &screen = show();
+    Calculator &screen = show();
     type(QStringLiteral("42"));
     // A digit typed just after the symbol leaves the caret there, not at the end.
     screen.typeAmount(1, 1, QStringLiteral("1"));
     ASSERT_EQ(screen.txtAmount(), QStringLiteral("$142"));
     ASSERT_EQ(screen.amountCursor(), 2);
-    EXPECT_TRUE(screen.textFieldShouldReturn());
+    EXPECT_TRUE(screen.finishAmountEditing());
     EXPECT_FALSE(screen.isAmountFocused());
 
-    QSignalSpy caret(&screen, &HomeVC::amountCaretRequested);
+    QSignalSpy caret(&screen, &Calculator::amountCaretRequested);
     screen.amountFocusMoved(true);
-    screen.textFieldDidBeginEditing();
+    screen.amountEditingBegan();
     EXPECT_EQ(caret.count(), 0) << "after the current event";
     p.mainQueue.drain();
     ASSERT_EQ(caret.count(), 1);
@@ -490,11 +490,11 @@ struct PermissionCase
     const char *event;
 };
 
-class HomeVCPermission : public HomeVCTest, public ::testing::WithParamInterface<PermissionCase>
+class CalculatorPermission : public CalculatorTest, public ::testing::WithParamInterface<PermissionCase>
 {
 };
 
-TEST_P(HomeVCPermission, EveryAppearanceLogsOneEvent)
+TEST_P(CalculatorPermission, EveryAppearanceLogsOneEvent)
 {
     const auto &c = GetParam();
     show();
@@ -506,7 +506,7 @@ TEST_P(HomeVCPermission, EveryAppearanceLogsOneEvent)
     EXPECT_EQ(p.appServices.events, QStringList({ QString::fromLatin1(c.event), QString::fromLatin1(c.event) }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, HomeVCPermission,
+INSTANTIATE_TEST_SUITE_P(Answers, CalculatorPermission,
     ::testing::Values(PermissionCase { "Granted", true, "notification_allow" },
         PermissionCase { "Refused", false, "notification_not_allow" }),
     RowName {});
@@ -522,7 +522,7 @@ struct HomeThemeCase
     QColor accentColor;
 };
 
-class HomeVCTheme : public HomeVCTest, public ::testing::WithParamInterface<HomeThemeCase>
+class CalculatorTheme : public CalculatorTest, public ::testing::WithParamInterface<HomeThemeCase>
 {
 protected:
     // The plain look stored without an accent, so a row can leave it out.
@@ -536,17 +536,17 @@ protected:
 // Coming back to the screen repaints it: the controls at once, the
 // background, cards and slider track a turn later on a theme; the strip
 // reloads with white or dark numbers.
-TEST_P(HomeVCTheme, RepaintsWhenItAppearsAgain)
+TEST_P(CalculatorTheme, RepaintsWhenItAppearsAgain)
 {
     const auto &c = GetParam();
-    HomeVC &screen = show();
+    Calculator &screen = show();
     ASSERT_FALSE(screen.look()->isThemed());
-    nav->pushViewController(new RecordingScreen(QStringLiteral("ThemeVC"), log), false);
+    nav->pushViewController(new RecordingScreen(QStringLiteral("ThemeChooser"), log), false);
     p.mainQueue.drain();
     if (c.accent)
         p.settings.setValue(*c.accent, keys::btnColor);
     p.settings.setInteger(c.index, keys::bgColor);
-    QSignalSpy reloads(&screen, &HomeVC::carouselReloaded);
+    QSignalSpy reloads(&screen, &Calculator::carouselReloaded);
 
     nav->popViewController(false);
     const ThemeLook &look = *screen.look();
@@ -570,7 +570,7 @@ TEST_P(HomeVCTheme, RepaintsWhenItAppearsAgain)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredThemes, HomeVCTheme,
+INSTANTIATE_TEST_SUITE_P(StoredThemes, CalculatorTheme,
     ::testing::Values(HomeThemeCase { "plainLook", 0, "white", false, {} },
         HomeThemeCase { "oceanBlue", 1, "2E3192", true, QColor(0x2E, 0x31, 0x92) },
         HomeThemeCase { "argon", 23, "03001e", true, QColor(0x03, 0x00, 0x1E) },
@@ -579,23 +579,23 @@ INSTANTIATE_TEST_SUITE_P(StoredThemes, HomeVCTheme,
         HomeThemeCase { "pastTheCatalogue", 24, "white", false, {} }),
     RowName {});
 
-TEST_F(HomeVCTest, TheThemeQuickActionPushesTheThemeScreen)
+TEST_F(CalculatorTest, TheThemeQuickActionPushesTheThemeScreen)
 {
-    p.catalogue.registerScreen(QStringLiteral("ThemeVC"),
-        [this](const PlatformServices &) { return new RecordingScreen(QStringLiteral("ThemeVC"), log); });
-    HomeVC &screen = show();
+    p.catalogue.registerScreen(QStringLiteral("ThemeChooser"),
+        [this](const PlatformServices &) { return new RecordingScreen(QStringLiteral("ThemeChooser"), log); });
+    Calculator &screen = show();
     screen.handleQuickAction(QStringLiteral("theme"));
     ASSERT_EQ(nav->depth(), 2);
-    EXPECT_EQ(nav->topViewController()->identifier(), QStringLiteral("ThemeVC"));
+    EXPECT_EQ(nav->topViewController()->identifier(), QStringLiteral("ThemeChooser"));
 
     // Picked again while the theme screen is in front: still one of it.
     screen.handleQuickAction(QStringLiteral("theme"));
     EXPECT_EQ(nav->depth(), 2);
 }
 
-TEST_F(HomeVCTest, OtherQuickActionsDoNothing)
+TEST_F(CalculatorTest, OtherQuickActionsDoNothing)
 {
-    HomeVC &screen = show();
+    Calculator &screen = show();
     for (const QString &type : { QStringLiteral("remove"), QStringLiteral("Theme"), QString() }) {
         screen.handleQuickAction(type);
         EXPECT_EQ(nav->depth(), 1);
@@ -603,20 +603,20 @@ TEST_F(HomeVCTest, OtherQuickActionsDoNothing)
     }
 }
 
-TEST_F(HomeVCTest, TheBugsQuickActionComposesTheFeedbackMailOverTheScreen)
+TEST_F(CalculatorTest, TheBugsQuickActionComposesTheFeedbackMailOverTheScreen)
 {
     std::vector<ScreenController *> composed;
     p.services.composeFeedbackMail = [&composed](ScreenController *over) { composed.push_back(over); };
-    HomeVC &screen = show();
+    Calculator &screen = show();
     screen.handleQuickAction(QStringLiteral("bugs"));
     EXPECT_EQ(composed, std::vector<ScreenController *> { home });
 }
 
-TEST_F(HomeVCTest, AQuickActionBeforeTheFirstAppearanceIsNotSeen)
+TEST_F(CalculatorTest, AQuickActionBeforeTheFirstAppearanceIsNotSeen)
 {
-    p.catalogue.registerScreen(QStringLiteral("ThemeVC"),
-        [this](const PlatformServices &) { return new RecordingScreen(QStringLiteral("ThemeVC"), log); });
-    home = new HomeVC(p.services);
+    p.catalogue.registerScreen(QStringLiteral("ThemeChooser"),
+        [this](const PlatformServices &) { return new RecordingScreen(QStringLiteral("ThemeChooser"), log); });
+    home = new Calculator(p.services);
     nav = new NavigationController(home);
     home->loadViewIfNeeded();
     home->handleQuickAction(QStringLiteral("theme"));
@@ -624,16 +624,16 @@ TEST_F(HomeVCTest, AQuickActionBeforeTheFirstAppearanceIsNotSeen)
     delete nav;
 }
 
-TEST_F(HomeVCTest, TheMenuButtonOpensTheSidePanel)
+TEST_F(CalculatorTest, TheMenuButtonOpensTheSidePanel)
 {
-    HomeVC &screen = show();
-    screen.buttonTapped(HomeVC::Menu);
+    Calculator &screen = show();
+    screen.buttonTapped(Calculator::Menu);
     EXPECT_TRUE(container->isLeftPanelShown());
 }
 
-TEST_F(HomeVCTest, SplitPersonSplitsTheBillRowPlusOneWays)
+TEST_F(CalculatorTest, SplitPersonSplitsTheBillRowPlusOneWays)
 {
-    HomeVC &screen = show();
+    Calculator &screen = show();
     type(QStringLiteral("90"));
     EXPECT_EQ(screen.persons(), 1);
     screen.splitPerson(2);
@@ -641,16 +641,16 @@ TEST_F(HomeVCTest, SplitPersonSplitsTheBillRowPlusOneWays)
     EXPECT_EQ(screen.lblTotalAmount(), QStringLiteral("$34.50"));
 }
 
-TEST_F(HomeVCTest, ShareHandsTheReceiptToTheShareSheetOnceSomethingIsTyped)
+TEST_F(CalculatorTest, ShareHandsTheReceiptToTheShareSheetOnceSomethingIsTyped)
 {
-    HomeVC &screen = show();
-    screen.buttonTapped(HomeVC::Share);
+    Calculator &screen = show();
+    screen.buttonTapped(Calculator::Share);
     EXPECT_TRUE(p.presenter.shares.empty());
 
     type(QStringLiteral("100"));
     strip->centre(2);
     const QRectF button(340, 8, 40, 40);
-    screen.buttonTapped(HomeVC::Share, button);
+    screen.buttonTapped(Calculator::Share, button);
     ASSERT_EQ(p.presenter.shares.size(), 1u);
     EXPECT_EQ(p.presenter.shares[0].over, &screen);
     EXPECT_EQ(p.presenter.shares[0].content.anchor, button);
@@ -677,7 +677,7 @@ public:
     [[nodiscard]] bool isEmpty() const override { return false; }
     QString translate(const char *context, const char *source, const char *, int) const override
     {
-        if (QByteArrayView(context) == "corvella::HomeVC" && QByteArrayView(source) == "Receipt %1")
+        if (QByteArrayView(context) == "corvella::Calculator" && QByteArrayView(source) == "Receipt %1")
             return QString::fromUtf8("إيصال %1");
         return {};
     }
@@ -706,13 +706,13 @@ QString shownOrder(const QString &text, bool rightToLeft)
 // stand together, "2026-12-16.txt", not "txt.2026-12-16", in the save
 // dialog's field and in a file manager. The saved name still begins with
 // its word and ends in ".txt".
-TEST_F(HomeVCTest, AnArabicReceiptNameKeepsItsDateAndExtensionTogether)
+TEST_F(CalculatorTest, AnArabicReceiptNameKeepsItsDateAndExtensionTogether)
 {
     ArabicReceiptName arabic;
     QCoreApplication::installTranslator(&arabic);
-    HomeVC &screen = show();
+    Calculator &screen = show();
     type(QStringLiteral("100"));
-    screen.buttonTapped(HomeVC::Share);
+    screen.buttonTapped(Calculator::Share);
     QCoreApplication::removeTranslator(&arabic);
     ASSERT_EQ(p.presenter.shares.size(), 1u);
     const QString name = p.presenter.shares[0].content.fileName;

@@ -1,4 +1,4 @@
-#include "screens/menu/LeftmenuVC.h"
+#include "screens/menu/SideMenu.h"
 
 #include "core/Locale.h"
 #include "core/LocaleServices.h"
@@ -16,10 +16,10 @@
 #include "platform/WindowList.h"
 #include "screens/menu/BuildText.h"
 #include "screens/menu/FeedbackMail.h"
+#include "screens/menu/LimitPicker.h"
 #include "screens/menu/MenuActions.h"
 #include "screens/menu/MenuConstants.h"
 #include "screens/menu/MenuLog.h"
-#include "screens/menu/PickerViewController.h"
 #include "themes/ThemeAppearance.h"
 
 #include <QCoreApplication>
@@ -49,38 +49,38 @@ template <std::size_t N> QStringList titles(const std::array<const char *, N> &l
 
 } // namespace
 
-LeftmenuVC::LeftmenuVC(const PlatformServices &services, QObject *parent)
+SideMenu::SideMenu(const PlatformServices &services, QObject *parent)
     : ScreenController(QString::fromLatin1(screens::leftMenu), QUrl(QString::fromLatin1(viewSourceText)), parent)
     , m_services(services)
     , m_array { titles(menu::section0Titles), titles(menu::section1Titles), titles(menu::section2Titles) }
 {
     if (const Window *window = services.windows.mainWindow())
-        connect(window, &Window::wideChanged, this, &LeftmenuVC::padChanged);
+        connect(window, &Window::wideChanged, this, &SideMenu::padChanged);
 }
 
-LeftmenuVC::~LeftmenuVC() = default;
+SideMenu::~SideMenu() = default;
 
-void LeftmenuVC::viewDidLoad()
+void SideMenu::viewDidLoad()
 {
     setGradient();
     reloadData();
     // Once, however often the view loads.
-    connect(&m_services.theme, &CurrentTheme::changed, this, &LeftmenuVC::setGradient, Qt::UniqueConnection);
+    connect(&m_services.theme, &CurrentTheme::changed, this, &SideMenu::setGradient, Qt::UniqueConnection);
 }
 
-int LeftmenuVC::numberOfRows(int section) const
+int SideMenu::numberOfRows(int section) const
 {
     return section >= 0 && section < numberOfSections()
         ? static_cast<int>(m_array[static_cast<std::size_t>(section)].size())
         : 0;
 }
 
-double LeftmenuVC::rowHeight() const
+double SideMenu::rowHeight() const
 {
     return isPad() ? menu::padRowHeight : menu::phoneRowHeight;
 }
 
-SideCell LeftmenuVC::cellForRow(int section, int row) const
+SideCell SideMenu::cellForRow(int section, int row) const
 {
     SideCell cell;
     const int rows = numberOfRows(section);
@@ -112,7 +112,7 @@ SideCell LeftmenuVC::cellForRow(int section, int row) const
     return cell;
 }
 
-void LeftmenuVC::reloadData()
+void SideMenu::reloadData()
 {
     // The row colours follow the accent text as it is at this reload.
     m_look.applyRows(m_services.theme.appearance());
@@ -123,7 +123,7 @@ void LeftmenuVC::reloadData()
     m_table.setCells(std::move(cells));
 }
 
-void LeftmenuVC::setGradient()
+void SideMenu::setGradient()
 {
     const std::int64_t index = m_services.theme.index();
     const ThemeAppearance appearance = m_services.theme.appearance(index);
@@ -133,7 +133,7 @@ void LeftmenuVC::setGradient()
         return;
     }
     // A theme is painted over the menu's final frame: after the current event.
-    QPointer<LeftmenuVC> self(this);
+    QPointer<SideMenu> self(this);
     m_services.mainQueue.async([self, index] {
         if (!self)
             return;
@@ -142,7 +142,7 @@ void LeftmenuVC::setGradient()
     });
 }
 
-void LeftmenuVC::didSelectRow(int section, int row, QPointF menuOrigin)
+void SideMenu::didSelectRow(int section, int row, QPointF menuOrigin)
 {
     // The panel is on its way out (a row's action, the menu button, Escape):
     // a second click of a quick double click must not act again.
@@ -183,18 +183,18 @@ void LeftmenuVC::didSelectRow(int section, int row, QPointF menuOrigin)
     }
 }
 
-void LeftmenuVC::closeMenu()
+void SideMenu::closeMenu()
 {
     hideLeftPanel();
 }
 
-void LeftmenuVC::hideLeftPanel()
+void SideMenu::hideLeftPanel()
 {
     if (SideMenuContainer *container = SideMenuContainer::find(this))
         container->hideLeftView(true);
 }
 
-void LeftmenuVC::openThemeScreen()
+void SideMenu::openThemeScreen()
 {
     SideMenuContainer *container = SideMenuContainer::find(this);
     NavigationController *centre = container ? container->centerController() : nullptr;
@@ -212,12 +212,12 @@ void LeftmenuVC::openThemeScreen()
     container->hideLeftView(true);
 }
 
-void LeftmenuVC::openLimitPicker(const LimitPicker &limit)
+void SideMenu::openLimitPicker(const Limit &limit)
 {
     const QStringList rows = limit.rowTexts(moneyLocale());
-    auto *picker = new PickerViewController(m_services, QCoreApplication::translate(menu::textContext, limit.title),
-        rows, limit.openingRow(m_services.settings.integerForKey(limit.key)));
-    QPointer<LeftmenuVC> self(this);
+    auto *picker = new LimitPicker(m_services, QCoreApplication::translate(menu::textContext, limit.title), rows,
+        limit.openingRow(m_services.settings.integerForKey(limit.key)));
+    QPointer<SideMenu> self(this);
     const PlatformServices &services = m_services;
     picker->setCompletionHandler([self, limit, &services](const QString &chosen) {
         if (self) {
@@ -232,7 +232,7 @@ void LeftmenuVC::openLimitPicker(const LimitPicker &limit)
     m_services.presenter.presentModal(this, picker);
 }
 
-void LeftmenuVC::storeLimit(const LimitPicker &limit, const QString &chosen)
+void SideMenu::storeLimit(const Limit &limit, const QString &chosen)
 {
     if (!limit.store(m_services.settings, chosen)) {
         qCWarning(lcMenu) << "not a limit:" << chosen;
@@ -242,22 +242,22 @@ void LeftmenuVC::storeLimit(const LimitPicker &limit, const QString &chosen)
     Q_EMIT keyboardDismissRequested();
 }
 
-bool LeftmenuVC::isPad() const
+bool SideMenu::isPad() const
 {
     return m_services.windows.wideLayout();
 }
 
-double LeftmenuVC::sectionGap()
+double SideMenu::sectionGap()
 {
     return menu::sectionGap;
 }
 
-double LeftmenuVC::contentInsetTop()
+double SideMenu::contentInsetTop()
 {
     return menu::contentInsetTop;
 }
 
-double LeftmenuVC::cornerRadius()
+double SideMenu::cornerRadius()
 {
     return menu::groupCornerRadius;
 }

@@ -7,7 +7,7 @@
 #include "fakes/RecordingScreen.h"
 #include "fakes/TestApplication.h"
 #include "platform/NavigationController.h"
-#include "screens/theme/ThemeVC.h"
+#include "screens/theme/ThemeChooser.h"
 #include "themes/ThemeChoice.h"
 
 #include <QAccessible>
@@ -36,7 +36,7 @@ namespace {
 // The theme screen pushed onto a navigation stack and drawn by the real
 // navigation view, bar included, in an offscreen window; the main queue is
 // turned by hand after each event, as the event loop would.
-class ThemeView : public ::testing::Test
+class ThemePage : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
@@ -50,12 +50,12 @@ protected:
     {
         seedLaunchDefaults(p.settings);
         p.window.resize(size.width(), size.height());
-        nav = new NavigationController(new RecordingScreen(QStringLiteral("HomeVC"), log));
+        nav = new NavigationController(new RecordingScreen(QStringLiteral("Calculator"), log));
         nav->setNavigationBarHidden(true);
         p.window.setRootViewController(nav);
         p.window.makeKeyAndVisible();
         p.mainQueue.drain();
-        theme = new ThemeVC(p.services);
+        theme = new ThemeChooser(p.services);
         nav->pushViewController(theme, false);
         view = std::make_unique<QQuickView>();
         view->engine()->addImportPath(QStringLiteral("qrc:/"));
@@ -94,13 +94,13 @@ protected:
     FakePlatform p;
     std::vector<std::string> log;
     NavigationController *nav = nullptr;
-    ThemeVC *theme = nullptr;
+    ThemeChooser *theme = nullptr;
     // Declared after the platform: the view goes before the screens it shows.
     std::unique_ptr<QQuickView> view;
     QQuickItem *grid = nullptr;
 };
 
-TEST_F(ThemeView, ArrowsWalkTheGridEnterAndSpaceChooseEscapeGoesBack)
+TEST_F(ThemePage, ArrowsWalkTheGridEnterAndSpaceChooseEscapeGoesBack)
 {
     storeThemeChoice(p.settings, 4);
     open({ 390, 844 });
@@ -125,7 +125,7 @@ TEST_F(ThemeView, ArrowsWalkTheGridEnterAndSpaceChooseEscapeGoesBack)
     EXPECT_EQ(nav->depth(), 1);
 }
 
-TEST_F(ThemeView, AClickChoosesAndMovesTheMarkAndTheNamesSayWhichIsChosen)
+TEST_F(ThemePage, AClickChoosesAndMovesTheMarkAndTheNamesSayWhichIsChosen)
 {
     open({ 390, 844 });
     QQuickItem *silver = swatch(12);
@@ -157,7 +157,7 @@ TEST_F(ThemeView, AClickChoosesAndMovesTheMarkAndTheNamesSayWhichIsChosen)
 // size: three swatches a row in the phone layout, each a third of the width
 // less 15, four in the pad's from 700 points on, each a quarter less 15. No
 // gap of a missing column, no crowd of small ones.
-TEST_F(ThemeView, AResizedWindowKeepsFullRowsOfTheNewSize)
+TEST_F(ThemePage, AResizedWindowKeepsFullRowsOfTheNewSize)
 {
     open({ 390, 844 });
     struct Step
@@ -179,7 +179,7 @@ TEST_F(ThemeView, AResizedWindowKeepsFullRowsOfTheNewSize)
 }
 
 // The bar slides in as the theme screen comes, as it slides away on the way back.
-TEST_F(ThemeView, TheBarSlidesInAsTheScreenIsPushed)
+TEST_F(ThemePage, TheBarSlidesInAsTheScreenIsPushed)
 {
     open({ 390, 844 });
     key(Qt::Key_Escape);
@@ -189,7 +189,7 @@ TEST_F(ThemeView, TheBarSlidesInAsTheScreenIsPushed)
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(spinUntil([bar] { return bar->property("reveal").toDouble() == 0.0; }));
 
-    nav->pushViewController(new ThemeVC(p.services), true);
+    nav->pushViewController(new ThemeChooser(p.services), true);
     bool sliding = false;
     ASSERT_TRUE(spinUntil([&] {
         turn();
@@ -215,7 +215,7 @@ struct Shot
 // picture must show: the look's background and bar title, swatches painted
 // with their themes' colours, and three swatches a row on a phone, four on
 // a pad.
-class ThemeViewShots : public ThemeView, public ::testing::WithParamInterface<Shot>
+class ThemeViewShots : public ThemePage, public ::testing::WithParamInterface<Shot>
 {
 protected:
     [[nodiscard]] QRectF sceneRect(QQuickItem *found) const

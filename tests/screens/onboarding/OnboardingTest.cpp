@@ -1,4 +1,4 @@
-#include "screens/onboarding/ViewController.h"
+#include "screens/onboarding/Onboarding.h"
 
 #include "common/RowName.h"
 #include "core/MemorySettingsBackend.h"
@@ -37,16 +37,16 @@ const std::vector<QString> expectedDescriptions {
 
 // The onboarding screen with a pager that scrolls at once to where it is
 // asked to, as the view does once its animation ends.
-class Onboarding : public ::testing::Test
+class OnboardingFlow : public ::testing::Test
 {
 protected:
-    Onboarding()
+    OnboardingFlow()
         : settings(std::make_shared<MemorySettingsBackend>())
-        , controller(std::make_unique<ViewController>(
-              ViewController::Services { queue, settings, [this] { reviewRequests.push_back(queue.now().count()); },
+        , controller(std::make_unique<Onboarding>(
+              Onboarding::Services { queue, settings, [this] { reviewRequests.push_back(queue.now().count()); },
                   [this] { homeRootTimes.push_back(queue.now().count()); } }))
     {
-        QObject::connect(controller.get(), &ViewController::scrollToPageRequested, controller.get(),
+        QObject::connect(controller.get(), &Onboarding::scrollToPageRequested, controller.get(),
             [this](int page, bool) { scrollTo(page * pageWidth); });
     }
 
@@ -74,10 +74,10 @@ protected:
     SettingsStore settings;
     std::vector<double> reviewRequests;
     std::vector<double> homeRootTimes;
-    std::unique_ptr<ViewController> controller;
+    std::unique_ptr<Onboarding> controller;
 };
 
-TEST_F(Onboarding, FreshStartShowsFourPagesFromTheFirst)
+TEST_F(OnboardingFlow, FreshStartShowsFourPagesFromTheFirst)
 {
     load();
     EXPECT_EQ(controller->pageCount(), 4);
@@ -87,7 +87,7 @@ TEST_F(Onboarding, FreshStartShowsFourPagesFromTheFirst)
     EXPECT_FALSE(controller->indicatorAnimating());
 }
 
-TEST_F(Onboarding, ButtonStepsThroughThePagesAndTheFourthTapFinishes)
+TEST_F(OnboardingFlow, ButtonStepsThroughThePagesAndTheFourthTapFinishes)
 {
     load();
     for (int page = 1; page < 4; ++page) {
@@ -102,7 +102,7 @@ TEST_F(Onboarding, ButtonStepsThroughThePagesAndTheFourthTapFinishes)
     expectPage(3);
 }
 
-TEST_F(Onboarding, ButtonGoesOnFromWherePagerWasSwiped)
+TEST_F(OnboardingFlow, ButtonGoesOnFromWherePagerWasSwiped)
 {
     load();
     scrollTo(2 * pageWidth);
@@ -112,7 +112,7 @@ TEST_F(Onboarding, ButtonGoesOnFromWherePagerWasSwiped)
     expectPage(3);
 }
 
-TEST_F(Onboarding, ArrowKeysSwipeOnePageWithinTheEnds)
+TEST_F(OnboardingFlow, ArrowKeysSwipeOnePageWithinTheEnds)
 {
     load();
     controller->swipe(-1);
@@ -127,12 +127,12 @@ TEST_F(Onboarding, ArrowKeysSwipeOnePageWithinTheEnds)
     expectPage(2);
 }
 
-TEST_F(Onboarding, ArrowKeysPressedDuringAScrollCountFromWhereItIsGoing)
+TEST_F(OnboardingFlow, ArrowKeysPressedDuringAScrollCountFromWhereItIsGoing)
 {
     load();
-    QObject::disconnect(controller.get(), &ViewController::scrollToPageRequested, nullptr, nullptr);
+    QObject::disconnect(controller.get(), &Onboarding::scrollToPageRequested, nullptr, nullptr);
     std::vector<int> requested;
-    QObject::connect(controller.get(), &ViewController::scrollToPageRequested, controller.get(),
+    QObject::connect(controller.get(), &Onboarding::scrollToPageRequested, controller.get(),
         [&](int page, bool) { requested.push_back(page); });
     controller->swipe(1);
     controller->swipe(1);
@@ -144,14 +144,14 @@ TEST_F(Onboarding, ArrowKeysPressedDuringAScrollCountFromWhereItIsGoing)
     EXPECT_EQ(requested.back(), 2);
 }
 
-TEST_F(Onboarding, UntilThePagerIsLaidOutTheIndexAdvancesButNothingScrolls)
+TEST_F(OnboardingFlow, UntilThePagerIsLaidOutTheIndexAdvancesButNothingScrolls)
 {
     controller->viewDidLoad(); // layout not yet set up
     scrollTo(2 * pageWidth);
     EXPECT_EQ(controller->scrollIndex(), 0);
     int scrolls = 0;
     QObject::connect(
-        controller.get(), &ViewController::scrollToPageRequested, controller.get(), [&](int, bool) { ++scrolls; });
+        controller.get(), &Onboarding::scrollToPageRequested, controller.get(), [&](int, bool) { ++scrolls; });
     controller->buttonTapped(1);
     queue.drain(); // runs the layout, then the scroll sees no viewport size
     EXPECT_EQ(controller->scrollIndex(), 1);
@@ -173,7 +173,7 @@ void PrintTo(const CentreRow &row, std::ostream *out)
     *out << row.name;
 }
 
-class PageTracking : public Onboarding, public ::testing::WithParamInterface<CentreRow>
+class PageTracking : public OnboardingFlow, public ::testing::WithParamInterface<CentreRow>
 {
 };
 
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(HalfDoneChanges, PageTracking,
 
 // --- Finishing ------------------------------------------------------------------
 
-TEST_F(Onboarding, FinishAsksForReviewAndMovesOnAfterTwoAndAHalfSeconds)
+TEST_F(OnboardingFlow, FinishAsksForReviewAndMovesOnAfterTwoAndAHalfSeconds)
 {
     load();
     scrollTo(3 * pageWidth);
@@ -222,7 +222,7 @@ TEST_F(Onboarding, FinishAsksForReviewAndMovesOnAfterTwoAndAHalfSeconds)
     EXPECT_EQ(reviewRequests.size(), 1U);
 }
 
-TEST_F(Onboarding, AnySenderButTheNextButtonFinishesOnAnyPage)
+TEST_F(OnboardingFlow, AnySenderButTheNextButtonFinishesOnAnyPage)
 {
     load();
     controller->buttonTapped(0);
@@ -232,7 +232,7 @@ TEST_F(Onboarding, AnySenderButTheNextButtonFinishesOnAnyPage)
     EXPECT_EQ(homeRootTimes.size(), 1U);
 }
 
-TEST_F(Onboarding, ScreenReplacedBeforeTheFinishStepRunsNothing)
+TEST_F(OnboardingFlow, ScreenReplacedBeforeTheFinishStepRunsNothing)
 {
     load();
     controller->buttonTapped(2);

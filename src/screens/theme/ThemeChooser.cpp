@@ -1,4 +1,4 @@
-#include "screens/theme/ThemeVC.h"
+#include "screens/theme/ThemeChooser.h"
 
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
@@ -20,22 +20,22 @@
 
 namespace corvella {
 
-ThemeVC::ThemeVC(const PlatformServices &services, QObject *parent)
+ThemeChooser::ThemeChooser(const PlatformServices &services, QObject *parent)
     : ScreenController(QString::fromLatin1(screens::theme), QUrl(QString::fromLatin1(viewSourceText)), parent)
     , m_services(services)
 {
     setTitle(QCoreApplication::translate("Themes", titleText));
 }
 
-ThemeVC::~ThemeVC() = default;
+ThemeChooser::~ThemeChooser() = default;
 
-double ThemeVC::itemSideFor(double screenWidth, bool pad)
+double ThemeChooser::itemSideFor(double screenWidth, bool pad)
 {
     const double share = pad ? screenWidth * themeGrid::padShare : screenWidth / themeGrid::phoneColumns;
     return std::max(0.0, share - themeGrid::sideAllowance);
 }
 
-void ThemeVC::viewDidLoad()
+void ThemeChooser::viewDidLoad()
 {
     m_gradients = gradientPatterns();
     // The screen's own background runs under a transparent bar.
@@ -50,7 +50,7 @@ void ThemeVC::viewDidLoad()
     // The swatches follow the window as the user resizes it: three or four a
     // row, never two with a gap or seven small ones.
     if (const Window *shown = shownWindow())
-        connect(shown, &Window::sizeChanged, this, &ThemeVC::updateItemSide);
+        connect(shown, &Window::sizeChanged, this, &ThemeChooser::updateItemSide);
     QStringList names { QCoreApplication::translate("Themes", plainLookName) };
     for (const GradientPattern &pattern : *m_gradients)
         names.append(QCoreApplication::translate("Themes", pattern.name().c_str()));
@@ -58,18 +58,18 @@ void ThemeVC::viewDidLoad()
     reloadData();
 }
 
-void ThemeVC::viewWillAppear()
+void ThemeChooser::viewWillAppear()
 {
     if (NavigationController *navigation = navigationController())
         navigation->setNavigationBarHidden(false, true);
 }
 
-int ThemeVC::numberOfItems() const
+int ThemeChooser::numberOfItems() const
 {
     return m_gradients ? static_cast<int>(m_gradients->size()) + 1 : 0;
 }
 
-void ThemeVC::configureCell(int row)
+void ThemeChooser::configureCell(int row)
 {
     if (row < 0 || row >= m_grid.rowCount())
         return;
@@ -79,7 +79,7 @@ void ThemeVC::configureCell(int row)
         cell.painted = true;
     } else if (m_isFirst) {
         // Painted after the current event, when the cell has its final size.
-        QPointer<ThemeVC> self(this);
+        QPointer<ThemeChooser> self(this);
         m_services.mainQueue.async([self, row] {
             if (self)
                 self->paintCell(row);
@@ -92,7 +92,7 @@ void ThemeVC::configureCell(int row)
     m_grid.setCell(row, cell);
 }
 
-void ThemeVC::paintCell(int row)
+void ThemeChooser::paintCell(int row)
 {
     SwatchGrid::Cell cell = m_grid.cell(row);
     cell.fill = gradientFill(row);
@@ -100,18 +100,18 @@ void ThemeVC::paintCell(int row)
     m_grid.setCell(row, cell);
 }
 
-ThemeGradient ThemeVC::gradientFill(int row) const
+ThemeGradient ThemeChooser::gradientFill(int row) const
 {
     return ThemeGradient::from((*m_gradients)[static_cast<std::size_t>(row - 1)].gradient());
 }
 
-void ThemeVC::reloadData()
+void ThemeChooser::reloadData()
 {
     for (int row = 0; row < m_grid.rowCount(); ++row)
         configureCell(row);
 }
 
-void ThemeVC::didSelectItem(int row)
+void ThemeChooser::chooseTheme(int row)
 {
     if (row < 0 || row >= numberOfItems())
         return;
@@ -123,12 +123,12 @@ void ThemeVC::didSelectItem(int row)
     reloadData();
 }
 
-void ThemeVC::applyTheme(std::int64_t themeIndex)
+void ThemeChooser::applyTheme(std::int64_t themeIndex)
 {
     paint(m_services.theme.appearance(themeIndex));
 }
 
-void ThemeVC::paint(const ThemeAppearance &appearance)
+void ThemeChooser::paint(const ThemeAppearance &appearance)
 {
     m_look.applySurfaces(appearance);
     m_look.applyControls(appearance);
@@ -139,13 +139,13 @@ void ThemeVC::paint(const ThemeAppearance &appearance)
     }
 }
 
-void ThemeVC::goBack()
+void ThemeChooser::goBack()
 {
     if (NavigationController *navigation = navigationController())
         navigation->popViewController(true);
 }
 
-void ThemeVC::setGradientIndex(int index)
+void ThemeChooser::setGradientIndex(int index)
 {
     if (index == m_gradientIndex)
         return;
@@ -153,7 +153,7 @@ void ThemeVC::setGradientIndex(int index)
     Q_EMIT gradientIndexChanged();
 }
 
-const Window *ThemeVC::shownWindow() const
+const Window *ThemeChooser::shownWindow() const
 {
     // The window this screen is in, else the one the app shows.
     const Window *shown = window();
@@ -164,7 +164,7 @@ const Window *ThemeVC::shownWindow() const
     return shown;
 }
 
-void ThemeVC::updateItemSide()
+void ThemeChooser::updateItemSide()
 {
     const Window *shown = shownWindow();
     const double side = itemSideFor(shown ? shown->width() : 0.0, shown && shown->isWide());

@@ -11,7 +11,7 @@ import Corvella.Menu
 Rectangle {
     id: root
 
-    required property PickerViewController controller
+    required property LimitPicker controller
     readonly property bool pad: controller.pad
 
     // Phone and pad sizes.

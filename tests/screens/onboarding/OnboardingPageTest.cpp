@@ -1,4 +1,4 @@
-#include "screens/onboarding/ViewController.h"
+#include "screens/onboarding/Onboarding.h"
 
 #include "common/QtTestSupport.h"
 #include "core/MemorySettingsBackend.h"
@@ -27,7 +27,7 @@ namespace corvella::testing {
 namespace {
 
 // The real view in an offscreen window, driven by mouse and keys.
-class OnboardingView : public ::testing::Test
+class OnboardingPage : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
@@ -43,13 +43,13 @@ protected:
 
     void SetUp() override
     {
-        controller = std::make_unique<ViewController>(
-            ViewController::Services { queue, settings, [this] { ++reviewRequests; }, [this] { ++homeRoots; } });
+        controller = std::make_unique<Onboarding>(
+            Onboarding::Services { queue, settings, [this] { ++reviewRequests; }, [this] { ++homeRoots; } });
         view = std::make_unique<QQuickView>();
         view->engine()->addImportPath(QStringLiteral("qrc:/"));
         view->setResizeMode(QQuickView::SizeRootObjectToView);
         view->setInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(controller.get()) } });
-        view->setSource(QUrl(QStringLiteral("qrc:/Corvella/Onboarding/OnboardingView.qml")));
+        view->setSource(QUrl(QStringLiteral("qrc:/Corvella/Onboarding/OnboardingPage.qml")));
         ASSERT_EQ(view->status(), QQuickView::Ready) << qPrintable(view->errors().value(0).toString());
         view->resize(390, 844);
         view->show();
@@ -119,12 +119,12 @@ protected:
     SettingsStore settings { std::make_shared<MemorySettingsBackend>() };
     int reviewRequests = 0;
     int homeRoots = 0;
-    std::unique_ptr<ViewController> controller;
+    std::unique_ptr<Onboarding> controller;
     std::unique_ptr<QQuickView> view;
     QQuickItem *pager = nullptr;
 };
 
-TEST_F(OnboardingView, ButtonShowsEachPageWithItsPicture)
+TEST_F(OnboardingPage, ButtonShowsEachPageWithItsPicture)
 {
     for (int page = 0; page < 4; ++page) {
         if (page > 0)
@@ -142,7 +142,7 @@ TEST_F(OnboardingView, ButtonShowsEachPageWithItsPicture)
     screenshot(QStringLiteral("onboarding-finishing.png"));
 }
 
-TEST_F(OnboardingView, DraggingAndArrowKeysTurnThePages)
+TEST_F(OnboardingPage, DraggingAndArrowKeysTurnThePages)
 {
     const int y = static_cast<int>(pager->height() / 2);
     QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(340, y));
@@ -160,7 +160,7 @@ TEST_F(OnboardingView, DraggingAndArrowKeysTurnThePages)
     ASSERT_TRUE(settled(0)) << "a second key press during the scroll still lands on a page";
 }
 
-TEST_F(OnboardingView, ResizingKeepsTheCurrentPage)
+TEST_F(OnboardingPage, ResizingKeepsTheCurrentPage)
 {
     tapButton();
     ASSERT_TRUE(settled(1));

@@ -2,7 +2,7 @@
 
 #include "platform/ScreenController.h"
 #include "platform/ThemeLook.h"
-#include "screens/menu/LimitPicker.h"
+#include "screens/menu/Limit.h"
 #include "screens/menu/MenuTableModel.h"
 #include "screens/menu/SideCell.h"
 
@@ -14,7 +14,7 @@
 
 namespace corvella {
 
-class PickerViewController;
+class LimitPicker;
 struct PlatformServices;
 
 // The side menu: nine rows in three groups (theme and limits, store and
@@ -23,7 +23,7 @@ struct PlatformServices;
 // the home screen to put its keyboard away (keyboardDismissRequested). The
 // menu lives as long as its container and repaints whenever a theme is chosen.
 // The base named in full: the QML type registrar knows it by that name alone.
-class LeftmenuVC final : public corvella::ScreenController
+class SideMenu final : public corvella::ScreenController
 {
     Q_OBJECT
     QML_ELEMENT
@@ -40,10 +40,10 @@ class LeftmenuVC final : public corvella::ScreenController
     Q_PROPERTY(double cornerRadius READ cornerRadius CONSTANT)
 
 public:
-    static constexpr auto viewSourceText = "qrc:/Corvella/Menu/LeftmenuView.qml";
+    static constexpr auto viewSourceText = "qrc:/Corvella/Menu/SideMenuPage.qml";
 
-    explicit LeftmenuVC(const PlatformServices &services, QObject *parent = nullptr);
-    ~LeftmenuVC() override;
+    explicit SideMenu(const PlatformServices &services, QObject *parent = nullptr);
+    ~SideMenu() override;
 
     void viewDidLoad() override;
 
@@ -67,10 +67,10 @@ public:
     void setGradient();
 
     // Opens the picker for one of the limits over the menu.
-    void openLimitPicker(const LimitPicker &limit);
+    void openLimitPicker(const Limit &limit);
     // What "Select" on a limit picker does: store the number, reload, and
     // tell the home screen.
-    void storeLimit(const LimitPicker &limit, const QString &chosen);
+    void storeLimit(const Limit &limit, const QString &chosen);
 
     [[nodiscard]] QAbstractItemModel *table() { return &m_table; }
     [[nodiscard]] const MenuTableModel &tableModel() const { return m_table; }

@@ -10,7 +10,7 @@ import Corvella.Ui
 Rectangle {
     id: root
 
-    required property ViewController controller
+    required property Onboarding controller
 
     readonly property color ink: Theme.label
     readonly property color secondaryInk: Theme.secondaryLabel

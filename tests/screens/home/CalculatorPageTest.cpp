@@ -5,7 +5,7 @@
 #include "common/RowName.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
-#include "screens/home/HomeVC.h"
+#include "screens/home/Calculator.h"
 #include "screens/home/PersonCarousel.h"
 #include "themes/ThemeChoice.h"
 
@@ -41,7 +41,7 @@ constexpr double stripPitch = 45.0;
 
 // The real screen in an offscreen window, used with keys and the mouse; the
 // main queue is turned by hand after each event, as the event loop would.
-class HomeView : public ::testing::Test
+class CalculatorPage : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
@@ -61,14 +61,14 @@ protected:
     {
         seedLaunchDefaults(p.settings);
         p.window.resize(size.width(), size.height());
-        home = std::make_unique<HomeVC>(p.services);
+        home = std::make_unique<Calculator>(p.services);
         home->loadViewIfNeeded();
         home->viewWillAppear();
         view = std::make_unique<QQuickView>();
         view->engine()->addImportPath(QStringLiteral("qrc:/"));
         view->setResizeMode(QQuickView::SizeRootObjectToView);
         view->setInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(home.get()) } });
-        view->setSource(QUrl(QString::fromLatin1(HomeVC::viewSourceText)));
+        view->setSource(QUrl(QString::fromLatin1(Calculator::viewSourceText)));
         ASSERT_EQ(view->status(), QQuickView::Ready) << qPrintable(view->errors().value(0).toString());
         view->resize(size);
         view->show();
@@ -124,12 +124,12 @@ protected:
     }
 
     FakePlatform p;
-    std::unique_ptr<HomeVC> home;
+    std::unique_ptr<Calculator> home;
     std::unique_ptr<QQuickView> view;
     PersonCarousel *carousel = nullptr;
 };
 
-TEST_F(HomeView, TypingPastingTheSliderAndTheStripReachTheRealLabels)
+TEST_F(CalculatorPage, TypingPastingTheSliderAndTheStripReachTheRealLabels)
 {
     open({ 390, 844 });
     QQuickItem *field = item("amountField");
@@ -192,7 +192,7 @@ TEST_F(HomeView, TypingPastingTheSliderAndTheStripReachTheRealLabels)
     EXPECT_EQ(text("lblTotalAmount"), QStringLiteral("$33.98"));
 }
 
-TEST_F(HomeView, ADragComesToRestWithAPersonCentredAndOnlyVisibleCellsAreMade)
+TEST_F(CalculatorPage, ADragComesToRestWithAPersonCentredAndOnlyVisibleCellsAreMade)
 {
     p.settings.setInteger(1000, keys::maxPerson);
     open({ 390, 844 });
@@ -223,7 +223,7 @@ TEST_F(HomeView, ADragComesToRestWithAPersonCentredAndOnlyVisibleCellsAreMade)
     EXPECT_EQ(home->persons(), before + 1);
 }
 
-TEST_F(HomeView, AReloadWithFewerPersonsClampsTheStrip)
+TEST_F(CalculatorPage, AReloadWithFewerPersonsClampsTheStrip)
 {
     open({ 390, 844 });
     carousel->scrollToItem(19, 1, false);
@@ -248,7 +248,7 @@ struct SettleRow
     Interruption interruption;
 };
 
-class StripInterrupted : public HomeView, public ::testing::WithParamInterface<SettleRow>
+class StripInterrupted : public CalculatorPage, public ::testing::WithParamInterface<SettleRow>
 {
 protected:
     [[nodiscard]] QPoint stripPoint(double x) const
@@ -339,7 +339,7 @@ struct PointerRow
     bool endsEditing;
 };
 
-class PointerUse : public HomeView, public ::testing::WithParamInterface<PointerRow>
+class PointerUse : public CalculatorPage, public ::testing::WithParamInterface<PointerRow>
 {
 public:
     void clickAt(const char *name, double xFraction)
@@ -404,7 +404,7 @@ struct ButtonRow
     Press press;
 };
 
-class ButtonKeys : public HomeView, public ::testing::WithParamInterface<ButtonRow>
+class ButtonKeys : public CalculatorPage, public ::testing::WithParamInterface<ButtonRow>
 {
 protected:
     [[nodiscard]] QImage look(QQuickItem *button) const
@@ -488,7 +488,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ButtonKeys,
 
 // The results are labels named by what they are and what they show, and
 // they stay current as the calculation changes.
-TEST_F(HomeView, AScreenReaderReadsEachResultWithItsCaption)
+TEST_F(CalculatorPage, AScreenReaderReadsEachResultWithItsCaption)
 {
     open({ 390, 844 });
     typeText(QStringLiteral("100"));
@@ -541,7 +541,7 @@ TEST_F(HomeView, AScreenReaderReadsEachResultWithItsCaption)
 
 // Tab walks the screen in the order it reads, and stops on each result, so
 // that a screen reader following the keyboard says every one of them.
-TEST_F(HomeView, TabStopsOnEveryResultInReadingOrder)
+TEST_F(CalculatorPage, TabStopsOnEveryResultInReadingOrder)
 {
     open({ 390, 844 });
     typeText(QStringLiteral("100"));
@@ -568,7 +568,7 @@ TEST_F(HomeView, TabStopsOnEveryResultInReadingOrder)
 
 // Every element a screen reader meets has a role and a name, and what is
 // not on screen is not in the tree at all.
-TEST_F(HomeView, EveryElementIsNamedAndOnlyWhatIsShownIsInTheTree)
+TEST_F(CalculatorPage, EveryElementIsNamedAndOnlyWhatIsShownIsInTheTree)
 {
     open({ 390, 844 });
     const ScreenReaderOn screenReader;
@@ -609,7 +609,7 @@ struct Shot
 // picture must show: the look's background, cards and text, and the layout
 // of a phone (one column), a pad (the results beside the inputs) and a
 // window too short for the screen (it scrolls; nothing overlaps).
-class HomeViewShots : public HomeView, public ::testing::WithParamInterface<Shot>
+class HomeViewShots : public CalculatorPage, public ::testing::WithParamInterface<Shot>
 {
 protected:
     [[nodiscard]] QRectF sceneRect(const char *name) const

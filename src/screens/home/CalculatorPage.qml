@@ -12,7 +12,7 @@ import Corvella.Home
 Rectangle {
     id: root
 
-    required property HomeVC controller
+    required property Calculator controller
 
     readonly property bool twoColumns: controller.pad
     readonly property real margin: twoColumns ? 40 : 20

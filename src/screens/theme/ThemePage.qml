@@ -13,7 +13,7 @@ import Corvella.Themes
 Rectangle {
     id: root
 
-    required property ThemeVC controller
+    required property ThemeChooser controller
 
     readonly property ThemeLook look: controller.look
     // The selection mark and the keyboard ring: the accent on the plain
@@ -75,16 +75,16 @@ Rectangle {
                 focusRing: grid.keyboardInUse && grid.activeFocus && GridView.isCurrentItem
                 onChosen: {
                     grid.currentIndex = index
-                    root.controller.didSelectItem(index)
+                    root.controller.chooseTheme(index)
                 }
             }
 
             // The ring shows where the keyboard is once the keyboard is used.
             property bool keyboardInUse: false
             Keys.onPressed: (event) => { keyboardInUse = true; event.accepted = false }
-            Keys.onReturnPressed: root.controller.didSelectItem(currentIndex)
-            Keys.onEnterPressed: root.controller.didSelectItem(currentIndex)
-            Keys.onSpacePressed: root.controller.didSelectItem(currentIndex)
+            Keys.onReturnPressed: root.controller.chooseTheme(currentIndex)
+            Keys.onEnterPressed: root.controller.chooseTheme(currentIndex)
+            Keys.onSpacePressed: root.controller.chooseTheme(currentIndex)
             Keys.onEscapePressed: root.controller.goBack()
 
             // The keyboard starts on the current theme, scrolled into view: set

@@ -1,4 +1,4 @@
-#include "screens/onboarding/ViewController.h"
+#include "screens/onboarding/Onboarding.h"
 
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
@@ -12,17 +12,17 @@
 
 namespace corvella {
 
-ViewController::ViewController(Services services, QObject *parent)
+Onboarding::Onboarding(Services services, QObject *parent)
     : ScreenController(QString::fromLatin1(screens::onboarding), QUrl(QString::fromLatin1(viewSourceText)), parent)
     , m_services(std::move(services))
 { }
 
-int ViewController::pageCount() const // NOLINT(readability-convert-member-functions-to-static): a property's reader
+int Onboarding::pageCount() const // NOLINT(readability-convert-member-functions-to-static): a property's reader
 {
     return static_cast<int>(onboarding::titles.size());
 }
 
-QStringList ViewController::images() const
+QStringList Onboarding::images() const
 {
     QStringList names;
     for (int page = 1; page <= pageCount(); ++page)
@@ -30,7 +30,7 @@ QStringList ViewController::images() const
     return names;
 }
 
-QString ViewController::buttonTitle() const
+QString Onboarding::buttonTitle() const
 {
     if (m_finishing)
         return {};
@@ -38,12 +38,12 @@ QString ViewController::buttonTitle() const
         "Onboarding", m_scrollIndex < pageCount() - 1 ? onboarding::nextTitle : onboarding::lastPageTitle);
 }
 
-double ViewController::buttonAlpha() const
+double Onboarding::buttonAlpha() const
 {
     return m_finishing ? onboarding::finishingButtonAlpha : 1.0;
 }
 
-void ViewController::viewDidLoad()
+void Onboarding::viewDidLoad()
 {
     showPage(0);
     m_services.mainQueue.async([self = QPointer(this)] {
@@ -52,7 +52,7 @@ void ViewController::viewDidLoad()
     });
 }
 
-void ViewController::setupLayout()
+void Onboarding::setupLayout()
 {
     if (m_layoutReady)
         return;
@@ -60,13 +60,13 @@ void ViewController::setupLayout()
     Q_EMIT layoutReadyChanged();
 }
 
-void ViewController::setViewportSize(double width, double height)
+void Onboarding::setViewportSize(double width, double height)
 {
     m_viewportWidth = width;
     m_viewportHeight = height;
 }
 
-std::optional<int> ViewController::itemAt(double x, double y) const
+std::optional<int> Onboarding::itemAt(double x, double y) const
 {
     if (!m_layoutReady || !(m_viewportWidth > 0) || !(m_viewportHeight > 0))
         return std::nullopt;
@@ -78,7 +78,7 @@ std::optional<int> ViewController::itemAt(double x, double y) const
     return static_cast<int>(item);
 }
 
-void ViewController::scrollViewDidScroll(double contentX, double contentY)
+void Onboarding::scrollViewDidScroll(double contentX, double contentY)
 {
     const std::optional<int> item = itemAt(contentX + m_viewportWidth / 2, contentY + m_viewportHeight / 2);
     if (!item)
@@ -93,7 +93,7 @@ void ViewController::scrollViewDidScroll(double contentX, double contentY)
     showPage(*item);
 }
 
-void ViewController::showPage(int page)
+void Onboarding::showPage(int page)
 {
     if (m_currentPage != page) {
         m_currentPage = page;
@@ -112,7 +112,7 @@ void ViewController::showPage(int page)
     }
 }
 
-void ViewController::buttonTapped(int tag)
+void Onboarding::buttonTapped(int tag)
 {
     // A disabled button delivers no taps.
     if (m_finishing)
@@ -122,7 +122,7 @@ void ViewController::buttonTapped(int tag)
         Q_EMIT scrollIndexChanged();
         Q_EMIT buttonChanged();
         m_services.mainQueue.async([self = QPointer(this)] {
-            if (ViewController *controller = self.data())
+            if (Onboarding *controller = self.data())
                 controller->scrollToPage(controller->m_scrollIndex);
         });
         return;
@@ -130,7 +130,7 @@ void ViewController::buttonTapped(int tag)
     finish();
 }
 
-void ViewController::swipe(int step)
+void Onboarding::swipe(int step)
 {
     const int target = m_swipeTarget.value_or(m_scrollIndex) + step;
     if (step == 0 || target < 0 || target >= pageCount())
@@ -139,7 +139,7 @@ void ViewController::swipe(int step)
     scrollToPage(target);
 }
 
-void ViewController::scrollToPage(int page)
+void Onboarding::scrollToPage(int page)
 {
     // Without a laid-out pager there is nowhere to scroll to; the index stays advanced.
     if (!m_layoutReady || !(m_viewportWidth > 0) || page < 0 || page >= pageCount())
@@ -147,7 +147,7 @@ void ViewController::scrollToPage(int page)
     Q_EMIT scrollToPageRequested(page, true);
 }
 
-void ViewController::finish()
+void Onboarding::finish()
 {
     m_finishing = true;
     Q_EMIT buttonChanged();
@@ -160,7 +160,7 @@ void ViewController::finish()
     });
 }
 
-void ViewController::finishIntro()
+void Onboarding::finishIntro()
 {
     m_services.settings.setBool(true, keys::isIntro);
     if (m_services.setHomeRoot)

@@ -1,4 +1,4 @@
-#include "screens/home/HomeVC.h"
+#include "screens/home/Calculator.h"
 
 #include "core/Locale.h"
 #include "core/LocaleServices.h"
@@ -47,14 +47,14 @@ double sliderMaximumFromStore(const SettingsStore &settings)
 
 } // namespace
 
-HomeVC::HomeVC(const PlatformServices &services, QObject *parent)
+Calculator::Calculator(const PlatformServices &services, QObject *parent)
     : ScreenController(QString::fromLatin1(screens::home), QUrl(QString::fromLatin1(viewSourceText)), parent)
     , m_services(services)
     , m_calculator(services.settings)
     , m_flowLayout(services.windows.wideLayout())
 {
     if (const Window *window = services.windows.mainWindow())
-        connect(window, &Window::wideChanged, this, &HomeVC::followWindowWidth);
+        connect(window, &Window::wideChanged, this, &Calculator::followWindowWidth);
     m_calculator.setWords(calculatorWordsInLanguage());
     m_calculator.setView(this);
     // The strip announces the row under its middle on every preparation;
@@ -66,15 +66,15 @@ HomeVC::HomeVC(const PlatformServices &services, QObject *parent)
     mirror();
 }
 
-HomeVC::~HomeVC()
+Calculator::~Calculator()
 {
     m_calculator.setView(nullptr);
 }
 
-void HomeVC::viewDidLoad()
+void Calculator::viewDidLoad()
 {
     m_services.settings.setBool(true, keys::isWelcom);
-    onMainQueue([](HomeVC &home) {
+    onMainQueue([](Calculator &home) {
         if (!home.m_cardsShadowed) {
             home.m_cardsShadowed = true;
             Q_EMIT home.cardsShadowedChanged();
@@ -84,7 +84,7 @@ void HomeVC::viewDidLoad()
     setAmountFocused(true);
     // Empties the amount to the symbol and calculates with the symbol and "0":
     // the clear button's own rule, so every result starts at 0.00.
-    (void)m_calculator.textFieldShouldClear();
+    (void)m_calculator.clearAmount();
     mirror();
     setAmountCursor(static_cast<int>(m_texts.txtAmount.size()));
     reloadCarousel();
@@ -92,7 +92,7 @@ void HomeVC::viewDidLoad()
     scheduleReviewPrompt(m_services);
 }
 
-void HomeVC::viewWillAppear()
+void Calculator::viewWillAppear()
 {
     if (NavigationController *navigation = navigationController())
         navigation->setNavigationBarHidden(true, true);
@@ -100,9 +100,9 @@ void HomeVC::viewWillAppear()
     updateSliderMaximum();
 }
 
-void HomeVC::viewDidAppear()
+void Calculator::viewDidAppear()
 {
-    onMainQueue([](HomeVC &home) {
+    onMainQueue([](Calculator &home) {
         if (home.m_isHideKeyboard)
             home.m_isHideKeyboard = false;
         else
@@ -112,22 +112,22 @@ void HomeVC::viewDidAppear()
     requestNotificationPermission();
 }
 
-void HomeVC::onMainQueue(std::function<void(HomeVC &)> work)
+void Calculator::onMainQueue(std::function<void(Calculator &)> work)
 {
-    QPointer<HomeVC> self(this);
+    QPointer<Calculator> self(this);
     m_services.mainQueue.async([self, work = std::move(work)] {
-        if (HomeVC *home = self.data())
+        if (Calculator *home = self.data())
             work(*home);
     });
 }
 
-void HomeVC::requestNotificationPermission()
+void Calculator::requestNotificationPermission()
 {
-    QPointer<HomeVC> self(this);
+    QPointer<Calculator> self(this);
     m_services.userNotifications.requestAuthorization([self](bool granted) {
         // The answer may come from anywhere; it is handled on the main queue.
-        if (HomeVC *home = self.data()) {
-            home->onMainQueue([granted](HomeVC &answered) {
+        if (Calculator *home = self.data()) {
+            home->onMainQueue([granted](Calculator &answered) {
                 answered.m_services.appServices.logEvent(
                     QString::fromLatin1(granted ? notificationAllowEvent : notificationNotAllowEvent));
             });
@@ -135,7 +135,7 @@ void HomeVC::requestNotificationPermission()
     });
 }
 
-void HomeVC::buttonTapped(int tag, const QRectF &anchor)
+void Calculator::buttonTapped(int tag, const QRectF &anchor)
 {
     switch (tag) {
     case Menu:
@@ -156,48 +156,48 @@ void HomeVC::buttonTapped(int tag, const QRectF &anchor)
     }
 }
 
-void HomeVC::tipSlider(double value)
+void Calculator::tipSlider(double value)
 {
     m_calculator.tipSlider(static_cast<float>(value));
     mirror();
     endEditing();
 }
 
-void HomeVC::roundTotal(int direction)
+void Calculator::roundTotal(int direction)
 {
     steperTip(static_cast<double>(m_calculator.tipIncrement() + (direction < 0 ? -1 : 1)));
 }
 
-void HomeVC::roundShare(int direction)
+void Calculator::roundShare(int direction)
 {
     steperTotal(static_cast<double>(m_calculator.personIncrement() + (direction < 0 ? -1 : 1)));
 }
 
-void HomeVC::steperTip(double value)
+void Calculator::steperTip(double value)
 {
     endEditing();
     m_calculator.steperTip(value);
     mirror();
 }
 
-void HomeVC::steperTotal(double value)
+void Calculator::steperTotal(double value)
 {
     endEditing();
     m_calculator.steperTotal(value);
     mirror();
 }
 
-QString HomeVC::personText(int row) const
+QString Calculator::personText(int row) const
 {
     return fromEngine(localeservices::wholeNumber(m_calculator.locale(), static_cast<std::int64_t>(row) + 1));
 }
 
-QString HomeVC::sliderMaximumText() const
+QString Calculator::sliderMaximumText() const
 {
     return fromEngine(localeservices::percentText(m_calculator.locale(), std::llround(m_sliderMaximum * 100.0)));
 }
 
-double HomeVC::sliderStep(double value, int delta) const
+double Calculator::sliderStep(double value, int delta) const
 {
     const double percent = std::floor(value * 100.0 + 1e-6) + delta;
     const double maximumPercent = std::floor(m_sliderMaximum * 100.0 + 1e-6);
@@ -208,21 +208,21 @@ double HomeVC::sliderStep(double value, int delta) const
     return (percent + 0.5) / 100.0;
 }
 
-void HomeVC::splitPerson(std::int64_t row)
+void Calculator::splitPerson(std::int64_t row)
 {
     m_calculator.splitPerson(row);
     mirror();
 }
 
-void HomeVC::hideKeyboard()
+void Calculator::hideKeyboard()
 {
     m_isHideKeyboard = true;
-    onMainQueue([](HomeVC &home) { home.endEditing(); });
+    onMainQueue([](Calculator &home) { home.endEditing(); });
     updateSliderMaximum();
     reloadCarousel();
 }
 
-void HomeVC::handleQuickAction(const QString &type)
+void Calculator::handleQuickAction(const QString &type)
 {
     if (!m_appeared)
         return;
@@ -237,7 +237,7 @@ void HomeVC::handleQuickAction(const QString &type)
     }
 }
 
-void HomeVC::applyHomeTheme(long long themeIndex)
+void Calculator::applyHomeTheme(long long themeIndex)
 {
     const ThemeAppearance appearance = m_services.theme.appearance(themeIndex);
     if (!appearance.isThemed()) {
@@ -248,13 +248,13 @@ void HomeVC::applyHomeTheme(long long themeIndex)
     }
     m_look.applyControls(appearance);
     // The gradient is laid over the view's final frame, after the current event.
-    onMainQueue([themeIndex](HomeVC &home) {
+    onMainQueue([themeIndex](Calculator &home) {
         home.m_look.applySurfaces(home.m_services.theme.appearance(themeIndex));
         home.reloadCarousel();
     });
 }
 
-void HomeVC::shareReceipt(const QRectF &anchor)
+void Calculator::shareReceipt(const QRectF &anchor)
 {
     const auto date = localeservices::today();
     const auto text = receiptText(m_calculator, date, currentLocale(LocaleCategory::Time));
@@ -277,28 +277,28 @@ void HomeVC::shareReceipt(const QRectF &anchor)
     m_services.presenter.presentShareSheet(this, ShareContent { QString::fromStdString(*text), {}, anchor, fileName });
 }
 
-bool HomeVC::isAmountEmpty() const
+bool Calculator::isAmountEmpty() const
 {
     return m_calculator.txtAmount() == m_calculator.symbol();
 }
 
-int HomeVC::numberOfItems() const
+int Calculator::numberOfItems() const
 {
     return static_cast<int>(std::clamp<std::int64_t>(m_services.settings.integerForKey(keys::maxPerson), 0, 1'000'000));
 }
 
-bool HomeVC::isThemed() const
+bool Calculator::isThemed() const
 {
     // An index the catalogue does not have shows the plain look: dark numbers.
     return m_services.theme.isThemed();
 }
 
-bool HomeVC::isPad() const
+bool Calculator::isPad() const
 {
     return m_services.windows.wideLayout();
 }
 
-void HomeVC::followWindowWidth()
+void Calculator::followWindowWidth()
 {
     const double oldPitch = m_flowLayout.itemSize().width + m_flowLayout.minimumLineSpacing();
     m_flowLayout.setPadItems(isPad());
@@ -307,12 +307,12 @@ void HomeVC::followWindowWidth()
     Q_EMIT padChanged();
 }
 
-CardLook HomeVC::cardLook()
+CardLook Calculator::cardLook()
 {
     return {};
 }
 
-void HomeVC::setSliderValue(float value, bool animated)
+void Calculator::setSliderValue(float value, bool animated)
 {
     const auto newValue = static_cast<double>(value);
     const bool changed = newValue != m_sliderValue;
@@ -322,12 +322,12 @@ void HomeVC::setSliderValue(float value, bool animated)
         Q_EMIT sliderValueChanged();
 }
 
-void HomeVC::scrollToFirstPerson()
+void Calculator::scrollToFirstPerson()
 {
     Q_EMIT scrollToItemRequested(0, static_cast<int>(ScrollPosition::Right), false);
 }
 
-void HomeVC::mirror()
+void Calculator::mirror()
 {
     // The results in the money locale's own digits (Arabic-Indic in ar_EG);
     // the amount field keeps what the keypad wrote.
@@ -348,7 +348,7 @@ void HomeVC::mirror()
     Q_EMIT textsChanged();
 }
 
-void HomeVC::updateSliderMaximum()
+void Calculator::updateSliderMaximum()
 {
     const double maximum = sliderMaximumFromStore(m_services.settings);
     if (maximum == m_sliderMaximum)
@@ -357,7 +357,7 @@ void HomeVC::updateSliderMaximum()
     Q_EMIT sliderMaximumChanged();
 }
 
-void HomeVC::reloadCarousel()
+void Calculator::reloadCarousel()
 {
     Q_EMIT carouselReloaded();
 }

@@ -43,7 +43,7 @@ inline constexpr double sideAllowance = 15.0;
 // main queue after their cells are configured; from the first choice on
 // they are painted at once.
 // The base named in full: the QML type registrar knows it by that name alone.
-class ThemeVC final : public corvella::ScreenController
+class ThemeChooser final : public corvella::ScreenController
 {
     Q_OBJECT
     QML_ELEMENT
@@ -64,7 +64,7 @@ class ThemeVC final : public corvella::ScreenController
     Q_PROPERTY(double insetRight READ insetRight CONSTANT)
 
 public:
-    static constexpr auto viewSourceText = "qrc:/Corvella/Themes/ThemeView.qml";
+    static constexpr auto viewSourceText = "qrc:/Corvella/Themes/ThemePage.qml";
     // The screen's words are translated in the "Themes" context, as are the
     // catalogue's theme names.
     static constexpr auto titleText = QT_TRANSLATE_NOOP("Themes", "Theme");
@@ -72,8 +72,8 @@ public:
     // assistive technology.
     static constexpr auto plainLookName = QT_TRANSLATE_NOOP("Themes", "Default");
 
-    explicit ThemeVC(const PlatformServices &services, QObject *parent = nullptr);
-    ~ThemeVC() override;
+    explicit ThemeChooser(const PlatformServices &services, QObject *parent = nullptr);
+    ~ThemeChooser() override;
 
     // Three swatches a row on a phone, four on a pad, from the width of the
     // screen the app is shown on.
@@ -89,7 +89,7 @@ public:
     void configureCell(int row);
     // Configures every cell again.
     void reloadData();
-    Q_INVOKABLE void didSelectItem(int row);
+    Q_INVOKABLE void chooseTheme(int row);
     // Paints the screen and its bar for a stored theme index.
     void applyTheme(std::int64_t themeIndex);
     // The bar's back control, for the keyboard.
