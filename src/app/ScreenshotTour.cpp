@@ -68,14 +68,15 @@ void ScreenshotTour::tour(const QString &folder)
     // Both limit pickers, opened from the menu as a user would.
     struct Picker
     {
-        int row;
+        MenuRow row;
         const char *name;
     };
-    for (const Picker picker : { Picker { 1, "MaximumTipPicker" }, Picker { 2, "MaximumSplitPicker" } }) {
+    for (const Picker picker : { Picker { MenuRow::MaximumTip, "MaximumTipPicker" },
+             Picker { MenuRow::MaximumSplit, "MaximumSplitPicker" } }) {
         steps.emplace_back([container, row = picker.row] {
             SideMenuContainer *shown = container();
             if (auto *menu = shown ? qobject_cast<SideMenu *>(shown->leftController()) : nullptr)
-                menu->didSelectRow(0, row);
+                menu->chooseRow(row);
         });
         steps.emplace_back([this, file, name = picker.name] {
             save(file(QString::fromLatin1(name)));

@@ -347,7 +347,7 @@ TEST_P(LanguagesTest, EveryWordFitsEveryScreenOnThePhoneAndOnANarrowWindow)
 
         auto *menu = qobject_cast<SideMenu *>(container()->leftController());
         ASSERT_NE(menu, nullptr);
-        menu->didSelectRow(0, 0); // Theme
+        menu->chooseRow(MenuRow::Theme); // Theme
         NavigationController *centre = container()->centerController();
         ASSERT_TRUE(spinUntil([&] {
             return centre->isTopScreen(QStringLiteral("ThemeChooser"))

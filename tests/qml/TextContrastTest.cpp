@@ -515,7 +515,7 @@ TEST_P(TextContrastTest, EveryTextReadsWhereverItSits)
 
     auto *menuController = qobject_cast<SideMenu *>(container()->leftController());
     ASSERT_NE(menuController, nullptr);
-    menuController->didSelectRow(0, 0); // Theme
+    menuController->chooseRow(MenuRow::Theme); // Theme
     NavigationController *centre = container()->centerController();
     ASSERT_TRUE(spinUntil(
         [&] {

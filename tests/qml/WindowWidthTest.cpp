@@ -186,7 +186,7 @@ TEST_F(WindowWidthTest, TheThemePageStaysOpenWhileItsGridFollowsTheWidth)
     ASSERT_TRUE(spinUntil([this] { return panelOpen() && item("menuRow0-0"); }));
     auto *menu = qobject_cast<SideMenu *>(container()->leftController());
     ASSERT_NE(menu, nullptr);
-    menu->didSelectRow(0, 0); // Theme
+    menu->chooseRow(MenuRow::Theme); // Theme
     NavigationController *centre = container()->centerController();
     ASSERT_TRUE(spinUntil([&] { return centre->isTopScreen(QStringLiteral("ThemeChooser")) && item("swatch5"); }));
 

@@ -41,7 +41,7 @@ void openLimitPicker(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        menu.didSelectRow(0, static_cast<int>(state.range(0)));
+        menu.chooseRow(state.range(0) == 1 ? MenuRow::MaximumTip : MenuRow::MaximumSplit);
         auto *picker = qobject_cast<LimitPicker *>(p.presenter.modals.back());
         std::unique_ptr<QObject> item(
             view.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(picker) } }));

@@ -30,6 +30,8 @@ QVariant MenuTableModel::data(const QModelIndex &index, int role) const
         return {};
     const SideCell &cell = m_cells[static_cast<std::size_t>(index.row())];
     switch (role) {
+    case MenuRowRole:
+        return QVariant::fromValue(static_cast<int>(cell.menuRow));
     case SectionRole:
         return cell.section;
     case RowRole:
@@ -56,8 +58,8 @@ QVariant MenuTableModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> MenuTableModel::roleNames() const
 {
-    return { { SectionRole, "section" }, { RowRole, "row" }, { IconRole, "icon" }, { TitleRole, "title" },
-        { LimitRole, "limit" }, { LimitHiddenRole, "limitHidden" }, { CornersRole, "corners" },
+    return { { MenuRowRole, "menuRow" }, { SectionRole, "section" }, { RowRole, "row" }, { IconRole, "icon" },
+        { TitleRole, "title" }, { LimitRole, "limit" }, { LimitHiddenRole, "limitHidden" }, { CornersRole, "corners" },
         { SeparatorHiddenRole, "separatorHidden" }, { AccessibleNameRole, "accessibleName" } };
 }
 

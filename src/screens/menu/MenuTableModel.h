@@ -17,7 +17,8 @@ class MenuTableModel final : public QAbstractListModel
 
 public:
     enum Role {
-        SectionRole = Qt::UserRole + 1,
+        MenuRowRole = Qt::UserRole + 1,
+        SectionRole,
         RowRole,
         IconRole,
         TitleRole,

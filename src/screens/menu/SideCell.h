@@ -15,11 +15,22 @@ enum class Corners { None, Top, Bottom, All };
 Q_ENUM_NS(Corners)
 } // namespace sidecell
 
+// The menu's rows, each starting its own action, in the order they are listed.
+namespace menurow {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(MenuRow)
+enum class MenuRow { Theme, MaximumTip, MaximumSplit, RateUs, Share, Help, MoreApps, PrivacyPolicy, TermsOfUse };
+Q_ENUM_NS(MenuRow)
+} // namespace menurow
+using menurow::MenuRow;
+
 // One row of the side menu as the table shows it: the icon, the title, the
 // value label (only on the two limit rows), the card's rounding and whether
 // the separator line under the row shows.
 struct SideCell
 {
+    MenuRow menuRow = MenuRow::Theme;
+    // Where it stands: its group, and its place in the group.
     int section = 0;
     int row = 0;
     QString imgMenu;

@@ -25,12 +25,20 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <array>
+#include <optional>
+
 Q_LOGGING_CATEGORY(lcMenu, "corvella.menu")
 
 namespace corvella {
 namespace {
 
-enum Section { ThemeAndLimits = 0, StoreAndSupport = 1, Documents = 2 };
+// The rows group by group, in the order of the titles.
+constexpr std::array<std::array<std::optional<MenuRow>, 4>, 3> rowsBySection { {
+    { MenuRow::Theme, MenuRow::MaximumTip, MenuRow::MaximumSplit, std::nullopt },
+    { MenuRow::RateUs, MenuRow::Share, MenuRow::Help, MenuRow::MoreApps },
+    { MenuRow::PrivacyPolicy, MenuRow::TermsOfUse, std::nullopt, std::nullopt },
+} };
 
 // The limits are numbers beside the calculator's: written like its results,
 // in the user's money locale.
@@ -86,14 +94,17 @@ SideCell SideMenu::cellForRow(int section, int row) const
     const int rows = numberOfRows(section);
     if (row < 0 || row >= rows)
         return cell;
+    cell.menuRow = rowsBySection.at(static_cast<std::size_t>(section))
+                       .at(static_cast<std::size_t>(row))
+                       .value_or(MenuRow::Theme);
     cell.section = section;
     cell.row = row;
     cell.lblName = m_array[static_cast<std::size_t>(section)][row];
-    if (section == ThemeAndLimits && row == 1) {
+    if (cell.menuRow == MenuRow::MaximumTip) {
         cell.lblLimit = QString::fromStdString(
             localeservices::percentText(moneyLocale(), m_services.settings.integerForKey(keys::maxTip)));
         cell.limitHidden = false;
-    } else if (section == ThemeAndLimits && row == 2) {
+    } else if (cell.menuRow == MenuRow::MaximumSplit) {
         cell.lblLimit = QString::fromStdString(
             localeservices::wholeNumber(moneyLocale(), m_services.settings.integerForKey(keys::maxPerson)));
         cell.limitHidden = false;
@@ -142,43 +153,43 @@ void SideMenu::setGradient()
     });
 }
 
-void SideMenu::didSelectRow(int section, int row, QPointF menuOrigin)
+void SideMenu::chooseRow(MenuRow row, QPointF menuOrigin)
 {
     // The panel is on its way out (a row's action, the menu button, Escape):
     // a second click of a quick double click must not act again.
     if (const SideMenuContainer *container = SideMenuContainer::find(this);
         container && !container->isLeftPanelShown()) {
-        qCDebug(lcMenu) << "row" << section << row << "tapped while the panel closes";
+        qCDebug(lcMenu) << "row" << row << "chosen while the panel closes";
         return;
     }
     Q_EMIT keyboardDismissRequested();
     const MenuActions actions(m_services);
-    switch (section) {
-    case ThemeAndLimits:
-        if (row == 0)
-            openThemeScreen();
-        else if (row == 1)
-            openLimitPicker(maxTipLimit);
-        else if (row == 2)
-            openLimitPicker(maxSplitLimit);
+    switch (row) {
+    case MenuRow::Theme:
+        openThemeScreen();
         break;
-    case StoreAndSupport:
-        if (row == 0)
-            actions.openStoreAddress(buildText(build::reviewPageURL()));
-        else if (row == 1)
-            actions.shareApp(this, menuOrigin + QPointF(menu::sharePopoverX, menu::sharePopoverY));
-        else if (row == 2)
-            FeedbackMail(m_services).compose(this);
-        else if (row == 3)
-            actions.openStoreAddress(buildText(build::developerPageURL));
+    case MenuRow::MaximumTip:
+        openLimitPicker(maxTipLimit);
         break;
-    case Documents:
-        if (row == 0 || row == 1) {
-            actions.showDocument(buildText(row == 0 ? build::privacyPolicyURL : build::termsOfUseURL));
-            hideLeftPanel();
-        }
+    case MenuRow::MaximumSplit:
+        openLimitPicker(maxSplitLimit);
         break;
-    default:
+    case MenuRow::RateUs:
+        actions.openStoreAddress(buildText(build::reviewPageURL()));
+        break;
+    case MenuRow::Share:
+        actions.shareApp(this, menuOrigin + QPointF(menu::sharePopoverX, menu::sharePopoverY));
+        break;
+    case MenuRow::Help:
+        FeedbackMail(m_services).compose(this);
+        break;
+    case MenuRow::MoreApps:
+        actions.openStoreAddress(buildText(build::developerPageURL));
+        break;
+    case MenuRow::PrivacyPolicy:
+    case MenuRow::TermsOfUse:
+        actions.showDocument(buildText(row == MenuRow::PrivacyPolicy ? build::privacyPolicyURL : build::termsOfUseURL));
+        hideLeftPanel();
         break;
     }
 }

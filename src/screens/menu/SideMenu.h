@@ -55,10 +55,10 @@ public:
     // Asks for every row again: the limits and the row colours as they are now.
     void reloadData();
 
-    // A row tapped, or activated from the keyboard. `menuOrigin` is the
+    // The person chose `row` (a click, or the keyboard). `menuOrigin` is the
     // menu's top-left corner in window coordinates (the pad's share popover
-    // stands 100, 100 from it).
-    Q_INVOKABLE void didSelectRow(int section, int row, QPointF menuOrigin = {});
+    // stands 100, 100 from it). A value that names no row does nothing.
+    Q_INVOKABLE void chooseRow(corvella::menurow::MenuRow row, QPointF menuOrigin = {});
     // The menu button or Escape: the panel closes.
     Q_INVOKABLE void closeMenu();
 

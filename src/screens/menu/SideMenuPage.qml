@@ -21,9 +21,9 @@ Rectangle {
         if (index < 0 || index >= table.count)
             return
         table.currentIndex = index
-        const cell = table.itemAtIndex(index) as MenuRow
+        const cell = table.itemAtIndex(index) as MenuCell
         if (cell)
-            root.controller.didSelectRow(cell.section, cell.row, root.mapToItem(null, 0, 0))
+            root.controller.chooseRow(cell.menuRow, root.mapToItem(null, 0, 0))
     }
 
     GradientFill {
@@ -109,7 +109,7 @@ Rectangle {
             }
         }
 
-        delegate: MenuRow {
+        delegate: MenuCell {
             x: root.pad ? 20 : 16
             width: table.width - 2 * x
             controller: root.controller

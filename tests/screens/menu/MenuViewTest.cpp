@@ -231,7 +231,7 @@ TEST_F(MenuView, AThemeChosenElsewhereRepaintsTheOpenMenu)
 TEST_F(MenuView, TheThousandRowWheelOpensOnTheStoredValueAndFollowsTheMouseWheelAndDragging)
 {
     open(false, { 390, 844 });
-    menu->didSelectRow(0, 2);
+    menu->chooseRow(MenuRow::MaximumSplit);
     showPicker();
     LimitPicker *shown = picker();
     ASSERT_NE(shown, nullptr);
@@ -266,7 +266,7 @@ TEST_F(MenuView, TheThousandRowWheelOpensOnTheStoredValueAndFollowsTheMouseWheel
 TEST_F(MenuView, EnterSelectsTheWheelsRow)
 {
     open(false, { 390, 844 });
-    menu->didSelectRow(0, 1);
+    menu->chooseRow(MenuRow::MaximumTip);
     showPicker();
     key(Qt::Key_End);
     key(Qt::Key_Enter);
@@ -367,7 +367,7 @@ TEST_P(MenuShots, ShowsTheLookAndTheSizes)
     const QSize size = s.pad ? QSize(512, 768) : QSize(350, 844);
     open(s.pad, size);
     if (s.pickerRow > 0) {
-        menu->didSelectRow(0, s.pickerRow);
+        menu->chooseRow(s.pickerRow == 1 ? MenuRow::MaximumTip : MenuRow::MaximumSplit);
         showPicker();
     }
     const QImage image = picture(QString::fromLatin1(s.name));

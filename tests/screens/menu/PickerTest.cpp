@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <variant>
 
 namespace corvella::testing {
@@ -15,7 +16,7 @@ namespace {
 struct OpeningCase
 {
     const char *name;
-    int menuRow;
+    MenuRow menuRow;
     long long stored;
     int expectedRow;
 };
@@ -27,13 +28,13 @@ class LimitPickerOpening : public MenuFixture, public ::testing::WithParamInterf
 TEST_P(LimitPickerOpening, ShowsTheFullListOnTheStoredValue)
 {
     const OpeningCase &c = GetParam();
-    p.settings.setInteger(c.stored, c.menuRow == 1 ? keys::maxTip : keys::maxPerson);
+    p.settings.setInteger(c.stored, c.menuRow == MenuRow::MaximumTip ? keys::maxTip : keys::maxPerson);
     show();
-    menu->didSelectRow(0, c.menuRow);
+    menu->chooseRow(c.menuRow);
     LimitPicker *shown = picker();
     ASSERT_NE(shown, nullptr);
     const QStringList rows = shown->data();
-    const int count = c.menuRow == 1 ? 100 : 1000;
+    const int count = c.menuRow == MenuRow::MaximumTip ? 100 : 1000;
     ASSERT_EQ(rows.size(), count);
     EXPECT_EQ(rows.front(), QStringLiteral("1"));
     EXPECT_EQ(rows.at(41), QStringLiteral("42"));
@@ -43,11 +44,15 @@ TEST_P(LimitPickerOpening, ShowsTheFullListOnTheStoredValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredValues, LimitPickerOpening,
-    ::testing::Values(OpeningCase { "TipDefault", 1, 30, 29 }, OpeningCase { "SplitDefault", 2, 30, 29 },
-        OpeningCase { "TipLowest", 1, 1, 0 }, OpeningCase { "TipHighest", 1, 100, 99 },
-        OpeningCase { "SplitHighest", 2, 1000, 999 }, OpeningCase { "TipAboveRange", 1, 101, 99 },
-        OpeningCase { "SplitFarAboveRange", 2, 5000, 999 }, OpeningCase { "TipZero", 1, 0, 0 },
-        OpeningCase { "SplitNegative", 2, -7, 0 }),
+    ::testing::Values(OpeningCase { "TipDefault", MenuRow::MaximumTip, 30, 29 },
+        OpeningCase { "SplitDefault", MenuRow::MaximumSplit, 30, 29 },
+        OpeningCase { "TipLowest", MenuRow::MaximumTip, 1, 0 },
+        OpeningCase { "TipHighest", MenuRow::MaximumTip, 100, 99 },
+        OpeningCase { "SplitHighest", MenuRow::MaximumSplit, 1000, 999 },
+        OpeningCase { "TipAboveRange", MenuRow::MaximumTip, 101, 99 },
+        OpeningCase { "SplitFarAboveRange", MenuRow::MaximumSplit, 5000, 999 },
+        OpeningCase { "TipZero", MenuRow::MaximumTip, 0, 0 },
+        OpeningCase { "SplitNegative", MenuRow::MaximumSplit, -7, 0 }),
     RowName {});
 
 // The limits and the picker's rows are numbers beside the calculator's, and
@@ -76,7 +81,7 @@ TEST_P(LimitsInTheMoneyLocale, ShowItsDigitsAndPercentForm)
     EXPECT_EQ(limitLabel(1), QString::fromUtf8(c.tipLimit));
     EXPECT_EQ(limitLabel(2), QString::fromUtf8(c.splitLimit));
 
-    menu->didSelectRow(0, 2);
+    menu->chooseRow(MenuRow::MaximumSplit);
     LimitPicker *shown = picker();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->data().at(41), QString::fromUtf8(c.row42));
@@ -104,7 +109,7 @@ enum class Wheel { FirstRow, Untouched, LastRow };
 struct SelectCase
 {
     const char *name;
-    int menuRow;
+    MenuRow menuRow;
     Wheel wheel;
     long long stored;
     const char *label;
@@ -117,9 +122,9 @@ class LimitPickerSelect : public MenuFixture, public ::testing::WithParamInterfa
 TEST_P(LimitPickerSelect, StoresTheRowReloadsTheMenuAndPutsTheKeyboardAway)
 {
     const SelectCase &c = GetParam();
-    const char *key = c.menuRow == 1 ? keys::maxTip : keys::maxPerson;
+    const char *key = c.menuRow == MenuRow::MaximumTip ? keys::maxTip : keys::maxPerson;
     show();
-    menu->didSelectRow(0, c.menuRow);
+    menu->chooseRow(c.menuRow);
     LimitPicker *shown = picker();
     ASSERT_NE(shown, nullptr);
     if (c.wheel == Wheel::FirstRow)
@@ -131,7 +136,11 @@ TEST_P(LimitPickerSelect, StoresTheRowReloadsTheMenuAndPutsTheKeyboardAway)
     shown->selectButtonTapped();
 
     EXPECT_EQ(p.settings.integerForKey(key), c.stored);
-    EXPECT_EQ(menu->tableModel().cells()[static_cast<std::size_t>(c.menuRow)].lblLimit, QString::fromLatin1(c.label));
+    const auto &cells = menu->tableModel().cells();
+    const auto row
+        = std::find_if(cells.begin(), cells.end(), [&c](const SideCell &cell) { return cell.menuRow == c.menuRow; });
+    ASSERT_NE(row, cells.end());
+    EXPECT_EQ(row->lblLimit, QString::fromLatin1(c.label));
     EXPECT_EQ(hideKeyboardPosts, postsBefore + 1) << "even when the value did not change";
     EXPECT_TRUE(p.presenter.modals.empty()) << "the picker closes";
     EXPECT_EQ(menu->presentedController(), nullptr);
@@ -139,19 +148,19 @@ TEST_P(LimitPickerSelect, StoresTheRowReloadsTheMenuAndPutsTheKeyboardAway)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LimitPickerSelect,
-    ::testing::Values(SelectCase { "TipFirst", 1, Wheel::FirstRow, 1, "1%" },
-        SelectCase { "TipCurrent", 1, Wheel::Untouched, 30, "30%" },
-        SelectCase { "TipLast", 1, Wheel::LastRow, 100, "100%" },
-        SelectCase { "SplitFirst", 2, Wheel::FirstRow, 1, "1" },
-        SelectCase { "SplitCurrent", 2, Wheel::Untouched, 30, "30" },
-        SelectCase { "SplitLast", 2, Wheel::LastRow, 1000, "1000" }),
+    ::testing::Values(SelectCase { "TipFirst", MenuRow::MaximumTip, Wheel::FirstRow, 1, "1%" },
+        SelectCase { "TipCurrent", MenuRow::MaximumTip, Wheel::Untouched, 30, "30%" },
+        SelectCase { "TipLast", MenuRow::MaximumTip, Wheel::LastRow, 100, "100%" },
+        SelectCase { "SplitFirst", MenuRow::MaximumSplit, Wheel::FirstRow, 1, "1" },
+        SelectCase { "SplitCurrent", MenuRow::MaximumSplit, Wheel::Untouched, 30, "30" },
+        SelectCase { "SplitLast", MenuRow::MaximumSplit, Wheel::LastRow, 1000, "1000" }),
     RowName {});
 
 TEST_F(MenuFixture, CancelStoresNothingAndSaysNothing)
 {
     show();
-    for (const int menuRow : { 1, 2 }) {
-        menu->didSelectRow(0, menuRow);
+    for (const MenuRow menuRow : { MenuRow::MaximumTip, MenuRow::MaximumSplit }) {
+        menu->chooseRow(menuRow);
         LimitPicker *shown = picker();
         ASSERT_NE(shown, nullptr);
         shown->pickerViewDidSelectRow(4);
@@ -170,7 +179,7 @@ TEST_F(MenuFixture, CancelStoresNothingAndSaysNothing)
 TEST_F(MenuFixture, APickerOnItsWayOutTakesNoMoreAnswers)
 {
     show();
-    menu->didSelectRow(0, 2);
+    menu->chooseRow(MenuRow::MaximumSplit);
     LimitPicker *selected = picker();
     ASSERT_NE(selected, nullptr);
     selected->pickerViewDidSelectRow(9);
@@ -181,7 +190,7 @@ TEST_F(MenuFixture, APickerOnItsWayOutTakesNoMoreAnswers)
     EXPECT_EQ(p.settings.integerForKey(keys::maxPerson), 10);
     EXPECT_EQ(hideKeyboardPosts, postsAfterSelect);
 
-    menu->didSelectRow(0, 1);
+    menu->chooseRow(MenuRow::MaximumTip);
     LimitPicker *cancelled = picker();
     ASSERT_NE(cancelled, nullptr);
     cancelled->pickerViewDidSelectRow(4);
@@ -193,7 +202,7 @@ TEST_F(MenuFixture, APickerOnItsWayOutTakesNoMoreAnswers)
 TEST_F(MenuFixture, AChoiceMadeAfterItsMenuWentStillCounts)
 {
     show();
-    menu->didSelectRow(0, 2);
+    menu->chooseRow(MenuRow::MaximumSplit);
     LimitPicker *shown = picker();
     ASSERT_NE(shown, nullptr);
     p.window.setRootViewController(nullptr);

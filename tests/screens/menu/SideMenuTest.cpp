@@ -20,6 +20,7 @@ using Corners = sidecell::Corners;
 struct RowCase
 {
     const char *name;
+    MenuRow menuRow;
     int section;
     int row;
     const char *title;
@@ -37,6 +38,7 @@ TEST_P(MenuRows, HaveTheirTitleIconAndPlaceInTheGroup)
     show();
     const RowCase &c = GetParam();
     const SideCell cell = menu->cellForRow(c.section, c.row);
+    EXPECT_EQ(cell.menuRow, c.menuRow);
     EXPECT_EQ(cell.lblName, QString::fromLatin1(c.title));
     EXPECT_EQ(cell.imgMenu, QStringLiteral("%1-%2").arg(c.section).arg(c.row));
     EXPECT_EQ(cell.corners, c.corners);
@@ -45,15 +47,15 @@ TEST_P(MenuRows, HaveTheirTitleIconAndPlaceInTheGroup)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, MenuRows,
-    ::testing::Values(RowCase { "Theme", 0, 0, "Theme", Corners::Top, false, false },
-        RowCase { "MaximumTip", 0, 1, "Maximum Tip", Corners::None, false, true },
-        RowCase { "MaximumSplit", 0, 2, "Maximum Split", Corners::Bottom, true, true },
-        RowCase { "RateUs", 1, 0, "Rate Us", Corners::Top, false, false },
-        RowCase { "Share", 1, 1, "Share", Corners::None, false, false },
-        RowCase { "Help", 1, 2, "Help", Corners::None, false, false },
-        RowCase { "MoreApps", 1, 3, "More Apps", Corners::Bottom, true, false },
-        RowCase { "PrivacyPolicy", 2, 0, "Privacy Policy", Corners::Top, false, false },
-        RowCase { "TermsOfUse", 2, 1, "Terms Of Use", Corners::Bottom, true, false }),
+    ::testing::Values(RowCase { "Theme", MenuRow::Theme, 0, 0, "Theme", Corners::Top, false, false },
+        RowCase { "MaximumTip", MenuRow::MaximumTip, 0, 1, "Maximum Tip", Corners::None, false, true },
+        RowCase { "MaximumSplit", MenuRow::MaximumSplit, 0, 2, "Maximum Split", Corners::Bottom, true, true },
+        RowCase { "RateUs", MenuRow::RateUs, 1, 0, "Rate Us", Corners::Top, false, false },
+        RowCase { "Share", MenuRow::Share, 1, 1, "Share", Corners::None, false, false },
+        RowCase { "Help", MenuRow::Help, 1, 2, "Help", Corners::None, false, false },
+        RowCase { "MoreApps", MenuRow::MoreApps, 1, 3, "More Apps", Corners::Bottom, true, false },
+        RowCase { "PrivacyPolicy", MenuRow::PrivacyPolicy, 2, 0, "Privacy Policy", Corners::Top, false, false },
+        RowCase { "TermsOfUse", MenuRow::TermsOfUse, 2, 1, "Terms Of Use", Corners::Bottom, true, false }),
     RowName {});
 
 TEST_F(MenuFixture, ThreeGroupsWithGapsBetweenThemAndRowsSizedForTheDevice)
@@ -96,8 +98,7 @@ enum class Outcome { ThemePushed, TipPicker, SplitPicker, Review, Share, Mail, D
 struct TapCase
 {
     const char *name;
-    int section;
-    int row;
+    MenuRow row;
     Outcome outcome;
 };
 
@@ -121,7 +122,7 @@ TEST_P(RowTaps, PutTheKeyboardAwayThenStartTheRowsAction)
     const QMetaObject::Connection before = QObject::connect(
         menu, &SideMenu::keyboardDismissRequested, [&] { hideKeyboardBeforeAction = actionsStarted(); });
 
-    menu->didSelectRow(c.section, c.row, QPointF(0, 0));
+    menu->chooseRow(c.row, QPointF(0, 0));
     QObject::disconnect(before);
 
     EXPECT_EQ(hideKeyboardPosts, 1);
@@ -172,11 +173,13 @@ TEST_P(RowTaps, PutTheKeyboardAwayThenStartTheRowsAction)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, RowTaps,
-    ::testing::Values(TapCase { "Theme", 0, 0, Outcome::ThemePushed },
-        TapCase { "MaximumTip", 0, 1, Outcome::TipPicker }, TapCase { "MaximumSplit", 0, 2, Outcome::SplitPicker },
-        TapCase { "RateUs", 1, 0, Outcome::Review }, TapCase { "Share", 1, 1, Outcome::Share },
-        TapCase { "Help", 1, 2, Outcome::Mail }, TapCase { "MoreApps", 1, 3, Outcome::Developer },
-        TapCase { "PrivacyPolicy", 2, 0, Outcome::Privacy }, TapCase { "TermsOfUse", 2, 1, Outcome::Terms }),
+    ::testing::Values(TapCase { "Theme", MenuRow::Theme, Outcome::ThemePushed },
+        TapCase { "MaximumTip", MenuRow::MaximumTip, Outcome::TipPicker },
+        TapCase { "MaximumSplit", MenuRow::MaximumSplit, Outcome::SplitPicker },
+        TapCase { "RateUs", MenuRow::RateUs, Outcome::Review }, TapCase { "Share", MenuRow::Share, Outcome::Share },
+        TapCase { "Help", MenuRow::Help, Outcome::Mail }, TapCase { "MoreApps", MenuRow::MoreApps, Outcome::Developer },
+        TapCase { "PrivacyPolicy", MenuRow::PrivacyPolicy, Outcome::Privacy },
+        TapCase { "TermsOfUse", MenuRow::TermsOfUse, Outcome::Terms }),
     RowName {});
 
 // The rows that close the panel: a quick double click lands its second click
@@ -189,16 +192,17 @@ TEST_P(ClosingRowTaps, ASecondTapWhileThePanelClosesDoesNothing)
 {
     const TapCase &c = GetParam();
     show();
-    menu->didSelectRow(c.section, c.row);
+    menu->chooseRow(c.row);
     ASSERT_FALSE(container->isLeftPanelShown());
-    menu->didSelectRow(c.section, c.row);
+    menu->chooseRow(c.row);
     EXPECT_EQ(actionsStarted(), 1);
     EXPECT_EQ(hideKeyboardPosts, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(RowsThatClose, ClosingRowTaps,
-    ::testing::Values(TapCase { "Theme", 0, 0, Outcome::ThemePushed },
-        TapCase { "PrivacyPolicy", 2, 0, Outcome::Privacy }, TapCase { "TermsOfUse", 2, 1, Outcome::Terms }),
+    ::testing::Values(TapCase { "Theme", MenuRow::Theme, Outcome::ThemePushed },
+        TapCase { "PrivacyPolicy", MenuRow::PrivacyPolicy, Outcome::Privacy },
+        TapCase { "TermsOfUse", MenuRow::TermsOfUse, Outcome::Terms }),
     RowName {});
 
 TEST_F(MenuFixture, ThemeOverTheThemeScreenOnlyClosesThePanel)
@@ -208,17 +212,18 @@ TEST_F(MenuFixture, ThemeOverTheThemeScreenOnlyClosesThePanel)
     container->hideLeftView(false);
     container->showLeftView(true); // dragged open from the edge of the theme screen
 
-    menu->didSelectRow(0, 0);
+    menu->chooseRow(MenuRow::Theme);
     EXPECT_EQ(nav->depth(), 2) << "no second theme screen";
     EXPECT_FALSE(container->isLeftPanelShown());
     EXPECT_EQ(hideKeyboardPosts, 1);
 }
 
-TEST_F(MenuFixture, ATapOutsideTheRowsStillPutsTheKeyboardAwayAndStartsNothing)
+// What QML could hand over as a row: a number no row carries.
+TEST_F(MenuFixture, AValueThatNamesNoRowStillPutsTheKeyboardAwayAndStartsNothing)
 {
     show();
-    menu->didSelectRow(0, 3);
-    menu->didSelectRow(3, 0);
+    menu->chooseRow(static_cast<MenuRow>(9));
+    menu->chooseRow(static_cast<MenuRow>(-1));
     EXPECT_EQ(hideKeyboardPosts, 2);
     EXPECT_TRUE(p.presenter.modals.empty());
     EXPECT_TRUE(p.urlOpener.opened.isEmpty());
@@ -229,7 +234,7 @@ TEST_F(MenuFixture, ThemeWithoutAThemeScreenStillClosesThePanel)
 {
     p.catalogue = ScreenCatalogue {};
     show();
-    menu->didSelectRow(0, 0);
+    menu->chooseRow(MenuRow::Theme);
     EXPECT_EQ(nav->depth(), 1);
     EXPECT_FALSE(container->isLeftPanelShown());
 }
@@ -249,7 +254,7 @@ TEST_F(MenuFixture, ShareSendsTheRecommendationAndTheStorePageAsAnAddress)
     for (const bool pad : { false, true }) {
         show(pad);
         p.presenter.shares.clear();
-        menu->didSelectRow(1, 1, QPointF(12, 30));
+        menu->chooseRow(MenuRow::Share, QPointF(12, 30));
         ASSERT_EQ(p.presenter.shares.size(), 1u);
         const auto &[over, content, finished] = p.presenter.shares.front();
         EXPECT_EQ(over, menu);
@@ -315,7 +320,7 @@ TEST_F(MenuFixture, AStorePageOpensWhenTheDesktopAnswersLate)
 {
     show();
     p.urlOpener.holdAnswers = true;
-    menu->didSelectRow(1, 0);
+    menu->chooseRow(MenuRow::RateUs);
     EXPECT_TRUE(p.urlOpener.opened.isEmpty()) << "nothing before the answer";
     p.window.setRootViewController(nullptr);
     p.urlOpener.releaseAnswers();
@@ -326,7 +331,7 @@ TEST_F(MenuFixture, ADocumentThatCannotOpenStillClosesThePanelQuietly)
 {
     show();
     p.urlOpener.canOpen = false;
-    menu->didSelectRow(2, 1);
+    menu->chooseRow(MenuRow::TermsOfUse);
     EXPECT_EQ(p.urlOpener.opened.size(), 1);
     EXPECT_FALSE(container->isLeftPanelShown());
     EXPECT_TRUE(p.presenter.alerts.empty());

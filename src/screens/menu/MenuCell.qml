@@ -10,6 +10,7 @@ Item {
     id: cell
 
     required property int index
+    required property int menuRow
     required property int section
     required property int row
     required property string icon
