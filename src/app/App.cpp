@@ -65,10 +65,10 @@ QString ownDesktopEntry()
 
 } // namespace
 
-App::App(LaunchOptions options, QLocale language, QObject *parent)
+App::App(LaunchOptions options, const QLocale &language, QObject *parent)
     : QObject(parent)
     , m_options(std::move(options))
-    , m_language(std::move(language))
+    , m_language(language)
     , m_fileBackend(m_options.screenshotsDir.isEmpty()
               ? std::make_shared<JsonSettingsBackend>(JsonSettingsBackend::defaultFilePath())
               : nullptr)

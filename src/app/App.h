@@ -47,7 +47,7 @@ class App final : public QObject
 
 public:
     // `language`: the catalogue to speak, the desktop's unless a caller knows better.
-    explicit App(LaunchOptions options, QLocale language = QLocale::system(), QObject *parent = nullptr);
+    explicit App(LaunchOptions options, const QLocale &language = QLocale::system(), QObject *parent = nullptr);
     ~App() override;
 
     // Launches; false when the window's QML could not be created.
