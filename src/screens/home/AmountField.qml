@@ -21,8 +21,8 @@ ColumnLayout {
     spacing: 0
 
     function syncField() {
-        if (amountField.text !== controller.txtAmount)
-            amountField.text = controller.txtAmount
+        if (amountField.text !== controller.amountText)
+            amountField.text = controller.amountText
         amountField.cursorPosition = Math.min(controller.amountCursor, amountField.length)
     }
 
@@ -135,7 +135,7 @@ ColumnLayout {
             }
             // Nothing reaches the field around the input filter: an input
             // method's commit or anything else is put back.
-            onTextChanged: if (text !== bill.controller.txtAmount) putBack.restart()
+            onTextChanged: if (text !== bill.controller.amountText) putBack.restart()
             Timer {
                 id: putBack
                 interval: 0

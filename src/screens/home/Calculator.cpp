@@ -86,7 +86,7 @@ void Calculator::viewDidLoad()
     // the clear button's own rule, so every result starts at 0.00.
     (void)m_calculator.clearAmount();
     mirror();
-    setAmountCursor(static_cast<int>(m_texts.txtAmount.size()));
+    setAmountCursor(static_cast<int>(m_texts.amount.size()));
     reloadCarousel();
     m_followsStrip = true;
     scheduleReviewPrompt(m_services);
@@ -135,28 +135,21 @@ void Calculator::requestNotificationPermission()
     });
 }
 
-void Calculator::buttonTapped(int tag, const QRectF &anchor)
+void Calculator::openMenu()
 {
-    switch (tag) {
-    case Menu:
-        if (SideMenuContainer *container = SideMenuContainer::find(this))
-            container->showLeftView(true);
-        break;
-    case Clear:
-        m_calculator.clearCalculator();
-        mirror();
-        setAmountCursor(static_cast<int>(m_texts.txtAmount.size()));
-        setAmountFocused(true);
-        break;
-    case Share:
-        shareReceipt(anchor);
-        break;
-    default:
-        break;
-    }
+    if (SideMenuContainer *container = SideMenuContainer::find(this))
+        container->showLeftView(true);
 }
 
-void Calculator::tipSlider(double value)
+void Calculator::clearAll()
+{
+    m_calculator.clearCalculator();
+    mirror();
+    setAmountCursor(static_cast<int>(m_texts.amount.size()));
+    setAmountFocused(true);
+}
+
+void Calculator::moveTipSlider(double value)
 {
     m_calculator.tipSlider(static_cast<float>(value));
     mirror();
@@ -165,25 +158,15 @@ void Calculator::tipSlider(double value)
 
 void Calculator::roundTotal(int direction)
 {
-    steperTip(static_cast<double>(m_calculator.tipIncrement() + (direction < 0 ? -1 : 1)));
+    endEditing();
+    m_calculator.steperTip(static_cast<double>(m_calculator.tipIncrement() + (direction < 0 ? -1 : 1)));
+    mirror();
 }
 
 void Calculator::roundShare(int direction)
 {
-    steperTotal(static_cast<double>(m_calculator.personIncrement() + (direction < 0 ? -1 : 1)));
-}
-
-void Calculator::steperTip(double value)
-{
     endEditing();
-    m_calculator.steperTip(value);
-    mirror();
-}
-
-void Calculator::steperTotal(double value)
-{
-    endEditing();
-    m_calculator.steperTotal(value);
+    m_calculator.steperTotal(static_cast<double>(m_calculator.personIncrement() + (direction < 0 ? -1 : 1)));
     mirror();
 }
 

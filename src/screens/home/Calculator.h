@@ -31,15 +31,18 @@ class Calculator final : public corvella::ScreenController, private CalculatorVi
     QML_ELEMENT
     QML_UNCREATABLE("The home screen comes from the screen catalogue")
 
-    Q_PROPERTY(QString txtAmount READ txtAmount NOTIFY textsChanged)
-    Q_PROPERTY(QString lblTip READ lblTip NOTIFY textsChanged)
-    Q_PROPERTY(QString lblTipAmount READ lblTipAmount NOTIFY textsChanged)
-    Q_PROPERTY(QString lblTotalBill READ lblTotalBill NOTIFY textsChanged)
-    Q_PROPERTY(QString lblTipPerson READ lblTipPerson NOTIFY textsChanged)
-    Q_PROPERTY(QString lblTotalAmount READ lblTotalAmount NOTIFY textsChanged)
+    // What the amount field shows: the currency symbol and what was typed.
+    Q_PROPERTY(QString amountText READ amountText NOTIFY textsChanged)
+    // "Tip - 15%", the percentage in the money locale's form.
+    Q_PROPERTY(QString tipLabel READ tipLabel NOTIFY textsChanged)
+    // The results in the money locale's currency form.
+    Q_PROPERTY(QString tipAmountText READ tipAmountText NOTIFY textsChanged)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY textsChanged)
+    Q_PROPERTY(QString tipPerPersonText READ tipPerPersonText NOTIFY textsChanged)
+    Q_PROPERTY(QString totalPerPersonText READ totalPerPersonText NOTIFY textsChanged)
     // Nothing typed: the amount is the currency symbol alone.
     Q_PROPERTY(bool amountEmpty READ isAmountEmpty NOTIFY textsChanged)
-    // Where the caret goes in txtAmount, in UTF-16 units.
+    // Where the caret goes in amountText, in UTF-16 units.
     Q_PROPERTY(int amountCursor READ amountCursor NOTIFY amountCursorChanged)
     Q_PROPERTY(bool amountFocused READ isAmountFocused NOTIFY amountFocusedChanged)
     Q_PROPERTY(double sliderValue READ sliderValue NOTIFY sliderValueChanged)
@@ -58,10 +61,6 @@ class Calculator final : public corvella::ScreenController, private CalculatorVi
     Q_PROPERTY(corvella::CardLook cardLook READ cardLook CONSTANT)
 
 public:
-    // The buttons' tags.
-    enum Tag { Menu = 1, Clear = 2, Share = 3 };
-    Q_ENUM(Tag)
-
     static constexpr auto viewSourceText = "qrc:/Corvella/Home/CalculatorPage.qml";
     static constexpr auto notificationAllowEvent = "notification_allow";
     static constexpr auto notificationNotAllowEvent = "notification_not_allow";
@@ -73,18 +72,18 @@ public:
     void viewWillAppear() override;
     void viewDidAppear() override;
 
-    // `anchor` is the tapped button in window coordinates (the share sheet's
-    // popover points at it on a pad).
-    Q_INVOKABLE void buttonTapped(int tag, const QRectF &anchor = {});
+    // The menu button: the side panel slides in.
+    Q_INVOKABLE void openMenu();
+    // The Clear button: everything starts over but the stored tip, and the
+    // amount field takes the focus.
+    Q_INVOKABLE void clearAll();
     // Only the user's own slider moves come here.
-    Q_INVOKABLE void tipSlider(double value);
+    Q_INVOKABLE void moveTipSlider(double value);
     // The rounding buttons: `direction` -1 for "-", +1 for "+". The stepper
     // value handed on is the engine's memory moved by one, so the engine's
     // comparison always reads the direction of the button that was pressed.
     Q_INVOKABLE void roundTotal(int direction);
     Q_INVOKABLE void roundShare(int direction);
-    void steperTip(double value);
-    void steperTotal(double value);
 
     // Amount field edits, each judged by the keypad and the input filter on
     // the field's real range. A typed text is one key; a paste is applied one
@@ -125,15 +124,17 @@ public:
     // the cards and the slider's track after the current event, with the
     // accent stored at that time.
     void applyHomeTheme(long long themeIndex);
-    // Builds the receipt and hands it to the share sheet.
-    void shareReceipt(const QRectF &anchor);
+    // The share button: builds the receipt and hands it to the share sheet.
+    // `anchor` is the button in window coordinates (the share sheet's popover
+    // points at it on a pad).
+    Q_INVOKABLE void shareReceipt(const QRectF &anchor = {});
 
-    [[nodiscard]] QString txtAmount() const { return m_texts.txtAmount; }
-    [[nodiscard]] QString lblTip() const { return m_texts.lblTip; }
-    [[nodiscard]] QString lblTipAmount() const { return m_texts.lblTipAmount; }
-    [[nodiscard]] QString lblTotalBill() const { return m_texts.lblTotalBill; }
-    [[nodiscard]] QString lblTipPerson() const { return m_texts.lblTipPerson; }
-    [[nodiscard]] QString lblTotalAmount() const { return m_texts.lblTotalAmount; }
+    [[nodiscard]] QString amountText() const { return m_texts.amount; }
+    [[nodiscard]] QString tipLabel() const { return m_texts.tipLabel; }
+    [[nodiscard]] QString tipAmountText() const { return m_texts.tipAmount; }
+    [[nodiscard]] QString totalText() const { return m_texts.total; }
+    [[nodiscard]] QString tipPerPersonText() const { return m_texts.tipPerPerson; }
+    [[nodiscard]] QString totalPerPersonText() const { return m_texts.totalPerPerson; }
     [[nodiscard]] bool isAmountEmpty() const;
     [[nodiscard]] int amountCursor() const { return m_amountCursor; }
     [[nodiscard]] bool isAmountFocused() const { return m_amountFocused; }
@@ -179,12 +180,12 @@ private:
     void followWindowWidth();
     struct Texts
     {
-        QString txtAmount;
-        QString lblTip;
-        QString lblTipAmount;
-        QString lblTotalBill;
-        QString lblTipPerson;
-        QString lblTotalAmount;
+        QString amount;
+        QString tipLabel;
+        QString tipAmount;
+        QString total;
+        QString tipPerPerson;
+        QString totalPerPerson;
         bool operator==(const Texts &) const = default;
     };
 

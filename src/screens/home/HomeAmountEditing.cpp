@@ -56,7 +56,7 @@ bool Calculator::pasteClipboard(int selectionStart, int selectionEnd)
 
 bool Calculator::deleteAmount(int selectionStart, int selectionEnd, bool forward)
 {
-    const QString &text = m_texts.txtAmount;
+    const QString &text = m_texts.amount;
     const int size = static_cast<int>(text.size());
     int start = std::clamp(std::min(selectionStart, selectionEnd), 0, size);
     int end = std::clamp(std::max(selectionStart, selectionEnd), 0, size);
@@ -76,14 +76,14 @@ bool Calculator::deleteAmount(int selectionStart, int selectionEnd, bool forward
 
 bool Calculator::applyEdit(int start, int end, const QString &replacement)
 {
-    const QString before = m_texts.txtAmount;
+    const QString before = m_texts.amount;
     const int size = static_cast<int>(before.size());
     start = std::clamp(start, 0, size);
     end = std::clamp(end, start, size);
     const bool accepted = m_calculator.shouldChangeAmount(utf16View(before), static_cast<std::size_t>(start),
         static_cast<std::size_t>(end - start), utf16View(replacement));
     mirror();
-    const int after = static_cast<int>(m_texts.txtAmount.size());
+    const int after = static_cast<int>(m_texts.amount.size());
     // Accepted: the caret sits just after the replacement, however the filter
     // grew the front of the text. Refused: it keeps its place in the old text.
     const int cursor = accepted ? after - (size - end) : end + (after - size);
@@ -95,7 +95,7 @@ bool Calculator::clearAmount()
 {
     const bool answer = m_calculator.clearAmount();
     mirror();
-    setAmountCursor(static_cast<int>(m_texts.txtAmount.size()));
+    setAmountCursor(static_cast<int>(m_texts.amount.size()));
     return answer;
 }
 
@@ -108,7 +108,7 @@ bool Calculator::finishAmountEditing()
 void Calculator::amountEditingBegan()
 {
     onMainQueue([](Calculator &home) {
-        home.setAmountCursor(static_cast<int>(home.m_texts.txtAmount.size()));
+        home.setAmountCursor(static_cast<int>(home.m_texts.amount.size()));
         Q_EMIT home.amountCaretRequested(home.m_amountCursor);
     });
 }

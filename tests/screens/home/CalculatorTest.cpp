@@ -105,14 +105,14 @@ protected:
     void type(const QString &keys)
     {
         for (const QChar key : keys) {
-            const int end = static_cast<int>(home->txtAmount().size());
+            const int end = static_cast<int>(home->amountText().size());
             home->typeAmount(end, end, QString(key));
         }
     }
 
     [[nodiscard]] std::vector<QString> results() const
     {
-        return { home->lblTipAmount(), home->lblTotalBill(), home->lblTipPerson(), home->lblTotalAmount() };
+        return { home->tipAmountText(), home->totalText(), home->tipPerPersonText(), home->totalPerPersonText() };
     }
 
     FakePlatform p;
@@ -147,8 +147,8 @@ TEST_P(CalculatorSetUp, StartsEmptyWithTheRestoredTipAndTheFieldFocused)
 
     EXPECT_TRUE(p.settings.boolForKey(keys::isWelcom));
     EXPECT_FLOAT_EQ(static_cast<float>(screen.sliderValue()), static_cast<float>(c.slider));
-    EXPECT_EQ(screen.lblTip(), QString::fromLatin1(c.tipLabel));
-    EXPECT_EQ(screen.txtAmount(), QStringLiteral("$"));
+    EXPECT_EQ(screen.tipLabel(), QString::fromLatin1(c.tipLabel));
+    EXPECT_EQ(screen.amountText(), QStringLiteral("$"));
     EXPECT_EQ(results(), allZero);
     EXPECT_TRUE(screen.isAmountFocused());
     EXPECT_EQ(screen.persons(), 1);
@@ -204,7 +204,7 @@ class CalculatorLimits : public CalculatorTest, public ::testing::WithParamInter
 TEST_P(CalculatorLimits, TakeEffectOnTheNextAppearanceOrHideKeyboard)
 {
     Calculator &screen = show();
-    screen.tipSlider(0.25);
+    screen.moveTipSlider(0.25);
     strip->centre(11);
     ASSERT_EQ(screen.persons(), 12);
 
@@ -222,7 +222,7 @@ TEST_P(CalculatorLimits, TakeEffectOnTheNextAppearanceOrHideKeyboard)
     // The strip reloads with 10 items and the count follows its middle item;
     // the tip keeps 25 % until the slider or a stepper is used.
     EXPECT_EQ(screen.persons(), 10);
-    EXPECT_EQ(screen.lblTip(), QStringLiteral("Tip - 25%"));
+    EXPECT_EQ(screen.tipLabel(), QStringLiteral("Tip - 25%"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Triggers, CalculatorLimits,
@@ -232,20 +232,20 @@ TEST_F(CalculatorTest, ClearFromABusyScreenStartsOverButKeepsTheStoredTip)
 {
     Calculator &screen = show();
     type(QStringLiteral("100"));
-    screen.tipSlider(0.2);
+    screen.moveTipSlider(0.2);
     strip->centre(4);
     screen.roundTotal(1);
     ASSERT_EQ(screen.persons(), 5);
     QSignalSpy slider(&screen, &Calculator::sliderSet);
 
-    screen.buttonTapped(Calculator::Clear);
+    screen.clearAll();
 
-    EXPECT_EQ(screen.lblTip(), QStringLiteral("Tip - 15%"));
+    EXPECT_EQ(screen.tipLabel(), QStringLiteral("Tip - 15%"));
     ASSERT_EQ(slider.count(), 1);
     EXPECT_FLOAT_EQ(slider.at(0).at(0).toFloat(), 0.15f);
     EXPECT_TRUE(slider.at(0).at(1).toBool()) << "animated";
     EXPECT_EQ(screen.persons(), 1);
-    EXPECT_EQ(screen.txtAmount(), QStringLiteral("$"));
+    EXPECT_EQ(screen.amountText(), QStringLiteral("$"));
     EXPECT_EQ(screen.amountCursor(), 1);
     EXPECT_EQ(results(), allZero);
     EXPECT_TRUE(screen.isAmountFocused());
@@ -257,8 +257,8 @@ TEST_F(CalculatorTest, OnlyTheUsersSliderMovesStoreTheTipAndTheyEndEditing)
 {
     Calculator &screen = show();
     QSignalSpy slider(&screen, &Calculator::sliderSet);
-    screen.tipSlider(0.237);
-    EXPECT_EQ(screen.lblTip(), QStringLiteral("Tip - 23%"));
+    screen.moveTipSlider(0.237);
+    EXPECT_EQ(screen.tipLabel(), QStringLiteral("Tip - 23%"));
     EXPECT_EQ(p.settings.doubleForKey(keys::tipValue), 23.0);
     EXPECT_FALSE(screen.isAmountFocused());
     EXPECT_EQ(slider.count(), 0) << "the slider already stands where the user put it";
@@ -288,9 +288,9 @@ TEST_P(CalculatorRounding, MinusAlwaysRoundsDownAndPlusUp)
     type(QStringLiteral("100"));
     for (int i = 0; i < 3; ++i)
         screen.roundTotal(1);
-    ASSERT_EQ(screen.lblTotalBill(), QStringLiteral("$118.00"));
+    ASSERT_EQ(screen.totalText(), QStringLiteral("$118.00"));
     if (c.clearBetween)
-        screen.buttonTapped(Calculator::Clear);
+        screen.clearAll();
     else
         screen.clearAmount();
     if (c.pressDownWhileEmpty)
@@ -298,15 +298,15 @@ TEST_P(CalculatorRounding, MinusAlwaysRoundsDownAndPlusUp)
     type(QStringLiteral("100"));
 
     screen.roundTotal(-1);
-    EXPECT_EQ(screen.lblTotalBill(), QString::fromLatin1(c.totalDown));
+    EXPECT_EQ(screen.totalText(), QString::fromLatin1(c.totalDown));
     screen.roundTotal(1);
-    EXPECT_EQ(screen.lblTotalBill(), QString::fromLatin1(c.totalUp));
+    EXPECT_EQ(screen.totalText(), QString::fromLatin1(c.totalUp));
 
     strip->centre(1);
     screen.roundShare(-1);
-    EXPECT_EQ(screen.lblTotalAmount(), QString::fromLatin1(c.shareDown));
+    EXPECT_EQ(screen.totalPerPersonText(), QString::fromLatin1(c.shareDown));
     screen.roundShare(1);
-    EXPECT_EQ(screen.lblTotalAmount(), QString::fromLatin1(c.shareUp));
+    EXPECT_EQ(screen.totalPerPersonText(), QString::fromLatin1(c.shareUp));
     EXPECT_FALSE(screen.isAmountFocused()) << "a press ends editing";
 }
 
@@ -359,9 +359,9 @@ TEST_P(CalculatorAmountField, EveryEditGoesThroughTheKeypadAndTheFilter)
             break;
         }
     }
-    EXPECT_EQ(screen.txtAmount(), QString::fromUtf8(c.field));
+    EXPECT_EQ(screen.amountText(), QString::fromUtf8(c.field));
     EXPECT_EQ(screen.amountCursor(), c.cursor);
-    EXPECT_EQ(screen.lblTotalBill(), QString::fromUtf8(c.total));
+    EXPECT_EQ(screen.totalText(), QString::fromUtf8(c.total));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, CalculatorAmountField,
@@ -385,12 +385,12 @@ TEST_F(CalculatorTest, TheFieldsClearButtonKeepsTipAndPersons)
 {
     Calculator &screen = show();
     type(QStringLiteral("80"));
-    screen.tipSlider(0.2);
+    screen.moveTipSlider(0.2);
     strip->centre(3);
     EXPECT_FALSE(screen.clearAmount());
-    EXPECT_EQ(screen.txtAmount(), QStringLiteral("$"));
+    EXPECT_EQ(screen.amountText(), QStringLiteral("$"));
     EXPECT_EQ(results(), allZero);
-    EXPECT_EQ(screen.lblTip(), QStringLiteral("Tip - 20%"));
+    EXPECT_EQ(screen.tipLabel(), QStringLiteral("Tip - 20%"));
     EXPECT_EQ(screen.persons(), 4);
 }
 
@@ -401,12 +401,12 @@ TEST_F(CalculatorTest, ResultsShowTheMoneyLocalesDigitsAndTheFieldKeepsTheKeypad
     const ScopedEnv egypt("LC_ALL", "ar_EG.UTF-8");
     Calculator &screen = show();
     type(QString::fromUtf8("٤٢"));
-    EXPECT_TRUE(screen.txtAmount().endsWith(QStringLiteral("42"))) << screen.txtAmount().toStdString();
+    EXPECT_TRUE(screen.amountText().endsWith(QStringLiteral("42"))) << screen.amountText().toStdString();
     // The percentage too, with the Arabic percent sign and its letter mark (U+061C).
-    EXPECT_EQ(screen.lblTip(), QString::fromUtf8("Tip - ١٥٪\u061C"));
+    EXPECT_EQ(screen.tipLabel(), QString::fromUtf8("Tip - ١٥٪\u061C"));
     // 42 and 15 %: a total of 48.30.
-    EXPECT_TRUE(screen.lblTotalBill().contains(QString::fromUtf8("٤٨"))) << screen.lblTotalBill().toStdString();
-    EXPECT_TRUE(screen.lblTotalBill().contains(QString::fromUtf8("٣٠"))) << screen.lblTotalBill().toStdString();
+    EXPECT_TRUE(screen.totalText().contains(QString::fromUtf8("٤٨"))) << screen.totalText().toStdString();
+    EXPECT_TRUE(screen.totalText().contains(QString::fromUtf8("٣٠"))) << screen.totalText().toStdString();
     for (const QString &result : results())
         EXPECT_FALSE(result.contains(QRegularExpression(QStringLiteral("[0-9]")))) << result.toStdString();
 }
@@ -434,7 +434,7 @@ TEST_P(HomeNumbers, FollowTheMoneyLocale)
     const ScopedEnv locale("LC_ALL", c.locale);
     p.settings.setInteger(25, keys::maxTip);
     Calculator &screen = show();
-    EXPECT_EQ(screen.lblTip(), QString::fromUtf8(c.tipLabel));
+    EXPECT_EQ(screen.tipLabel(), QString::fromUtf8(c.tipLabel));
     EXPECT_EQ(screen.sliderMaximumText(), QString::fromUtf8(c.sliderMaximum));
     EXPECT_EQ(screen.personText(0), QString::fromUtf8(c.firstPerson));
     EXPECT_EQ(screen.personText(11), QString::fromUtf8(c.twelfthPerson));
@@ -468,7 +468,7 @@ TEST_F(CalculatorTest, EnterGivesUpTheFocusAndEditingPutsTheCaretAtTheEnd)
     type(QStringLiteral("42"));
     // A digit typed just after the symbol leaves the caret there, not at the end.
     screen.typeAmount(1, 1, QStringLiteral("1"));
-    ASSERT_EQ(screen.txtAmount(), QStringLiteral("$142"));
+    ASSERT_EQ(screen.amountText(), QStringLiteral("$142"));
     ASSERT_EQ(screen.amountCursor(), 2);
     EXPECT_TRUE(screen.finishAmountEditing());
     EXPECT_FALSE(screen.isAmountFocused());
@@ -627,7 +627,7 @@ TEST_F(CalculatorTest, AQuickActionBeforeTheFirstAppearanceIsNotSeen)
 TEST_F(CalculatorTest, TheMenuButtonOpensTheSidePanel)
 {
     Calculator &screen = show();
-    screen.buttonTapped(Calculator::Menu);
+    screen.openMenu();
     EXPECT_TRUE(container->isLeftPanelShown());
 }
 
@@ -638,19 +638,19 @@ TEST_F(CalculatorTest, SplitPersonSplitsTheBillRowPlusOneWays)
     EXPECT_EQ(screen.persons(), 1);
     screen.splitPerson(2);
     EXPECT_EQ(screen.persons(), 3);
-    EXPECT_EQ(screen.lblTotalAmount(), QStringLiteral("$34.50"));
+    EXPECT_EQ(screen.totalPerPersonText(), QStringLiteral("$34.50"));
 }
 
 TEST_F(CalculatorTest, ShareHandsTheReceiptToTheShareSheetOnceSomethingIsTyped)
 {
     Calculator &screen = show();
-    screen.buttonTapped(Calculator::Share);
+    screen.shareReceipt();
     EXPECT_TRUE(p.presenter.shares.empty());
 
     type(QStringLiteral("100"));
     strip->centre(2);
     const QRectF button(340, 8, 40, 40);
-    screen.buttonTapped(Calculator::Share, button);
+    screen.shareReceipt(button);
     ASSERT_EQ(p.presenter.shares.size(), 1u);
     EXPECT_EQ(p.presenter.shares[0].over, &screen);
     EXPECT_EQ(p.presenter.shares[0].content.anchor, button);
@@ -712,7 +712,7 @@ TEST_F(CalculatorTest, AnArabicReceiptNameKeepsItsDateAndExtensionTogether)
     QCoreApplication::installTranslator(&arabic);
     Calculator &screen = show();
     type(QStringLiteral("100"));
-    screen.buttonTapped(Calculator::Share);
+    screen.shareReceipt();
     QCoreApplication::removeTranslator(&arabic);
     ASSERT_EQ(p.presenter.shares.size(), 1u);
     const QString name = p.presenter.shares[0].content.fileName;
