@@ -33,8 +33,8 @@ void homeCarouselStep(benchmark::State &state)
     Calculator home(p.services);
     home.loadViewIfNeeded();
     for (const char key : { '8', '6', '.', '4' }) {
-        const int end = static_cast<int>(home.amountText().size());
-        home.typeAmount(end, end, QString(QChar::fromLatin1(key)));
+        const int end = static_cast<int>(home.amount()->text().size());
+        home.amount()->type(end, end, QString(QChar::fromLatin1(key)));
     }
     CarouselScroll scroll(home.flowLayout(),
         CollectionViewState { { 350.0, 86.0 }, { 350.0, 86.0 }, {}, {}, home.numberOfItems() }, false);

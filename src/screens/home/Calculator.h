@@ -5,6 +5,7 @@
 #include "platform/CardLook.h"
 #include "platform/ScreenController.h"
 #include "platform/ThemeLook.h"
+#include "screens/home/AmountEditor.h"
 #include "screens/home/ZoomAndSnapFlowLayout.h"
 
 #include <QRectF>
@@ -18,10 +19,11 @@ namespace corvella {
 
 struct PlatformServices;
 
-// The calculator screen. Owns the engine and the person strip's layout,
-// forwards every event of the view to the engine in the screen's order, and
-// mirrors the engine's texts for the view. Besides the arithmetic it moves
-// the amount field's focus, logs whether notifications are allowed on every
+// The calculator screen. Owns the engine, the amount field's editor and the
+// person strip's layout, forwards every event of the view to the engine in
+// the screen's order, and mirrors the engine's texts for the view (again
+// after each of the editor's edits). Besides the arithmetic it asks for the
+// amount field's focus, logs whether notifications are allowed on every
 // appearance, and answers the side menu (hideKeyboard) and the home-screen
 // quick actions (handleQuickAction). Talks to the world only through the ports.
 // The base named in full: the QML type registrar knows it by that name alone.
@@ -31,8 +33,8 @@ class Calculator final : public corvella::ScreenController, private CalculatorVi
     QML_ELEMENT
     QML_UNCREATABLE("The home screen comes from the screen catalogue")
 
-    // What the amount field shows: the currency symbol and what was typed.
-    Q_PROPERTY(QString amountText READ amountText NOTIFY textsChanged)
+    // The amount field: its text, caret and focus, and every edit of it.
+    Q_PROPERTY(corvella::AmountEditor *amount READ amount CONSTANT)
     // "Tip - 15%", the percentage in the money locale's form.
     Q_PROPERTY(QString tipLabel READ tipLabel NOTIFY textsChanged)
     // The results in the money locale's currency form.
@@ -40,11 +42,6 @@ class Calculator final : public corvella::ScreenController, private CalculatorVi
     Q_PROPERTY(QString totalText READ totalText NOTIFY textsChanged)
     Q_PROPERTY(QString tipPerPersonText READ tipPerPersonText NOTIFY textsChanged)
     Q_PROPERTY(QString totalPerPersonText READ totalPerPersonText NOTIFY textsChanged)
-    // Nothing typed: the amount is the currency symbol alone.
-    Q_PROPERTY(bool amountEmpty READ isAmountEmpty NOTIFY textsChanged)
-    // Where the caret goes in amountText, in UTF-16 units.
-    Q_PROPERTY(int amountCursor READ amountCursor NOTIFY amountCursorChanged)
-    Q_PROPERTY(bool amountFocused READ isAmountFocused NOTIFY amountFocusedChanged)
     Q_PROPERTY(double sliderValue READ sliderValue NOTIFY sliderValueChanged)
     Q_PROPERTY(double sliderMaximum READ sliderMaximum NOTIFY sliderMaximumChanged)
     // The slider's maximum as a percentage in the money locale's form ("30%", "30 %").
@@ -85,22 +82,6 @@ public:
     Q_INVOKABLE void roundTotal(int direction);
     Q_INVOKABLE void roundShare(int direction);
 
-    // Amount field edits, each judged by the keypad and the input filter on
-    // the field's real range. A typed text is one key; a paste is applied one
-    // character at a time as if typed. Returns whether the field changed.
-    Q_INVOKABLE bool typeAmount(int selectionStart, int selectionEnd, const QString &typed);
-    Q_INVOKABLE bool pasteAmount(int selectionStart, int selectionEnd, const QString &pasted);
-    Q_INVOKABLE bool pasteClipboard(int selectionStart, int selectionEnd);
-    // Backspace (`forward` false) or Delete at the caret or over the selection.
-    Q_INVOKABLE bool deleteAmount(int selectionStart, int selectionEnd, bool forward);
-    // The field's own clear button; the field never clears itself.
-    Q_INVOKABLE bool clearAmount();
-    // Enter: the field gives up the focus.
-    Q_INVOKABLE bool finishAmountEditing();
-    Q_INVOKABLE void amountEditingBegan();
-    // The view reports every focus change of the field (a click, Tab, or the
-    // focus this controller asked for).
-    Q_INVOKABLE void amountFocusMoved(bool focused);
     // The number the person strip shows for `row`, in the money locale's
     // digits like the results.
     [[nodiscard]] QString personText(int row) const;
@@ -129,15 +110,12 @@ public:
     // points at it on a pad).
     Q_INVOKABLE void shareReceipt(const QRectF &anchor = {});
 
-    [[nodiscard]] QString amountText() const { return m_texts.amount; }
+    [[nodiscard]] AmountEditor *amount() { return &m_amount; }
     [[nodiscard]] QString tipLabel() const { return m_texts.tipLabel; }
     [[nodiscard]] QString tipAmountText() const { return m_texts.tipAmount; }
     [[nodiscard]] QString totalText() const { return m_texts.total; }
     [[nodiscard]] QString tipPerPersonText() const { return m_texts.tipPerPerson; }
     [[nodiscard]] QString totalPerPersonText() const { return m_texts.totalPerPerson; }
-    [[nodiscard]] bool isAmountEmpty() const;
-    [[nodiscard]] int amountCursor() const { return m_amountCursor; }
-    [[nodiscard]] bool isAmountFocused() const { return m_amountFocused; }
     [[nodiscard]] double sliderValue() const { return m_sliderValue; }
     [[nodiscard]] double sliderMaximum() const { return m_sliderMaximum; }
     [[nodiscard]] QString sliderMaximumText() const;
@@ -156,8 +134,6 @@ public:
 Q_SIGNALS:
     void textsChanged();
     void personsChanged();
-    void amountCursorChanged();
-    void amountFocusedChanged();
     // The screen moved the slider; the user's own moves are not reported.
     void sliderSet(double value, bool animated);
     void sliderValueChanged();
@@ -170,17 +146,12 @@ Q_SIGNALS:
     void padChanged();
     // `position` is a ScrollPosition.
     void scrollToItemRequested(int row, int position, bool animated);
-    // End all editing in the screen: the keyboard goes down.
-    void endEditingRequested();
     void cardsShadowedChanged();
-    // Editing began: the caret goes to the end, wherever the click put it.
-    void amountCaretRequested(int position);
 
 private:
     void followWindowWidth();
     struct Texts
     {
-        QString amount;
         QString tipLabel;
         QString tipAmount;
         QString total;
@@ -192,13 +163,7 @@ private:
     void setSliderValue(float value, bool animated) override;
     void scrollToFirstPerson() override;
 
-    // One edit of the range [start, end) through the input filter; the caret
-    // follows the text after the range, or stays put when refused.
-    bool applyEdit(int start, int end, const QString &replacement);
     void mirror();
-    void setAmountCursor(int cursor);
-    void setAmountFocused(bool focused);
-    void endEditing();
     void updateSliderMaximum();
     void reloadCarousel();
     // Runs `work` after the current event, unless the screen is gone by then.
@@ -207,11 +172,10 @@ private:
 
     const PlatformServices &m_services;
     TipCalculator m_calculator;
+    AmountEditor m_amount;
     ZoomAndSnapFlowLayout m_flowLayout;
     Texts m_texts;
-    int m_amountCursor = 0;
     int m_persons = 1;
-    bool m_amountFocused = false;
     bool m_isHideKeyboard = false;
     // Quick actions reach the screen from its first appearance on.
     bool m_appeared = false;

@@ -104,7 +104,7 @@ Rectangle {
 
                     AmountField {
                         Layout.fillWidth: true
-                        controller: root.controller
+                        editor: root.controller.amount
                         colors: colors
                         keyboardHome: root
                     }

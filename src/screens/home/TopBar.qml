@@ -39,7 +39,7 @@ Item {
         icon.color: bar.colors.buttonTint
         backed: bar.colors.look.themed
         text: qsTr("Share receipt")
-        opacity: bar.controller.amountEmpty ? 0.35 : 1
+        opacity: bar.controller.amount.empty ? 0.35 : 1
         onClicked: bar.controller.shareReceipt(shareButton.mapToItem(null, 0, 0, shareButton.width,
                                                                      shareButton.height))
     }

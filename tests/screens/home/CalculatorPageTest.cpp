@@ -160,7 +160,7 @@ TEST_F(CalculatorPage, TypingPastingTheSliderAndTheStripReachTheRealLabels)
     // Enter gives up the focus.
     key(Qt::Key_Return);
     EXPECT_FALSE(field->hasActiveFocus());
-    EXPECT_FALSE(home->isAmountFocused());
+    EXPECT_FALSE(home->amount()->isFocused());
 
     // A click on the slider moves it; the arrow keys then walk to 18 %.
     QQuickItem *slider = item("tipSlider");
@@ -376,10 +376,10 @@ TEST_P(PointerUse, MovesTheKeyboardFocusOnlyWhereEditingEnds)
     turn();
 
     EXPECT_EQ(field->hasActiveFocus(), !GetParam().endsEditing);
-    EXPECT_EQ(home->isAmountFocused(), !GetParam().endsEditing);
+    EXPECT_EQ(home->amount()->isFocused(), !GetParam().endsEditing);
     if (!GetParam().endsEditing) {
         typeText(QStringLiteral("5"));
-        EXPECT_EQ(home->amountText(), QStringLiteral("$125")) << "the next digit reaches the field";
+        EXPECT_EQ(home->amount()->text(), QStringLiteral("$125")) << "the next digit reaches the field";
     }
 }
 
@@ -466,7 +466,7 @@ TEST_P(ButtonKeys, SpaceAndReturnPressItAndTheFocusShows)
         if (row.press == Press::Clicked) {
             EXPECT_EQ(clicked.count(), 1);
         } else {
-            EXPECT_EQ(home->amountText(), QStringLiteral("$"));
+            EXPECT_EQ(home->amount()->text(), QStringLiteral("$"));
             typeAnAmount();
             ASSERT_TRUE(spinUntil([button] { return button->isVisible(); }));
         }

@@ -105,8 +105,8 @@ protected:
     void type(const QString &keys)
     {
         for (const QChar key : keys) {
-            const int end = static_cast<int>(home->amountText().size());
-            home->typeAmount(end, end, QString(key));
+            const int end = static_cast<int>(home->amount()->text().size());
+            home->amount()->type(end, end, QString(key));
         }
     }
 
@@ -148,9 +148,9 @@ TEST_P(CalculatorSetUp, StartsEmptyWithTheRestoredTipAndTheFieldFocused)
     EXPECT_TRUE(p.settings.boolForKey(keys::isWelcom));
     EXPECT_FLOAT_EQ(static_cast<float>(screen.sliderValue()), static_cast<float>(c.slider));
     EXPECT_EQ(screen.tipLabel(), QString::fromLatin1(c.tipLabel));
-    EXPECT_EQ(screen.amountText(), QStringLiteral("$"));
+    EXPECT_EQ(screen.amount()->text(), QStringLiteral("$"));
     EXPECT_EQ(results(), allZero);
-    EXPECT_TRUE(screen.isAmountFocused());
+    EXPECT_TRUE(screen.amount()->isFocused());
     EXPECT_EQ(screen.persons(), 1);
     EXPECT_TRUE(screen.cardsShadowed());
     EXPECT_FLOAT_EQ(static_cast<float>(screen.sliderMaximum()), 0.3f);
@@ -179,16 +179,16 @@ TEST_F(CalculatorTest, AfterHideKeyboardTheNextAppearanceLeavesTheFocusAlone)
     Calculator &screen = show();
     screen.hideKeyboard();
     EXPECT_TRUE(screen.isHideKeyboard());
-    EXPECT_TRUE(screen.isAmountFocused()) << "the focus goes after the current event";
+    EXPECT_TRUE(screen.amount()->isFocused()) << "the focus goes after the current event";
     p.mainQueue.drain();
-    EXPECT_FALSE(screen.isAmountFocused());
+    EXPECT_FALSE(screen.amount()->isFocused());
 
     pushAndPop();
-    EXPECT_FALSE(screen.isAmountFocused());
+    EXPECT_FALSE(screen.amount()->isFocused());
     EXPECT_FALSE(screen.isHideKeyboard());
 
     pushAndPop();
-    EXPECT_TRUE(screen.isAmountFocused());
+    EXPECT_TRUE(screen.amount()->isFocused());
 }
 
 struct LimitCase
@@ -245,10 +245,10 @@ TEST_F(CalculatorTest, ClearFromABusyScreenStartsOverButKeepsTheStoredTip)
     EXPECT_FLOAT_EQ(slider.at(0).at(0).toFloat(), 0.15f);
     EXPECT_TRUE(slider.at(0).at(1).toBool()) << "animated";
     EXPECT_EQ(screen.persons(), 1);
-    EXPECT_EQ(screen.amountText(), QStringLiteral("$"));
-    EXPECT_EQ(screen.amountCursor(), 1);
+    EXPECT_EQ(screen.amount()->text(), QStringLiteral("$"));
+    EXPECT_EQ(screen.amount()->cursor(), 1);
     EXPECT_EQ(results(), allZero);
-    EXPECT_TRUE(screen.isAmountFocused());
+    EXPECT_TRUE(screen.amount()->isFocused());
     EXPECT_EQ(screen.calculator().tipIncrement(), 0);
     EXPECT_EQ(p.settings.doubleForKey(keys::tipValue), 20.0);
 }
@@ -260,7 +260,7 @@ TEST_F(CalculatorTest, OnlyTheUsersSliderMovesStoreTheTipAndTheyEndEditing)
     screen.moveTipSlider(0.237);
     EXPECT_EQ(screen.tipLabel(), QStringLiteral("Tip - 23%"));
     EXPECT_EQ(p.settings.doubleForKey(keys::tipValue), 23.0);
-    EXPECT_FALSE(screen.isAmountFocused());
+    EXPECT_FALSE(screen.amount()->isFocused());
     EXPECT_EQ(slider.count(), 0) << "the slider already stands where the user put it";
 }
 
@@ -292,7 +292,7 @@ TEST_P(CalculatorRounding, MinusAlwaysRoundsDownAndPlusUp)
     if (c.clearBetween)
         screen.clearAll();
     else
-        screen.clearAmount();
+        screen.amount()->clear();
     if (c.pressDownWhileEmpty)
         screen.roundTotal(-1);
     type(QStringLiteral("100"));
@@ -307,7 +307,7 @@ TEST_P(CalculatorRounding, MinusAlwaysRoundsDownAndPlusUp)
     EXPECT_EQ(screen.totalPerPersonText(), QString::fromLatin1(c.shareDown));
     screen.roundShare(1);
     EXPECT_EQ(screen.totalPerPersonText(), QString::fromLatin1(c.shareUp));
-    EXPECT_FALSE(screen.isAmountFocused()) << "a press ends editing";
+    EXPECT_FALSE(screen.amount()->isFocused()) << "a press ends editing";
 }
 
 INSTANTIATE_TEST_SUITE_P(History, CalculatorRounding,
@@ -317,78 +317,14 @@ INSTANTIATE_TEST_SUITE_P(History, CalculatorRounding,
         Rounding { "AfterClearAndAnIgnoredPress", true, true, "$114.00", "$115.00", "$57.00", "$58.00" }),
     RowName {});
 
-struct Edit
-{
-    enum Kind { Type, Paste, Backspace, Delete };
-    Kind kind;
-    int start;
-    int end;
-    const char *text = "";
-};
-
-struct EditCase
-{
-    const char *name;
-    const char *before; // typed at the end first
-    std::vector<Edit> edits;
-    const char *field;
-    int cursor;
-    const char *total; // the total bill at 15 %
-};
-
-class CalculatorAmountField : public CalculatorTest, public ::testing::WithParamInterface<EditCase>
-{
-};
-
-TEST_P(CalculatorAmountField, EveryEditGoesThroughTheKeypadAndTheFilter)
-{
-    const auto &c = GetParam();
-    Calculator &screen = show();
-    type(QString::fromUtf8(c.before));
-    for (const auto &edit : c.edits) {
-        switch (edit.kind) {
-        case Edit::Type:
-            screen.typeAmount(edit.start, edit.end, QString::fromUtf8(edit.text));
-            break;
-        case Edit::Paste:
-            screen.pasteAmount(edit.start, edit.end, QString::fromUtf8(edit.text));
-            break;
-        case Edit::Backspace:
-        case Edit::Delete:
-            screen.deleteAmount(edit.start, edit.end, edit.kind == Edit::Delete);
-            break;
-        }
-    }
-    EXPECT_EQ(screen.amountText(), QString::fromUtf8(c.field));
-    EXPECT_EQ(screen.amountCursor(), c.cursor);
-    EXPECT_EQ(screen.totalText(), QString::fromUtf8(c.total));
-}
-
-INSTANTIATE_TEST_SUITE_P(Edits, CalculatorAmountField,
-    ::testing::Values(EditCase { "TypedAtTheEnd", "12.5", {}, "$12.5", 5, "$14.38" },
-        EditCase { "PointStraightAfterTheSymbolIsRefused", ".", {}, "$", 1, "$0.00" },
-        EditCase { "SecondPointIsRefused", "5..", {}, "$5.", 3, "$5.75" },
-        EditCase { "KeysOffTheKeypadDoNothing", "1a-2", {}, "$12", 3, "$13.80" },
-        EditCase { "BackspaceToTheSymbolShowsZero", "5", { { Edit::Backspace, 2, 2 } }, "$", 1, "$0.00" },
-        EditCase { "BackspaceCannotTakeTheSymbol", "5", { { Edit::Backspace, 1, 1 } }, "$5", 1, "$5.75" },
-        EditCase { "DeleteInTheMiddle", "123", { { Edit::Delete, 2, 2 } }, "$13", 2, "$14.95" },
-        EditCase { "TypingReplacesTheSelection", "12.5", { { Edit::Type, 1, 3, "9" } }, "$9.5", 2, "$10.93" },
-        EditCase { "DeletingTheSelection", "12.5", { { Edit::Backspace, 3, 5 } }, "$12", 3, "$13.80" },
-        EditCase { "TypingBeforeTheSymbolIsRefused", "4", { { Edit::Type, 0, 0, "7" } }, "$4", 0, "$4.60" },
-        EditCase { "PasteGoesOneCharacterAtATime", "", { { Edit::Paste, 1, 1, "$1a2.3.4 " } }, "$12.34", 6, "$14.19" },
-        EditCase { "PasteOverASelection", "99", { { Edit::Paste, 1, 3, "40" } }, "$40", 3, "$46.00" },
-        EditCase { "TwentyCharactersAtMost", "1234567890123456789012", {}, "$1234567890123456789", 20,
-            "$1419753073641975296.00" }),
-    RowName {});
-
 TEST_F(CalculatorTest, TheFieldsClearButtonKeepsTipAndPersons)
 {
     Calculator &screen = show();
     type(QStringLiteral("80"));
     screen.moveTipSlider(0.2);
     strip->centre(3);
-    EXPECT_FALSE(screen.clearAmount());
-    EXPECT_EQ(screen.amountText(), QStringLiteral("$"));
+    EXPECT_FALSE(screen.amount()->clear());
+    EXPECT_EQ(screen.amount()->text(), QStringLiteral("$"));
     EXPECT_EQ(results(), allZero);
     EXPECT_EQ(screen.tipLabel(), QStringLiteral("Tip - 20%"));
     EXPECT_EQ(screen.persons(), 4);
@@ -401,7 +337,7 @@ TEST_F(CalculatorTest, ResultsShowTheMoneyLocalesDigitsAndTheFieldKeepsTheKeypad
     const ScopedEnv egypt("LC_ALL", "ar_EG.UTF-8");
     Calculator &screen = show();
     type(QString::fromUtf8("٤٢"));
-    EXPECT_TRUE(screen.amountText().endsWith(QStringLiteral("42"))) << screen.amountText().toStdString();
+    EXPECT_TRUE(screen.amount()->text().endsWith(QStringLiteral("42"))) << screen.amount()->text().toStdString();
     // The percentage too, with the Arabic percent sign and its letter mark (U+061C).
     EXPECT_EQ(screen.tipLabel(), QString::fromUtf8("Tip - ١٥٪\u061C"));
     // 42 and 15 %: a total of 48.30.
@@ -460,27 +396,6 @@ TEST_F(CalculatorTest, ComingBackHidesTheNavigationBarAnimated)
     p.mainQueue.drain();
     EXPECT_TRUE(nav->isNavigationBarHidden());
     EXPECT_TRUE(nav->isNavigationBarAnimated());
-}
-
-TEST_F(CalculatorTest, EnterGivesUpTheFocusAndEditingPutsTheCaretAtTheEnd)
-{
-    Calculator &screen = show();
-    type(QStringLiteral("42"));
-    // A digit typed just after the symbol leaves the caret there, not at the end.
-    screen.typeAmount(1, 1, QStringLiteral("1"));
-    ASSERT_EQ(screen.amountText(), QStringLiteral("$142"));
-    ASSERT_EQ(screen.amountCursor(), 2);
-    EXPECT_TRUE(screen.finishAmountEditing());
-    EXPECT_FALSE(screen.isAmountFocused());
-
-    QSignalSpy caret(&screen, &Calculator::amountCaretRequested);
-    screen.amountFocusMoved(true);
-    screen.amountEditingBegan();
-    EXPECT_EQ(caret.count(), 0) << "after the current event";
-    p.mainQueue.drain();
-    ASSERT_EQ(caret.count(), 1);
-    EXPECT_EQ(caret.at(0).at(0).toInt(), 4);
-    EXPECT_EQ(screen.amountCursor(), 4);
 }
 
 struct PermissionCase
