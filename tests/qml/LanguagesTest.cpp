@@ -284,9 +284,9 @@ TEST_P(LanguagesTest, TheCalculatorSpeaksTheLanguageAndReadsInItsDirection)
 {
     const LanguageCase &c = GetParam();
     EXPECT_EQ(accessibleName(item("menuButton")), QString::fromUtf8(c.menuButton));
-    EXPECT_EQ(accessibleName(item("lblTotalBillUp")), QString::fromUtf8(c.roundTotalUp));
-    EXPECT_TRUE(spinUntil([&] { return shown("lblTip") == QString::fromUtf8(c.tipLabel); }))
-        << shown("lblTip").toStdString();
+    EXPECT_EQ(accessibleName(item("totalUp")), QString::fromUtf8(c.roundTotalUp));
+    EXPECT_TRUE(spinUntil([&] { return shown("tipLabel") == QString::fromUtf8(c.tipLabel); }))
+        << shown("tipLabel").toStdString();
 
     // The menu button leads: on the left, on the right when the language
     // reads from the right; the share button stands opposite.
@@ -444,17 +444,17 @@ TEST_P(ArabicWindowTest, ArabicIndicDigitsTypeTheSameBillAsAsciiOnes)
     field->forceActiveFocus();
     typeText(window, QStringLiteral("42"));
     // 42 and 15 %: 48.30, in ar_EG's Arabic-Indic digits.
-    ASSERT_TRUE(spinUntil([&] { return shown("lblTotalBill").contains(QString::fromUtf8("٤٨")); }))
-        << shown("lblTotalBill").toStdString();
-    const QString fromAscii = shown("lblTotalBill");
+    ASSERT_TRUE(spinUntil([&] { return shown("total").contains(QString::fromUtf8("٤٨")); }))
+        << shown("total").toStdString();
+    const QString fromAscii = shown("total");
 
     QQuickItem *clear = item("clearButton");
     ASSERT_NE(clear, nullptr);
     QMetaObject::invokeMethod(clear, "clicked");
-    ASSERT_TRUE(spinUntil([&] { return shown("lblTotalBill") != fromAscii; }));
+    ASSERT_TRUE(spinUntil([&] { return shown("total") != fromAscii; }));
     field->forceActiveFocus();
     typeText(window, QString::fromUtf8("٤٢"));
-    EXPECT_TRUE(spinUntil([&] { return shown("lblTotalBill") == fromAscii; })) << shown("lblTotalBill").toStdString();
+    EXPECT_TRUE(spinUntil([&] { return shown("total") == fromAscii; })) << shown("total").toStdString();
 }
 
 // The cases' names in the tests' names: .../German.

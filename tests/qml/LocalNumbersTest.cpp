@@ -130,8 +130,8 @@ TEST_P(LocalNumbersTest, TheCalculatorTheMenuAndThePickerWriteNumbersAlike)
     const auto text = [](const char *utf8) { return QString::fromUtf8(utf8); };
 
     // The calculator: the tip label, the slider's maximum beside it, the strip.
-    EXPECT_TRUE(spinUntil([&] { return shown("lblTip") == text(c.tipLabel); })) << shown("lblTip").toStdString();
-    EXPECT_EQ(shown("lblTipMaximum"), text(c.sliderMaximum));
+    EXPECT_TRUE(spinUntil([&] { return shown("tipLabel") == text(c.tipLabel); })) << shown("tipLabel").toStdString();
+    EXPECT_EQ(shown("tipMaximumLabel"), text(c.sliderMaximum));
     EXPECT_TRUE(spinUntil([&] { return stripShows(text(c.secondPerson)); }));
 
     // The menu's limit rows.

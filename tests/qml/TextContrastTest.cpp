@@ -290,8 +290,10 @@ protected:
         home->forceActiveFocus();
         QObject *controller = objectProperty(home, "controller");
         ASSERT_NE(controller, nullptr);
+        QObject *amount = objectProperty(controller, "amount");
+        ASSERT_NE(amount, nullptr);
         settle("the bill typed",
-            [field, controller] { return !field->hasActiveFocus() && !controller->property("amountEmpty").toBool(); });
+            [field, amount] { return !field->hasActiveFocus() && !amount->property("empty").toBool(); });
     }
 
     // Renders the screen three times (TextRenders) and measures every text

@@ -68,7 +68,7 @@ protected:
     // The home screen as drawn: its top left corner and its tip label.
     static bool homeShows(App &app, const QColor &corner, const QColor &label)
     {
-        QQuickItem *tip = item(app, "lblTip");
+        QQuickItem *tip = item(app, "tipLabel");
         return tip && tip->isVisible() && tip->property("color").value<QColor>() == label
             && near(app.quickWindow()->grabWindow().pixelColor(1, 1), corner);
     }

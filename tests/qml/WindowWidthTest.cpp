@@ -109,7 +109,7 @@ protected:
     {
         const QRectF field = box("amountField");
         const QRectF strip = box("personCarousel");
-        const QRectF results = box("firstView");
+        const QRectF results = box("totalCard");
         ASSERT_FALSE(field.isEmpty() || strip.isEmpty() || results.isEmpty());
         if (padLayout) {
             EXPECT_GE(results.left(), field.right()) << "the results stand beside the inputs";
@@ -128,7 +128,7 @@ protected:
         EXPECT_EQ(amount(), QStringLiteral("$86.40"));
         EXPECT_EQ(persons(), 4);
         EXPECT_EQ(restingRow(), 3) << "the strip rests on the fourth person";
-        EXPECT_EQ(item("lblTotalAmount")->property("text").toString(), total);
+        EXPECT_EQ(item("totalPerPerson")->property("text").toString(), total);
     }
 
     std::unique_ptr<App> app;
@@ -148,7 +148,7 @@ TEST_F(WindowWidthTest, TheCalculatorAndTheOpenMenuFollowTheWidthAndKeepWhatWasT
         QTest::keyClick(window, Qt::Key_Right);
     ASSERT_TRUE(spinUntil([this] { return persons() == 4; })) << persons();
     ASSERT_NO_FATAL_FAILURE(settle("the strip"));
-    const QString total = item("lblTotalAmount")->property("text").toString();
+    const QString total = item("totalPerPerson")->property("text").toString();
     ASSERT_NE(total, QStringLiteral("$0.00"));
     expectKept(total);
 

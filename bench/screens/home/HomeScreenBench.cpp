@@ -33,14 +33,14 @@ void homeCarouselStep(benchmark::State &state)
     Calculator home(p.services);
     home.loadViewIfNeeded();
     for (const char key : { '8', '6', '.', '4' }) {
-        const int end = static_cast<int>(home.txtAmount().size());
-        home.typeAmount(end, end, QString(QChar::fromLatin1(key)));
+        const int end = static_cast<int>(home.amount()->text().size());
+        home.amount()->type(end, end, QString(QChar::fromLatin1(key)));
     }
     CarouselScroll scroll(home.flowLayout(),
         CollectionViewState { { 350.0, 86.0 }, { 350.0, 86.0 }, {}, {}, home.numberOfItems() }, false);
     for (auto _ : state)
         scroll.step();
-    benchmark::DoNotOptimize(home.lblTotalAmount());
+    benchmark::DoNotOptimize(home.totalPerPersonText());
 }
 BENCHMARK(homeCarouselStep)->Arg(10)->Arg(1000);
 
@@ -71,7 +71,7 @@ void keyPressToLabels(benchmark::State &state)
     static_cast<void>(QTest::qWaitForWindowActive(&view));
     p.mainQueue.drain();
     QCoreApplication::processEvents();
-    const QQuickItem *total = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("lblTotalBill"));
+    const QQuickItem *total = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("total"));
     if (!total) {
         state.SkipWithError("no total label");
         return;

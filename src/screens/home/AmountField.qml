@@ -6,14 +6,13 @@ import Corvella.Home
 
 // The bill: its caption, the amount field (always beginning with the
 // currency symbol, its halo, what an empty amount stands for and its own
-// clear button) and the line under it. Every key goes to the controller,
-// which gives back the text and the caret; the field follows the
-// controller's focus, and gives the keyboard to `keyboardHome` when editing
-// ends.
+// clear button) and the line under it. Every key goes to the editor, which
+// gives back the text and the caret; the field follows the editor's focus,
+// and gives the keyboard to `keyboardHome` when editing ends.
 ColumnLayout {
     id: bill
 
-    required property Calculator controller
+    required property AmountEditor editor
     required property HomeColors colors
     // What takes the keyboard when the field gives it up: the screen.
     required property Item keyboardHome
@@ -21,18 +20,18 @@ ColumnLayout {
     spacing: 0
 
     function syncField() {
-        if (amountField.text !== controller.txtAmount)
-            amountField.text = controller.txtAmount
-        amountField.cursorPosition = Math.min(controller.amountCursor, amountField.length)
+        if (amountField.text !== editor.text)
+            amountField.text = editor.text
+        amountField.cursorPosition = Math.min(editor.cursor, amountField.length)
     }
 
     Connections {
-        target: bill.controller
-        function onTextsChanged() { bill.syncField() }
-        function onAmountCursorChanged() { bill.syncField() }
-        function onAmountCaretRequested(position) { amountField.cursorPosition = Math.min(position, amountField.length) }
-        function onAmountFocusedChanged() {
-            if (bill.controller.amountFocused)
+        target: bill.editor
+        function onTextChanged() { bill.syncField() }
+        function onCursorChanged() { bill.syncField() }
+        function onCaretRequested(position) { amountField.cursorPosition = Math.min(position, amountField.length) }
+        function onFocusedChanged() {
+            if (bill.editor.focused)
                 amountField.forceActiveFocus()
             else if (amountField.activeFocus)
                 bill.keyboardHome.forceActiveFocus()
@@ -49,7 +48,7 @@ ColumnLayout {
 
     Component.onCompleted: {
         syncField()
-        if (controller.amountFocused)
+        if (editor.focused)
             amountField.forceActiveFocus()
     }
 
@@ -129,13 +128,13 @@ ColumnLayout {
             Accessible.name: qsTr("Bill amount")
 
             onActiveFocusChanged: {
-                bill.controller.amountFocusMoved(activeFocus)
+                bill.editor.focusMoved(activeFocus)
                 if (activeFocus)
-                    bill.controller.amountEditingBegan()
+                    bill.editor.editingBegan()
             }
             // Nothing reaches the field around the input filter: an input
             // method's commit or anything else is put back.
-            onTextChanged: if (text !== bill.controller.txtAmount) putBack.restart()
+            onTextChanged: if (text !== bill.editor.text) putBack.restart()
             Timer {
                 id: putBack
                 interval: 0
@@ -144,27 +143,27 @@ ColumnLayout {
 
             Keys.priority: Keys.BeforeItem
             Keys.onPressed: (event) => {
-                const c = bill.controller
+                const e = bill.editor
                 const start = amountField.selectionStart
                 const end = amountField.selectionEnd
                 if (event.matches(StandardKey.Paste)) {
-                    c.pasteClipboard(start, end)
+                    e.pasteClipboard(start, end)
                 } else if (event.matches(StandardKey.Cut)) {
                     if (start !== end) {
                         amountField.copy()
-                        c.deleteAmount(start, end, false)
+                        e.erase(start, end, false)
                     }
                 } else if (event.matches(StandardKey.Undo) || event.matches(StandardKey.Redo)) {
                     // The field keeps no history of its own.
                 } else if (event.key === Qt.Key_Backspace) {
-                    c.deleteAmount(start, end, false)
+                    e.erase(start, end, false)
                 } else if (event.key === Qt.Key_Delete) {
-                    c.deleteAmount(start, end, true)
+                    e.erase(start, end, true)
                 } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                    c.finishAmountEditing()
+                    e.finishEditing()
                 } else if (event.text.length > 0 && event.text.charCodeAt(0) >= 32
                            && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))) {
-                    c.typeAmount(start, end, event.text)
+                    e.type(start, end, event.text)
                 } else {
                     return // navigation, selection and copy stay with the field
                 }
@@ -188,7 +187,7 @@ ColumnLayout {
                ? amountField.x + amountField.width - amountField.contentWidth - 2 - width
                : amountField.x + amountField.contentWidth + 2
             anchors.verticalCenter: amountField.verticalCenter
-            visible: bill.controller.amountEmpty
+            visible: bill.editor.empty
             text: "0.00"
             color: bill.colors.secondaryLabel
             opacity: 0.55
@@ -202,7 +201,7 @@ ColumnLayout {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             width: 32
             height: 32
-            readonly property bool shown: !bill.controller.amountEmpty
+            readonly property bool shown: !bill.editor.empty
             opacity: shown ? 1 : 0
             visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: 150 } }
@@ -210,7 +209,7 @@ ColumnLayout {
             text: qsTr("Clear amount")
             Accessible.ignored: !shown
             onClicked: {
-                bill.controller.clearAmount()
+                bill.editor.clear()
                 bill.syncField()
             }
 

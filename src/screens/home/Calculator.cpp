@@ -51,12 +51,14 @@ Calculator::Calculator(const PlatformServices &services, QObject *parent)
     : ScreenController(QString::fromLatin1(screens::home), QUrl(QString::fromLatin1(viewSourceText)), parent)
     , m_services(services)
     , m_calculator(services.settings)
+    , m_amount(m_calculator, services.mainQueue, this)
     , m_flowLayout(services.windows.wideLayout())
 {
     if (const Window *window = services.windows.mainWindow())
         connect(window, &Window::wideChanged, this, &Calculator::followWindowWidth);
     m_calculator.setWords(calculatorWordsInLanguage());
     m_calculator.setView(this);
+    connect(&m_amount, &AmountEditor::recalculated, this, &Calculator::mirror);
     // The strip announces the row under its middle on every preparation;
     // the screen counts it once it is set up.
     m_flowLayout.setRowAnnouncer([this](int row) {
@@ -81,12 +83,10 @@ void Calculator::viewDidLoad()
         }
     });
     m_calculator.restoreTip();
-    setAmountFocused(true);
+    m_amount.takeFocus();
     // Empties the amount to the symbol and calculates with the symbol and "0":
     // the clear button's own rule, so every result starts at 0.00.
-    (void)m_calculator.clearAmount();
-    mirror();
-    setAmountCursor(static_cast<int>(m_texts.txtAmount.size()));
+    (void)m_amount.clear();
     reloadCarousel();
     m_followsStrip = true;
     scheduleReviewPrompt(m_services);
@@ -106,7 +106,7 @@ void Calculator::viewDidAppear()
         if (home.m_isHideKeyboard)
             home.m_isHideKeyboard = false;
         else
-            home.setAmountFocused(true);
+            home.m_amount.takeFocus();
     });
     m_appeared = true;
     requestNotificationPermission();
@@ -135,55 +135,38 @@ void Calculator::requestNotificationPermission()
     });
 }
 
-void Calculator::buttonTapped(int tag, const QRectF &anchor)
+void Calculator::openMenu()
 {
-    switch (tag) {
-    case Menu:
-        if (SideMenuContainer *container = SideMenuContainer::find(this))
-            container->showLeftView(true);
-        break;
-    case Clear:
-        m_calculator.clearCalculator();
-        mirror();
-        setAmountCursor(static_cast<int>(m_texts.txtAmount.size()));
-        setAmountFocused(true);
-        break;
-    case Share:
-        shareReceipt(anchor);
-        break;
-    default:
-        break;
-    }
+    if (SideMenuContainer *container = SideMenuContainer::find(this))
+        container->showLeftView(true);
 }
 
-void Calculator::tipSlider(double value)
+void Calculator::clearAll()
+{
+    m_calculator.clearCalculator();
+    mirror();
+    m_amount.reload();
+    m_amount.takeFocus();
+}
+
+void Calculator::moveTipSlider(double value)
 {
     m_calculator.tipSlider(static_cast<float>(value));
     mirror();
-    endEditing();
+    m_amount.endEditing();
 }
 
 void Calculator::roundTotal(int direction)
 {
-    steperTip(static_cast<double>(m_calculator.tipIncrement() + (direction < 0 ? -1 : 1)));
+    m_amount.endEditing();
+    m_calculator.steperTip(static_cast<double>(m_calculator.tipIncrement() + (direction < 0 ? -1 : 1)));
+    mirror();
 }
 
 void Calculator::roundShare(int direction)
 {
-    steperTotal(static_cast<double>(m_calculator.personIncrement() + (direction < 0 ? -1 : 1)));
-}
-
-void Calculator::steperTip(double value)
-{
-    endEditing();
-    m_calculator.steperTip(value);
-    mirror();
-}
-
-void Calculator::steperTotal(double value)
-{
-    endEditing();
-    m_calculator.steperTotal(value);
+    m_amount.endEditing();
+    m_calculator.steperTotal(static_cast<double>(m_calculator.personIncrement() + (direction < 0 ? -1 : 1)));
     mirror();
 }
 
@@ -217,7 +200,7 @@ void Calculator::splitPerson(std::int64_t row)
 void Calculator::hideKeyboard()
 {
     m_isHideKeyboard = true;
-    onMainQueue([](Calculator &home) { home.endEditing(); });
+    onMainQueue([](Calculator &home) { home.m_amount.endEditing(); });
     updateSliderMaximum();
     reloadCarousel();
 }
@@ -277,11 +260,6 @@ void Calculator::shareReceipt(const QRectF &anchor)
     m_services.presenter.presentShareSheet(this, ShareContent { QString::fromStdString(*text), {}, anchor, fileName });
 }
 
-bool Calculator::isAmountEmpty() const
-{
-    return m_calculator.txtAmount() == m_calculator.symbol();
-}
-
 int Calculator::numberOfItems() const
 {
     return static_cast<int>(std::clamp<std::int64_t>(m_services.settings.integerForKey(keys::maxPerson), 0, 1'000'000));
@@ -331,11 +309,12 @@ void Calculator::mirror()
 {
     // The results in the money locale's own digits (Arabic-Indic in ar_EG);
     // the amount field keeps what the keypad wrote.
+    m_amount.sync();
     const Locale money = m_calculator.locale();
     const auto result
         = [&money](const std::string &text) { return fromEngine(localeservices::localDigits(money, text)); };
-    Texts texts { fromEngine(m_calculator.txtAmount()), result(m_calculator.lblTip()),
-        result(m_calculator.lblTipAmount()), result(m_calculator.lblTotalBill()), result(m_calculator.lblTipPerson()),
+    Texts texts { result(m_calculator.lblTip()), result(m_calculator.lblTipAmount()),
+        result(m_calculator.lblTotalBill()), result(m_calculator.lblTipPerson()),
         result(m_calculator.lblTotalAmount()) };
     const int persons = static_cast<int>(m_calculator.doublePerson());
     if (persons != m_persons) {

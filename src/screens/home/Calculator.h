@@ -5,6 +5,7 @@
 #include "platform/CardLook.h"
 #include "platform/ScreenController.h"
 #include "platform/ThemeLook.h"
+#include "screens/home/AmountEditor.h"
 #include "screens/home/ZoomAndSnapFlowLayout.h"
 
 #include <QRectF>
@@ -18,10 +19,11 @@ namespace corvella {
 
 struct PlatformServices;
 
-// The calculator screen. Owns the engine and the person strip's layout,
-// forwards every event of the view to the engine in the screen's order, and
-// mirrors the engine's texts for the view. Besides the arithmetic it moves
-// the amount field's focus, logs whether notifications are allowed on every
+// The calculator screen. Owns the engine, the amount field's editor and the
+// person strip's layout, forwards every event of the view to the engine in
+// the screen's order, and mirrors the engine's texts for the view (again
+// after each of the editor's edits). Besides the arithmetic it asks for the
+// amount field's focus, logs whether notifications are allowed on every
 // appearance, and answers the side menu (hideKeyboard) and the home-screen
 // quick actions (handleQuickAction). Talks to the world only through the ports.
 // The base named in full: the QML type registrar knows it by that name alone.
@@ -31,17 +33,15 @@ class Calculator final : public corvella::ScreenController, private CalculatorVi
     QML_ELEMENT
     QML_UNCREATABLE("The home screen comes from the screen catalogue")
 
-    Q_PROPERTY(QString txtAmount READ txtAmount NOTIFY textsChanged)
-    Q_PROPERTY(QString lblTip READ lblTip NOTIFY textsChanged)
-    Q_PROPERTY(QString lblTipAmount READ lblTipAmount NOTIFY textsChanged)
-    Q_PROPERTY(QString lblTotalBill READ lblTotalBill NOTIFY textsChanged)
-    Q_PROPERTY(QString lblTipPerson READ lblTipPerson NOTIFY textsChanged)
-    Q_PROPERTY(QString lblTotalAmount READ lblTotalAmount NOTIFY textsChanged)
-    // Nothing typed: the amount is the currency symbol alone.
-    Q_PROPERTY(bool amountEmpty READ isAmountEmpty NOTIFY textsChanged)
-    // Where the caret goes in txtAmount, in UTF-16 units.
-    Q_PROPERTY(int amountCursor READ amountCursor NOTIFY amountCursorChanged)
-    Q_PROPERTY(bool amountFocused READ isAmountFocused NOTIFY amountFocusedChanged)
+    // The amount field: its text, caret and focus, and every edit of it.
+    Q_PROPERTY(corvella::AmountEditor *amount READ amount CONSTANT)
+    // "Tip - 15%", the percentage in the money locale's form.
+    Q_PROPERTY(QString tipLabel READ tipLabel NOTIFY textsChanged)
+    // The results in the money locale's currency form.
+    Q_PROPERTY(QString tipAmountText READ tipAmountText NOTIFY textsChanged)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY textsChanged)
+    Q_PROPERTY(QString tipPerPersonText READ tipPerPersonText NOTIFY textsChanged)
+    Q_PROPERTY(QString totalPerPersonText READ totalPerPersonText NOTIFY textsChanged)
     Q_PROPERTY(double sliderValue READ sliderValue NOTIFY sliderValueChanged)
     Q_PROPERTY(double sliderMaximum READ sliderMaximum NOTIFY sliderMaximumChanged)
     // The slider's maximum as a percentage in the money locale's form ("30%", "30 %").
@@ -58,10 +58,6 @@ class Calculator final : public corvella::ScreenController, private CalculatorVi
     Q_PROPERTY(corvella::CardLook cardLook READ cardLook CONSTANT)
 
 public:
-    // The buttons' tags.
-    enum Tag { Menu = 1, Clear = 2, Share = 3 };
-    Q_ENUM(Tag)
-
     static constexpr auto viewSourceText = "qrc:/Corvella/Home/CalculatorPage.qml";
     static constexpr auto notificationAllowEvent = "notification_allow";
     static constexpr auto notificationNotAllowEvent = "notification_not_allow";
@@ -73,35 +69,19 @@ public:
     void viewWillAppear() override;
     void viewDidAppear() override;
 
-    // `anchor` is the tapped button in window coordinates (the share sheet's
-    // popover points at it on a pad).
-    Q_INVOKABLE void buttonTapped(int tag, const QRectF &anchor = {});
+    // The menu button: the side panel slides in.
+    Q_INVOKABLE void openMenu();
+    // The Clear button: everything starts over but the stored tip, and the
+    // amount field takes the focus.
+    Q_INVOKABLE void clearAll();
     // Only the user's own slider moves come here.
-    Q_INVOKABLE void tipSlider(double value);
+    Q_INVOKABLE void moveTipSlider(double value);
     // The rounding buttons: `direction` -1 for "-", +1 for "+". The stepper
     // value handed on is the engine's memory moved by one, so the engine's
     // comparison always reads the direction of the button that was pressed.
     Q_INVOKABLE void roundTotal(int direction);
     Q_INVOKABLE void roundShare(int direction);
-    void steperTip(double value);
-    void steperTotal(double value);
 
-    // Amount field edits, each judged by the keypad and the input filter on
-    // the field's real range. A typed text is one key; a paste is applied one
-    // character at a time as if typed. Returns whether the field changed.
-    Q_INVOKABLE bool typeAmount(int selectionStart, int selectionEnd, const QString &typed);
-    Q_INVOKABLE bool pasteAmount(int selectionStart, int selectionEnd, const QString &pasted);
-    Q_INVOKABLE bool pasteClipboard(int selectionStart, int selectionEnd);
-    // Backspace (`forward` false) or Delete at the caret or over the selection.
-    Q_INVOKABLE bool deleteAmount(int selectionStart, int selectionEnd, bool forward);
-    // The field's own clear button; the field never clears itself.
-    Q_INVOKABLE bool clearAmount();
-    // Enter: the field gives up the focus.
-    Q_INVOKABLE bool finishAmountEditing();
-    Q_INVOKABLE void amountEditingBegan();
-    // The view reports every focus change of the field (a click, Tab, or the
-    // focus this controller asked for).
-    Q_INVOKABLE void amountFocusMoved(bool focused);
     // The number the person strip shows for `row`, in the money locale's
     // digits like the results.
     [[nodiscard]] QString personText(int row) const;
@@ -125,18 +105,17 @@ public:
     // the cards and the slider's track after the current event, with the
     // accent stored at that time.
     void applyHomeTheme(long long themeIndex);
-    // Builds the receipt and hands it to the share sheet.
-    void shareReceipt(const QRectF &anchor);
+    // The share button: builds the receipt and hands it to the share sheet.
+    // `anchor` is the button in window coordinates (the share sheet's popover
+    // points at it on a pad).
+    Q_INVOKABLE void shareReceipt(const QRectF &anchor = {});
 
-    [[nodiscard]] QString txtAmount() const { return m_texts.txtAmount; }
-    [[nodiscard]] QString lblTip() const { return m_texts.lblTip; }
-    [[nodiscard]] QString lblTipAmount() const { return m_texts.lblTipAmount; }
-    [[nodiscard]] QString lblTotalBill() const { return m_texts.lblTotalBill; }
-    [[nodiscard]] QString lblTipPerson() const { return m_texts.lblTipPerson; }
-    [[nodiscard]] QString lblTotalAmount() const { return m_texts.lblTotalAmount; }
-    [[nodiscard]] bool isAmountEmpty() const;
-    [[nodiscard]] int amountCursor() const { return m_amountCursor; }
-    [[nodiscard]] bool isAmountFocused() const { return m_amountFocused; }
+    [[nodiscard]] AmountEditor *amount() { return &m_amount; }
+    [[nodiscard]] QString tipLabel() const { return m_texts.tipLabel; }
+    [[nodiscard]] QString tipAmountText() const { return m_texts.tipAmount; }
+    [[nodiscard]] QString totalText() const { return m_texts.total; }
+    [[nodiscard]] QString tipPerPersonText() const { return m_texts.tipPerPerson; }
+    [[nodiscard]] QString totalPerPersonText() const { return m_texts.totalPerPerson; }
     [[nodiscard]] double sliderValue() const { return m_sliderValue; }
     [[nodiscard]] double sliderMaximum() const { return m_sliderMaximum; }
     [[nodiscard]] QString sliderMaximumText() const;
@@ -155,8 +134,6 @@ public:
 Q_SIGNALS:
     void textsChanged();
     void personsChanged();
-    void amountCursorChanged();
-    void amountFocusedChanged();
     // The screen moved the slider; the user's own moves are not reported.
     void sliderSet(double value, bool animated);
     void sliderValueChanged();
@@ -169,35 +146,24 @@ Q_SIGNALS:
     void padChanged();
     // `position` is a ScrollPosition.
     void scrollToItemRequested(int row, int position, bool animated);
-    // End all editing in the screen: the keyboard goes down.
-    void endEditingRequested();
     void cardsShadowedChanged();
-    // Editing began: the caret goes to the end, wherever the click put it.
-    void amountCaretRequested(int position);
 
 private:
     void followWindowWidth();
     struct Texts
     {
-        QString txtAmount;
-        QString lblTip;
-        QString lblTipAmount;
-        QString lblTotalBill;
-        QString lblTipPerson;
-        QString lblTotalAmount;
+        QString tipLabel;
+        QString tipAmount;
+        QString total;
+        QString tipPerPerson;
+        QString totalPerPerson;
         bool operator==(const Texts &) const = default;
     };
 
     void setSliderValue(float value, bool animated) override;
     void scrollToFirstPerson() override;
 
-    // One edit of the range [start, end) through the input filter; the caret
-    // follows the text after the range, or stays put when refused.
-    bool applyEdit(int start, int end, const QString &replacement);
     void mirror();
-    void setAmountCursor(int cursor);
-    void setAmountFocused(bool focused);
-    void endEditing();
     void updateSliderMaximum();
     void reloadCarousel();
     // Runs `work` after the current event, unless the screen is gone by then.
@@ -206,11 +172,10 @@ private:
 
     const PlatformServices &m_services;
     TipCalculator m_calculator;
+    AmountEditor m_amount;
     ZoomAndSnapFlowLayout m_flowLayout;
     Texts m_texts;
-    int m_amountCursor = 0;
     int m_persons = 1;
-    bool m_amountFocused = false;
     bool m_isHideKeyboard = false;
     // Quick actions reach the screen from its first appearance on.
     bool m_appeared = false;

@@ -104,7 +104,7 @@ Rectangle {
 
                     AmountField {
                         Layout.fillWidth: true
-                        controller: root.controller
+                        editor: root.controller.amount
                         colors: colors
                         keyboardHome: root
                     }
@@ -133,32 +133,32 @@ Rectangle {
                     spacing: root.twoColumns ? 24 : 16
 
                     ResultCard {
-                        objectName: "firstView"
+                        objectName: "totalCard"
                         Layout.fillWidth: true
                         controller: root.controller
                         colors: colors
                         leftCaption: qsTr("Tip")
                         rightCaption: qsTr("Total")
-                        leftName: "lblTipAmount"
-                        rightName: "lblTotalBill"
-                        leftValue: root.controller.lblTipAmount
-                        rightValue: root.controller.lblTotalBill
+                        leftName: "tipAmount"
+                        rightName: "total"
+                        leftValue: root.controller.tipAmountText
+                        rightValue: root.controller.totalText
                         roundCaption: qsTr("Round total")
                         roundDownName: qsTr("Round total down")
                         roundUpName: qsTr("Round total up")
                         onRound: (direction) => root.controller.roundTotal(direction)
                     }
                     ResultCard {
-                        objectName: "secondView"
+                        objectName: "shareCard"
                         Layout.fillWidth: true
                         controller: root.controller
                         colors: colors
                         leftCaption: qsTr("Tip per person")
                         rightCaption: qsTr("Total per person")
-                        leftName: "lblTipPerson"
-                        rightName: "lblTotalAmount"
-                        leftValue: root.controller.lblTipPerson
-                        rightValue: root.controller.lblTotalAmount
+                        leftName: "tipPerPerson"
+                        rightName: "totalPerPerson"
+                        leftValue: root.controller.tipPerPersonText
+                        rightValue: root.controller.totalPerPersonText
                         roundCaption: qsTr("Round share")
                         roundDownName: qsTr("Round share down")
                         roundUpName: qsTr("Round share up")

@@ -12,7 +12,7 @@ PlainButton {
     required property HomeColors colors
 
     text: qsTr("Clear")
-    onClicked: controller.buttonTapped(Calculator.Clear)
+    onClicked: controller.clearAll()
 
     Rectangle {
         anchors.fill: parent

@@ -36,7 +36,7 @@ RowLayout {
         look: steppers.colors.look
         text: steppers.downName
         // Nothing to round until an amount is typed.
-        opacity: steppers.controller.amountEmpty ? 0.45 : 1
+        opacity: steppers.controller.amount.empty ? 0.45 : 1
         onClicked: steppers.round(-1)
     }
     StepButton {
@@ -44,7 +44,7 @@ RowLayout {
         increments: true
         look: steppers.colors.look
         text: steppers.upName
-        opacity: steppers.controller.amountEmpty ? 0.45 : 1
+        opacity: steppers.controller.amount.empty ? 0.45 : 1
         onClicked: steppers.round(1)
     }
 }

@@ -34,9 +34,9 @@ ColumnLayout {
         Layout.fillWidth: true
         ThemedText {
             halo: tip.colors.textHalo
-            objectName: "lblTip"
+            objectName: "tipLabel"
             Layout.fillWidth: true
-            text: tip.controller.lblTip
+            text: tip.controller.tipLabel
             color: tip.colors.label
             font.pixelSize: Theme.valueSize
             font.weight: Font.DemiBold
@@ -45,7 +45,7 @@ ColumnLayout {
         }
         ThemedText {
             halo: tip.colors.textHalo
-            objectName: "lblTipMaximum"
+            objectName: "tipMaximumLabel"
             //: Beside the tip label; %1 is the slider's maximum with its percent sign, as "30%".
             text: qsTr("max %1").arg(tip.controller.sliderMaximumText)
             color: tip.colors.secondaryLabel
@@ -69,7 +69,7 @@ ColumnLayout {
         // The keyboard goes to the control below, and a click gives it there.
         focusPolicy: Qt.NoFocus
         onPressedChanged: if (pressed) tipControl.forceActiveFocus(Qt.MouseFocusReason)
-        onMoved: tip.controller.tipSlider(value)
+        onMoved: tip.controller.moveTipSlider(value)
         Accessible.ignored: true
 
         // What the keyboard and a screen reader meet: the slider in whole
@@ -83,7 +83,7 @@ ColumnLayout {
             activeFocusOnTab: true
             Accessible.role: Accessible.Slider
             Accessible.name: qsTr("Tip percentage")
-            Accessible.description: tip.controller.lblTip
+            Accessible.description: tip.controller.tipLabel
             Accessible.focusable: true
             Accessible.focused: activeFocus
             // Read by assistive technology as the slider's value, range and step.

@@ -19,7 +19,7 @@ Item {
         icon.color: bar.colors.buttonTint
         backed: bar.colors.look.themed
         text: qsTr("Menu")
-        onClicked: bar.controller.buttonTapped(Calculator.Menu)
+        onClicked: bar.controller.openMenu()
     }
     ThemedText {
         halo: bar.colors.textHalo
@@ -39,8 +39,8 @@ Item {
         icon.color: bar.colors.buttonTint
         backed: bar.colors.look.themed
         text: qsTr("Share receipt")
-        opacity: bar.controller.amountEmpty ? 0.35 : 1
-        onClicked: bar.controller.buttonTapped(Calculator.Share,
-                                               shareButton.mapToItem(null, 0, 0, shareButton.width, shareButton.height))
+        opacity: bar.controller.amount.empty ? 0.35 : 1
+        onClicked: bar.controller.shareReceipt(shareButton.mapToItem(null, 0, 0, shareButton.width,
+                                                                     shareButton.height))
     }
 }

@@ -119,7 +119,7 @@ protected:
 
     [[nodiscard]] int tipPercent() const
     {
-        const auto match = QRegularExpression(QStringLiteral("Tip - (-?\\d+)%")).match(text("lblTip"));
+        const auto match = QRegularExpression(QStringLiteral("Tip - (-?\\d+)%")).match(text("tipLabel"));
         return match.hasMatch() ? match.captured(1).toInt() : -1000;
     }
 
@@ -136,13 +136,13 @@ TEST_F(CalculatorPage, TypingPastingTheSliderAndTheStripReachTheRealLabels)
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(spinUntil([field] { return field->hasActiveFocus(); })) << "the field has the focus at set-up";
     EXPECT_EQ(field->property("text").toString(), QStringLiteral("$"));
-    EXPECT_EQ(text("lblTotalBill"), QStringLiteral("$0.00"));
+    EXPECT_EQ(text("total"), QStringLiteral("$0.00"));
 
     typeText(QStringLiteral("12.5"));
     turn();
     EXPECT_EQ(field->property("text").toString(), QStringLiteral("$12.5"));
-    EXPECT_EQ(text("lblTipAmount"), QStringLiteral("$1.88"));
-    EXPECT_EQ(text("lblTotalBill"), QStringLiteral("$14.38"));
+    EXPECT_EQ(text("tipAmount"), QStringLiteral("$1.88"));
+    EXPECT_EQ(text("total"), QStringLiteral("$14.38"));
 
     // Refused keys leave the field as the filter left it.
     typeText(QStringLiteral(".x"));
@@ -160,7 +160,7 @@ TEST_F(CalculatorPage, TypingPastingTheSliderAndTheStripReachTheRealLabels)
     // Enter gives up the focus.
     key(Qt::Key_Return);
     EXPECT_FALSE(field->hasActiveFocus());
-    EXPECT_FALSE(home->isAmountFocused());
+    EXPECT_FALSE(home->amount()->isFocused());
 
     // A click on the slider moves it; the arrow keys then walk to 18 %.
     QQuickItem *slider = item("tipSlider");
@@ -186,10 +186,10 @@ TEST_F(CalculatorPage, TypingPastingTheSliderAndTheStripReachTheRealLabels)
     ASSERT_TRUE(spinUntil([this] { return !carousel->isMoving(); }));
     EXPECT_EQ(home->persons(), 3);
 
-    EXPECT_EQ(text("lblTipAmount"), QStringLiteral("$15.55"));
-    EXPECT_EQ(text("lblTotalBill"), QStringLiteral("$101.95"));
-    EXPECT_EQ(text("lblTipPerson"), QStringLiteral("$5.18"));
-    EXPECT_EQ(text("lblTotalAmount"), QStringLiteral("$33.98"));
+    EXPECT_EQ(text("tipAmount"), QStringLiteral("$15.55"));
+    EXPECT_EQ(text("total"), QStringLiteral("$101.95"));
+    EXPECT_EQ(text("tipPerPerson"), QStringLiteral("$5.18"));
+    EXPECT_EQ(text("totalPerPerson"), QStringLiteral("$33.98"));
 }
 
 TEST_F(CalculatorPage, ADragComesToRestWithAPersonCentredAndOnlyVisibleCellsAreMade)
@@ -376,10 +376,10 @@ TEST_P(PointerUse, MovesTheKeyboardFocusOnlyWhereEditingEnds)
     turn();
 
     EXPECT_EQ(field->hasActiveFocus(), !GetParam().endsEditing);
-    EXPECT_EQ(home->isAmountFocused(), !GetParam().endsEditing);
+    EXPECT_EQ(home->amount()->isFocused(), !GetParam().endsEditing);
     if (!GetParam().endsEditing) {
         typeText(QStringLiteral("5"));
-        EXPECT_EQ(home->txtAmount(), QStringLiteral("$125")) << "the next digit reaches the field";
+        EXPECT_EQ(home->amount()->text(), QStringLiteral("$125")) << "the next digit reaches the field";
     }
 }
 
@@ -389,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(Pointer, PointerUse,
         PointerRow {
             "DragOnTheStrip", [](PointerUse &screen) { screen.dragAlong("personCarousel", 0.8, 0.3); }, false },
         PointerRow { "SliderDrag", [](PointerUse &screen) { screen.dragAlong("tipSlider", 0.5, 0.8); }, true },
-        PointerRow { "RoundingButton", [](PointerUse &screen) { screen.clickAt("lblTotalBillUp", 0.5); }, true }),
+        PointerRow { "RoundingButton", [](PointerUse &screen) { screen.clickAt("totalUp", 0.5); }, true }),
     RowName {});
 
 // --- Buttons from the keyboard --------------------------------------------------
@@ -466,7 +466,7 @@ TEST_P(ButtonKeys, SpaceAndReturnPressItAndTheFocusShows)
         if (row.press == Press::Clicked) {
             EXPECT_EQ(clicked.count(), 1);
         } else {
-            EXPECT_EQ(home->txtAmount(), QStringLiteral("$"));
+            EXPECT_EQ(home->amount()->text(), QStringLiteral("$"));
             typeAnAmount();
             ASSERT_TRUE(spinUntil([button] { return button->isVisible(); }));
         }
@@ -476,10 +476,10 @@ TEST_P(ButtonKeys, SpaceAndReturnPressItAndTheFocusShows)
 INSTANTIATE_TEST_SUITE_P(Buttons, ButtonKeys,
     ::testing::Values(ButtonRow { "Menu", "menuButton", "Menu", Press::Clicked },
         ButtonRow { "Share", "shareButton", "Share receipt", Press::Clicked },
-        ButtonRow { "RoundTotalDown", "lblTotalBillDown", "Round total down", Press::Clicked },
-        ButtonRow { "RoundTotalUp", "lblTotalBillUp", "Round total up", Press::Clicked },
-        ButtonRow { "RoundShareDown", "lblTotalAmountDown", "Round share down", Press::Clicked },
-        ButtonRow { "RoundShareUp", "lblTotalAmountUp", "Round share up", Press::Clicked },
+        ButtonRow { "RoundTotalDown", "totalDown", "Round total down", Press::Clicked },
+        ButtonRow { "RoundTotalUp", "totalUp", "Round total up", Press::Clicked },
+        ButtonRow { "RoundShareDown", "totalPerPersonDown", "Round share down", Press::Clicked },
+        ButtonRow { "RoundShareUp", "totalPerPersonUp", "Round share up", Press::Clicked },
         ButtonRow { "Clear", "clearButton", "Clear", Press::EmptiesTheAmount },
         ButtonRow { "ClearAmount", "clearFieldButton", "Clear amount", Press::EmptiesTheAmount }),
     RowName {});
@@ -514,7 +514,7 @@ TEST_F(CalculatorPage, AScreenReaderReadsEachResultWithItsCaption)
 
     carousel->scrollToItem(0, 1, false);
     turn();
-    QAccessibleInterface *share = QAccessible::queryAccessibleInterface(item("lblTotalAmount"));
+    QAccessibleInterface *share = QAccessible::queryAccessibleInterface(item("totalPerPerson"));
     ASSERT_NE(share, nullptr);
     EXPECT_EQ(share->text(QAccessible::Name), QStringLiteral("Total per person: $115.00"));
     EXPECT_EQ(strip->valueInterface()->currentValue().toInt(), 1);
@@ -662,13 +662,13 @@ TEST_P(HomeViewShots, ShowsTheLookAndTheLayout)
     open(s.size);
     if (s.filled) {
         typeText(QStringLiteral("86.40"));
-        home->tipSlider(0.18);
+        home->moveTipSlider(0.18);
         carousel->scrollToItem(3, 1, false);
         turn();
-        ASSERT_EQ(text("lblTotalAmount"), QStringLiteral("$25.49"));
+        ASSERT_EQ(text("totalPerPerson"), QStringLiteral("$25.49"));
     } else {
         EXPECT_EQ(item("amountField")->property("text").toString(), QStringLiteral("$"));
-        EXPECT_EQ(text("lblTotalAmount"), QStringLiteral("$0.00"));
+        EXPECT_EQ(text("totalPerPerson"), QStringLiteral("$0.00"));
     }
     const QImage image = picture(QString::fromLatin1(s.name));
     QGuiApplication::setPalette(QPalette());
@@ -676,14 +676,14 @@ TEST_P(HomeViewShots, ShowsTheLookAndTheLayout)
 
     const ExpectedLook &look = *s.look;
     expectGround(image, look);
-    expectCard(image, "firstView", look, true);
-    expectCard(image, "secondView", look, false);
-    expectText(image, sceneRect("lblTotalBill"), look, "the total");
+    expectCard(image, "totalCard", look, true);
+    expectCard(image, "shareCard", look, false);
+    expectText(image, sceneRect("total"), look, "the total");
 
     const QRectF field = sceneRect("amountField");
     const QRectF strip = sceneRect("personCarousel");
-    const QRectF first = sceneRect("firstView");
-    const QRectF second = sceneRect("secondView");
+    const QRectF first = sceneRect("totalCard");
+    const QRectF second = sceneRect("shareCard");
     const QRectF clear = sceneRect("clearButton");
     if (s.pad) {
         EXPECT_GE(first.left(), field.right()) << "a pad shows the results beside the inputs";

@@ -105,14 +105,14 @@ protected:
     void type(const QString &keys)
     {
         for (const QChar key : keys) {
-            const int end = static_cast<int>(home->txtAmount().size());
-            home->typeAmount(end, end, QString(key));
+            const int end = static_cast<int>(home->amount()->text().size());
+            home->amount()->type(end, end, QString(key));
         }
     }
 
     [[nodiscard]] std::vector<QString> results() const
     {
-        return { home->lblTipAmount(), home->lblTotalBill(), home->lblTipPerson(), home->lblTotalAmount() };
+        return { home->tipAmountText(), home->totalText(), home->tipPerPersonText(), home->totalPerPersonText() };
     }
 
     FakePlatform p;
@@ -147,10 +147,10 @@ TEST_P(CalculatorSetUp, StartsEmptyWithTheRestoredTipAndTheFieldFocused)
 
     EXPECT_TRUE(p.settings.boolForKey(keys::isWelcom));
     EXPECT_FLOAT_EQ(static_cast<float>(screen.sliderValue()), static_cast<float>(c.slider));
-    EXPECT_EQ(screen.lblTip(), QString::fromLatin1(c.tipLabel));
-    EXPECT_EQ(screen.txtAmount(), QStringLiteral("$"));
+    EXPECT_EQ(screen.tipLabel(), QString::fromLatin1(c.tipLabel));
+    EXPECT_EQ(screen.amount()->text(), QStringLiteral("$"));
     EXPECT_EQ(results(), allZero);
-    EXPECT_TRUE(screen.isAmountFocused());
+    EXPECT_TRUE(screen.amount()->isFocused());
     EXPECT_EQ(screen.persons(), 1);
     EXPECT_TRUE(screen.cardsShadowed());
     EXPECT_FLOAT_EQ(static_cast<float>(screen.sliderMaximum()), 0.3f);
@@ -179,16 +179,16 @@ TEST_F(CalculatorTest, AfterHideKeyboardTheNextAppearanceLeavesTheFocusAlone)
     Calculator &screen = show();
     screen.hideKeyboard();
     EXPECT_TRUE(screen.isHideKeyboard());
-    EXPECT_TRUE(screen.isAmountFocused()) << "the focus goes after the current event";
+    EXPECT_TRUE(screen.amount()->isFocused()) << "the focus goes after the current event";
     p.mainQueue.drain();
-    EXPECT_FALSE(screen.isAmountFocused());
+    EXPECT_FALSE(screen.amount()->isFocused());
 
     pushAndPop();
-    EXPECT_FALSE(screen.isAmountFocused());
+    EXPECT_FALSE(screen.amount()->isFocused());
     EXPECT_FALSE(screen.isHideKeyboard());
 
     pushAndPop();
-    EXPECT_TRUE(screen.isAmountFocused());
+    EXPECT_TRUE(screen.amount()->isFocused());
 }
 
 struct LimitCase
@@ -204,7 +204,7 @@ class CalculatorLimits : public CalculatorTest, public ::testing::WithParamInter
 TEST_P(CalculatorLimits, TakeEffectOnTheNextAppearanceOrHideKeyboard)
 {
     Calculator &screen = show();
-    screen.tipSlider(0.25);
+    screen.moveTipSlider(0.25);
     strip->centre(11);
     ASSERT_EQ(screen.persons(), 12);
 
@@ -222,7 +222,7 @@ TEST_P(CalculatorLimits, TakeEffectOnTheNextAppearanceOrHideKeyboard)
     // The strip reloads with 10 items and the count follows its middle item;
     // the tip keeps 25 % until the slider or a stepper is used.
     EXPECT_EQ(screen.persons(), 10);
-    EXPECT_EQ(screen.lblTip(), QStringLiteral("Tip - 25%"));
+    EXPECT_EQ(screen.tipLabel(), QStringLiteral("Tip - 25%"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Triggers, CalculatorLimits,
@@ -232,23 +232,23 @@ TEST_F(CalculatorTest, ClearFromABusyScreenStartsOverButKeepsTheStoredTip)
 {
     Calculator &screen = show();
     type(QStringLiteral("100"));
-    screen.tipSlider(0.2);
+    screen.moveTipSlider(0.2);
     strip->centre(4);
     screen.roundTotal(1);
     ASSERT_EQ(screen.persons(), 5);
     QSignalSpy slider(&screen, &Calculator::sliderSet);
 
-    screen.buttonTapped(Calculator::Clear);
+    screen.clearAll();
 
-    EXPECT_EQ(screen.lblTip(), QStringLiteral("Tip - 15%"));
+    EXPECT_EQ(screen.tipLabel(), QStringLiteral("Tip - 15%"));
     ASSERT_EQ(slider.count(), 1);
     EXPECT_FLOAT_EQ(slider.at(0).at(0).toFloat(), 0.15f);
     EXPECT_TRUE(slider.at(0).at(1).toBool()) << "animated";
     EXPECT_EQ(screen.persons(), 1);
-    EXPECT_EQ(screen.txtAmount(), QStringLiteral("$"));
-    EXPECT_EQ(screen.amountCursor(), 1);
+    EXPECT_EQ(screen.amount()->text(), QStringLiteral("$"));
+    EXPECT_EQ(screen.amount()->cursor(), 1);
     EXPECT_EQ(results(), allZero);
-    EXPECT_TRUE(screen.isAmountFocused());
+    EXPECT_TRUE(screen.amount()->isFocused());
     EXPECT_EQ(screen.calculator().tipIncrement(), 0);
     EXPECT_EQ(p.settings.doubleForKey(keys::tipValue), 20.0);
 }
@@ -257,10 +257,10 @@ TEST_F(CalculatorTest, OnlyTheUsersSliderMovesStoreTheTipAndTheyEndEditing)
 {
     Calculator &screen = show();
     QSignalSpy slider(&screen, &Calculator::sliderSet);
-    screen.tipSlider(0.237);
-    EXPECT_EQ(screen.lblTip(), QStringLiteral("Tip - 23%"));
+    screen.moveTipSlider(0.237);
+    EXPECT_EQ(screen.tipLabel(), QStringLiteral("Tip - 23%"));
     EXPECT_EQ(p.settings.doubleForKey(keys::tipValue), 23.0);
-    EXPECT_FALSE(screen.isAmountFocused());
+    EXPECT_FALSE(screen.amount()->isFocused());
     EXPECT_EQ(slider.count(), 0) << "the slider already stands where the user put it";
 }
 
@@ -288,26 +288,26 @@ TEST_P(CalculatorRounding, MinusAlwaysRoundsDownAndPlusUp)
     type(QStringLiteral("100"));
     for (int i = 0; i < 3; ++i)
         screen.roundTotal(1);
-    ASSERT_EQ(screen.lblTotalBill(), QStringLiteral("$118.00"));
+    ASSERT_EQ(screen.totalText(), QStringLiteral("$118.00"));
     if (c.clearBetween)
-        screen.buttonTapped(Calculator::Clear);
+        screen.clearAll();
     else
-        screen.clearAmount();
+        screen.amount()->clear();
     if (c.pressDownWhileEmpty)
         screen.roundTotal(-1);
     type(QStringLiteral("100"));
 
     screen.roundTotal(-1);
-    EXPECT_EQ(screen.lblTotalBill(), QString::fromLatin1(c.totalDown));
+    EXPECT_EQ(screen.totalText(), QString::fromLatin1(c.totalDown));
     screen.roundTotal(1);
-    EXPECT_EQ(screen.lblTotalBill(), QString::fromLatin1(c.totalUp));
+    EXPECT_EQ(screen.totalText(), QString::fromLatin1(c.totalUp));
 
     strip->centre(1);
     screen.roundShare(-1);
-    EXPECT_EQ(screen.lblTotalAmount(), QString::fromLatin1(c.shareDown));
+    EXPECT_EQ(screen.totalPerPersonText(), QString::fromLatin1(c.shareDown));
     screen.roundShare(1);
-    EXPECT_EQ(screen.lblTotalAmount(), QString::fromLatin1(c.shareUp));
-    EXPECT_FALSE(screen.isAmountFocused()) << "a press ends editing";
+    EXPECT_EQ(screen.totalPerPersonText(), QString::fromLatin1(c.shareUp));
+    EXPECT_FALSE(screen.amount()->isFocused()) << "a press ends editing";
 }
 
 INSTANTIATE_TEST_SUITE_P(History, CalculatorRounding,
@@ -317,80 +317,16 @@ INSTANTIATE_TEST_SUITE_P(History, CalculatorRounding,
         Rounding { "AfterClearAndAnIgnoredPress", true, true, "$114.00", "$115.00", "$57.00", "$58.00" }),
     RowName {});
 
-struct Edit
-{
-    enum Kind { Type, Paste, Backspace, Delete };
-    Kind kind;
-    int start;
-    int end;
-    const char *text = "";
-};
-
-struct EditCase
-{
-    const char *name;
-    const char *before; // typed at the end first
-    std::vector<Edit> edits;
-    const char *field;
-    int cursor;
-    const char *total; // the total bill at 15 %
-};
-
-class CalculatorAmountField : public CalculatorTest, public ::testing::WithParamInterface<EditCase>
-{
-};
-
-TEST_P(CalculatorAmountField, EveryEditGoesThroughTheKeypadAndTheFilter)
-{
-    const auto &c = GetParam();
-    Calculator &screen = show();
-    type(QString::fromUtf8(c.before));
-    for (const auto &edit : c.edits) {
-        switch (edit.kind) {
-        case Edit::Type:
-            screen.typeAmount(edit.start, edit.end, QString::fromUtf8(edit.text));
-            break;
-        case Edit::Paste:
-            screen.pasteAmount(edit.start, edit.end, QString::fromUtf8(edit.text));
-            break;
-        case Edit::Backspace:
-        case Edit::Delete:
-            screen.deleteAmount(edit.start, edit.end, edit.kind == Edit::Delete);
-            break;
-        }
-    }
-    EXPECT_EQ(screen.txtAmount(), QString::fromUtf8(c.field));
-    EXPECT_EQ(screen.amountCursor(), c.cursor);
-    EXPECT_EQ(screen.lblTotalBill(), QString::fromUtf8(c.total));
-}
-
-INSTANTIATE_TEST_SUITE_P(Edits, CalculatorAmountField,
-    ::testing::Values(EditCase { "TypedAtTheEnd", "12.5", {}, "$12.5", 5, "$14.38" },
-        EditCase { "PointStraightAfterTheSymbolIsRefused", ".", {}, "$", 1, "$0.00" },
-        EditCase { "SecondPointIsRefused", "5..", {}, "$5.", 3, "$5.75" },
-        EditCase { "KeysOffTheKeypadDoNothing", "1a-2", {}, "$12", 3, "$13.80" },
-        EditCase { "BackspaceToTheSymbolShowsZero", "5", { { Edit::Backspace, 2, 2 } }, "$", 1, "$0.00" },
-        EditCase { "BackspaceCannotTakeTheSymbol", "5", { { Edit::Backspace, 1, 1 } }, "$5", 1, "$5.75" },
-        EditCase { "DeleteInTheMiddle", "123", { { Edit::Delete, 2, 2 } }, "$13", 2, "$14.95" },
-        EditCase { "TypingReplacesTheSelection", "12.5", { { Edit::Type, 1, 3, "9" } }, "$9.5", 2, "$10.93" },
-        EditCase { "DeletingTheSelection", "12.5", { { Edit::Backspace, 3, 5 } }, "$12", 3, "$13.80" },
-        EditCase { "TypingBeforeTheSymbolIsRefused", "4", { { Edit::Type, 0, 0, "7" } }, "$4", 0, "$4.60" },
-        EditCase { "PasteGoesOneCharacterAtATime", "", { { Edit::Paste, 1, 1, "$1a2.3.4 " } }, "$12.34", 6, "$14.19" },
-        EditCase { "PasteOverASelection", "99", { { Edit::Paste, 1, 3, "40" } }, "$40", 3, "$46.00" },
-        EditCase { "TwentyCharactersAtMost", "1234567890123456789012", {}, "$1234567890123456789", 20,
-            "$1419753073641975296.00" }),
-    RowName {});
-
 TEST_F(CalculatorTest, TheFieldsClearButtonKeepsTipAndPersons)
 {
     Calculator &screen = show();
     type(QStringLiteral("80"));
-    screen.tipSlider(0.2);
+    screen.moveTipSlider(0.2);
     strip->centre(3);
-    EXPECT_FALSE(screen.clearAmount());
-    EXPECT_EQ(screen.txtAmount(), QStringLiteral("$"));
+    EXPECT_FALSE(screen.amount()->clear());
+    EXPECT_EQ(screen.amount()->text(), QStringLiteral("$"));
     EXPECT_EQ(results(), allZero);
-    EXPECT_EQ(screen.lblTip(), QStringLiteral("Tip - 20%"));
+    EXPECT_EQ(screen.tipLabel(), QStringLiteral("Tip - 20%"));
     EXPECT_EQ(screen.persons(), 4);
 }
 
@@ -401,12 +337,12 @@ TEST_F(CalculatorTest, ResultsShowTheMoneyLocalesDigitsAndTheFieldKeepsTheKeypad
     const ScopedEnv egypt("LC_ALL", "ar_EG.UTF-8");
     Calculator &screen = show();
     type(QString::fromUtf8("٤٢"));
-    EXPECT_TRUE(screen.txtAmount().endsWith(QStringLiteral("42"))) << screen.txtAmount().toStdString();
+    EXPECT_TRUE(screen.amount()->text().endsWith(QStringLiteral("42"))) << screen.amount()->text().toStdString();
     // The percentage too, with the Arabic percent sign and its letter mark (U+061C).
-    EXPECT_EQ(screen.lblTip(), QString::fromUtf8("Tip - ١٥٪\u061C"));
+    EXPECT_EQ(screen.tipLabel(), QString::fromUtf8("Tip - ١٥٪\u061C"));
     // 42 and 15 %: a total of 48.30.
-    EXPECT_TRUE(screen.lblTotalBill().contains(QString::fromUtf8("٤٨"))) << screen.lblTotalBill().toStdString();
-    EXPECT_TRUE(screen.lblTotalBill().contains(QString::fromUtf8("٣٠"))) << screen.lblTotalBill().toStdString();
+    EXPECT_TRUE(screen.totalText().contains(QString::fromUtf8("٤٨"))) << screen.totalText().toStdString();
+    EXPECT_TRUE(screen.totalText().contains(QString::fromUtf8("٣٠"))) << screen.totalText().toStdString();
     for (const QString &result : results())
         EXPECT_FALSE(result.contains(QRegularExpression(QStringLiteral("[0-9]")))) << result.toStdString();
 }
@@ -434,7 +370,7 @@ TEST_P(HomeNumbers, FollowTheMoneyLocale)
     const ScopedEnv locale("LC_ALL", c.locale);
     p.settings.setInteger(25, keys::maxTip);
     Calculator &screen = show();
-    EXPECT_EQ(screen.lblTip(), QString::fromUtf8(c.tipLabel));
+    EXPECT_EQ(screen.tipLabel(), QString::fromUtf8(c.tipLabel));
     EXPECT_EQ(screen.sliderMaximumText(), QString::fromUtf8(c.sliderMaximum));
     EXPECT_EQ(screen.personText(0), QString::fromUtf8(c.firstPerson));
     EXPECT_EQ(screen.personText(11), QString::fromUtf8(c.twelfthPerson));
@@ -460,27 +396,6 @@ TEST_F(CalculatorTest, ComingBackHidesTheNavigationBarAnimated)
     p.mainQueue.drain();
     EXPECT_TRUE(nav->isNavigationBarHidden());
     EXPECT_TRUE(nav->isNavigationBarAnimated());
-}
-
-TEST_F(CalculatorTest, EnterGivesUpTheFocusAndEditingPutsTheCaretAtTheEnd)
-{
-    Calculator &screen = show();
-    type(QStringLiteral("42"));
-    // A digit typed just after the symbol leaves the caret there, not at the end.
-    screen.typeAmount(1, 1, QStringLiteral("1"));
-    ASSERT_EQ(screen.txtAmount(), QStringLiteral("$142"));
-    ASSERT_EQ(screen.amountCursor(), 2);
-    EXPECT_TRUE(screen.finishAmountEditing());
-    EXPECT_FALSE(screen.isAmountFocused());
-
-    QSignalSpy caret(&screen, &Calculator::amountCaretRequested);
-    screen.amountFocusMoved(true);
-    screen.amountEditingBegan();
-    EXPECT_EQ(caret.count(), 0) << "after the current event";
-    p.mainQueue.drain();
-    ASSERT_EQ(caret.count(), 1);
-    EXPECT_EQ(caret.at(0).at(0).toInt(), 4);
-    EXPECT_EQ(screen.amountCursor(), 4);
 }
 
 struct PermissionCase
@@ -627,7 +542,7 @@ TEST_F(CalculatorTest, AQuickActionBeforeTheFirstAppearanceIsNotSeen)
 TEST_F(CalculatorTest, TheMenuButtonOpensTheSidePanel)
 {
     Calculator &screen = show();
-    screen.buttonTapped(Calculator::Menu);
+    screen.openMenu();
     EXPECT_TRUE(container->isLeftPanelShown());
 }
 
@@ -638,19 +553,19 @@ TEST_F(CalculatorTest, SplitPersonSplitsTheBillRowPlusOneWays)
     EXPECT_EQ(screen.persons(), 1);
     screen.splitPerson(2);
     EXPECT_EQ(screen.persons(), 3);
-    EXPECT_EQ(screen.lblTotalAmount(), QStringLiteral("$34.50"));
+    EXPECT_EQ(screen.totalPerPersonText(), QStringLiteral("$34.50"));
 }
 
 TEST_F(CalculatorTest, ShareHandsTheReceiptToTheShareSheetOnceSomethingIsTyped)
 {
     Calculator &screen = show();
-    screen.buttonTapped(Calculator::Share);
+    screen.shareReceipt();
     EXPECT_TRUE(p.presenter.shares.empty());
 
     type(QStringLiteral("100"));
     strip->centre(2);
     const QRectF button(340, 8, 40, 40);
-    screen.buttonTapped(Calculator::Share, button);
+    screen.shareReceipt(button);
     ASSERT_EQ(p.presenter.shares.size(), 1u);
     EXPECT_EQ(p.presenter.shares[0].over, &screen);
     EXPECT_EQ(p.presenter.shares[0].content.anchor, button);
@@ -712,7 +627,7 @@ TEST_F(CalculatorTest, AnArabicReceiptNameKeepsItsDateAndExtensionTogether)
     QCoreApplication::installTranslator(&arabic);
     Calculator &screen = show();
     type(QStringLiteral("100"));
-    screen.buttonTapped(Calculator::Share);
+    screen.shareReceipt();
     QCoreApplication::removeTranslator(&arabic);
     ASSERT_EQ(p.presenter.shares.size(), 1u);
     const QString name = p.presenter.shares[0].content.fileName;
