@@ -83,7 +83,7 @@ protected:
     [[nodiscard]] QString limitShown(const char *row) const
     {
         QQuickItem *cell = item(row);
-        auto *label = cell ? cell->findChild<QQuickItem *>(QStringLiteral("lblLimit")) : nullptr;
+        auto *label = cell ? cell->findChild<QQuickItem *>(QStringLiteral("rowLimit")) : nullptr;
         return label ? label->property("text").toString() : QString();
     }
 

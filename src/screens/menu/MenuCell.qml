@@ -75,7 +75,7 @@ Item {
 
         ThemedText {
             id: titleLabel
-            objectName: "lblName"
+            objectName: "rowTitle"
             anchors {
                 left: iconItem.right
                 leftMargin: cell.pad ? 20 : 14
@@ -99,7 +99,7 @@ Item {
 
         ThemedText {
             id: limitLabel
-            objectName: "lblLimit"
+            objectName: "rowLimit"
             anchors { right: parent.right; rightMargin: cell.pad ? 22 : 16; verticalCenter: parent.verticalCenter }
             visible: !cell.limitHidden
             text: cell.limit

@@ -37,12 +37,12 @@ QVariant MenuTableModel::data(const QModelIndex &index, int role) const
     case RowRole:
         return cell.row;
     case IconRole:
-        return cell.imgMenu;
+        return cell.icon;
     case Qt::DisplayRole:
     case TitleRole:
-        return cell.lblName;
+        return cell.title;
     case LimitRole:
-        return cell.lblLimit;
+        return cell.limit;
     case LimitHiddenRole:
         return cell.limitHidden;
     case CornersRole:

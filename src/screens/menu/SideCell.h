@@ -33,18 +33,15 @@ struct SideCell
     // Where it stands: its group, and its place in the group.
     int section = 0;
     int row = 0;
-    QString imgMenu;
-    QString lblName;
-    QString lblLimit;
+    QString icon;
+    QString title;
+    QString limit;
     bool limitHidden = true;
     sidecell::Corners corners = sidecell::Corners::None;
     bool separatorHidden = false;
 
     // What a screen reader says: the title, and the value where there is one.
-    [[nodiscard]] QString accessibleName() const
-    {
-        return limitHidden ? lblName : lblName + QStringLiteral(", ") + lblLimit;
-    }
+    [[nodiscard]] QString accessibleName() const { return limitHidden ? title : title + QStringLiteral(", ") + limit; }
     [[nodiscard]] bool operator==(const SideCell &) const = default;
 };
 

@@ -99,17 +99,17 @@ SideCell SideMenu::cellForRow(int section, int row) const
                        .value_or(MenuRow::Theme);
     cell.section = section;
     cell.row = row;
-    cell.lblName = m_array[static_cast<std::size_t>(section)][row];
+    cell.title = m_array[static_cast<std::size_t>(section)][row];
     if (cell.menuRow == MenuRow::MaximumTip) {
-        cell.lblLimit = QString::fromStdString(
+        cell.limit = QString::fromStdString(
             localeservices::percentText(moneyLocale(), m_services.settings.integerForKey(keys::maxTip)));
         cell.limitHidden = false;
     } else if (cell.menuRow == MenuRow::MaximumSplit) {
-        cell.lblLimit = QString::fromStdString(
+        cell.limit = QString::fromStdString(
             localeservices::wholeNumber(moneyLocale(), m_services.settings.integerForKey(keys::maxPerson)));
         cell.limitHidden = false;
     }
-    cell.imgMenu = QStringLiteral("%1-%2").arg(section).arg(row);
+    cell.icon = QStringLiteral("%1-%2").arg(section).arg(row);
 
     // Each group reads as one card: rounded ends, separators between its rows.
     cell.corners = sidecell::Corners::None;

@@ -102,13 +102,13 @@ void Onboarding::showPage(int page)
     const auto index = static_cast<std::size_t>(page);
     const QString title = QCoreApplication::translate("Onboarding", onboarding::titles.at(index));
     const QString description = QCoreApplication::translate("Onboarding", onboarding::descriptions.at(index));
-    if (m_lblTitle != title) {
-        m_lblTitle = title;
-        Q_EMIT lblTitleChanged();
+    if (m_pageTitle != title) {
+        m_pageTitle = title;
+        Q_EMIT pageTitleChanged();
     }
-    if (m_lblDesc != description) {
-        m_lblDesc = description;
-        Q_EMIT lblDescChanged();
+    if (m_pageDescription != description) {
+        m_pageDescription = description;
+        Q_EMIT pageDescriptionChanged();
     }
 }
 

@@ -30,8 +30,8 @@ class Onboarding final : public corvella::ScreenController
     Q_PROPERTY(QStringList images READ images CONSTANT)
     Q_PROPERTY(int scrollIndex READ scrollIndex NOTIFY scrollIndexChanged)
     Q_PROPERTY(int currentPage READ currentPage NOTIFY currentPageChanged)
-    Q_PROPERTY(QString lblTitle READ lblTitle NOTIFY lblTitleChanged)
-    Q_PROPERTY(QString lblDesc READ lblDesc NOTIFY lblDescChanged)
+    Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY pageTitleChanged)
+    Q_PROPERTY(QString pageDescription READ pageDescription NOTIFY pageDescriptionChanged)
     Q_PROPERTY(bool layoutReady READ layoutReady NOTIFY layoutReadyChanged)
     Q_PROPERTY(QString buttonTitle READ buttonTitle NOTIFY buttonChanged)
     Q_PROPERTY(double buttonAlpha READ buttonAlpha NOTIFY buttonChanged)
@@ -55,8 +55,8 @@ public:
     [[nodiscard]] QStringList images() const;
     [[nodiscard]] int scrollIndex() const { return m_scrollIndex; }
     [[nodiscard]] int currentPage() const { return m_currentPage; }
-    [[nodiscard]] QString lblTitle() const { return m_lblTitle; }
-    [[nodiscard]] QString lblDesc() const { return m_lblDesc; }
+    [[nodiscard]] QString pageTitle() const { return m_pageTitle; }
+    [[nodiscard]] QString pageDescription() const { return m_pageDescription; }
     [[nodiscard]] bool layoutReady() const { return m_layoutReady; }
     [[nodiscard]] QString buttonTitle() const;
     [[nodiscard]] double buttonAlpha() const;
@@ -78,8 +78,8 @@ public:
 Q_SIGNALS:
     void scrollIndexChanged();
     void currentPageChanged();
-    void lblTitleChanged();
-    void lblDescChanged();
+    void pageTitleChanged();
+    void pageDescriptionChanged();
     void layoutReadyChanged();
     void buttonChanged();
     void indicatorAnimatingChanged();
@@ -96,8 +96,8 @@ private:
     Services m_services;
     int m_scrollIndex = 0;
     int m_currentPage = 0;
-    QString m_lblTitle;
-    QString m_lblDesc;
+    QString m_pageTitle;
+    QString m_pageDescription;
     bool m_layoutReady = false;
     bool m_finishing = false;
     // Where arrow keys last sent the pager, until it gets there: a second

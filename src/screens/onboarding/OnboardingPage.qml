@@ -155,9 +155,9 @@ Rectangle {
         spacing: 12
 
         Label {
-            objectName: "lblTitle"
+            objectName: "pageTitle"
             width: parent.width
-            text: root.controller.lblTitle
+            text: root.controller.pageTitle
             color: root.ink
             font.pixelSize: Theme.titleSize
             font.bold: true
@@ -166,13 +166,13 @@ Rectangle {
         }
 
         Label {
-            objectName: "lblDesc"
+            objectName: "pageDescription"
             width: parent.width
             // Keep the description's own line break where its lines fit;
             // on a narrow window let the text flow instead of breaking twice.
-            text: root.longestLine(root.controller.lblDesc) <= width
-                  ? root.controller.lblDesc
-                  : root.controller.lblDesc.replace("\n", " ")
+            text: root.longestLine(root.controller.pageDescription) <= width
+                  ? root.controller.pageDescription
+                  : root.controller.pageDescription.replace("\n", " ")
             color: root.secondaryInk
             font: descriptionMetrics.font
             lineHeight: 1.2

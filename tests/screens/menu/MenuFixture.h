@@ -51,7 +51,7 @@ protected:
         return p.presenter.modals.empty() ? nullptr : qobject_cast<LimitPicker *>(p.presenter.modals.back());
     }
 
-    [[nodiscard]] QString limitLabel(int row) const { return menu->cellForRow(0, row).lblLimit; }
+    [[nodiscard]] QString limitLabel(int row) const { return menu->cellForRow(0, row).limit; }
 
     std::vector<std::string> log;
     FakePlatform p;

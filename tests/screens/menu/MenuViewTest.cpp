@@ -215,7 +215,7 @@ TEST_F(MenuView, EveryRowTellsAScreenReaderWhatItIsAndShows)
 TEST_F(MenuView, AThemeChosenElsewhereRepaintsTheOpenMenu)
 {
     open(false, { 350, 844 });
-    QQuickItem *title = item("menuRow1-1")->findChild<QQuickItem *>(QStringLiteral("lblName"));
+    QQuickItem *title = item("menuRow1-1")->findChild<QQuickItem *>(QStringLiteral("rowTitle"));
     ASSERT_NE(title, nullptr);
     EXPECT_NE(title->property("color").value<QColor>(), QColor(Qt::white));
 
@@ -318,7 +318,7 @@ protected:
         QQuickItem *row = item(name);
         ASSERT_NE(row, nullptr);
         const auto *card = row->findChild<QQuickItem *>(QStringLiteral("rowCard"));
-        const auto *title = row->findChild<QQuickItem *>(QStringLiteral("lblName"));
+        const auto *title = row->findChild<QQuickItem *>(QStringLiteral("rowTitle"));
         ASSERT_TRUE(card && title);
         const QRectF box = sceneRect(card);
         EXPECT_EQ(box.height(), s.pad ? 80 : 50);

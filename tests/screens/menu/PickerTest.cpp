@@ -140,7 +140,7 @@ TEST_P(LimitPickerSelect, StoresTheRowReloadsTheMenuAndPutsTheKeyboardAway)
     const auto row
         = std::find_if(cells.begin(), cells.end(), [&c](const SideCell &cell) { return cell.menuRow == c.menuRow; });
     ASSERT_NE(row, cells.end());
-    EXPECT_EQ(row->lblLimit, QString::fromLatin1(c.label));
+    EXPECT_EQ(row->limit, QString::fromLatin1(c.label));
     EXPECT_EQ(hideKeyboardPosts, postsBefore + 1) << "even when the value did not change";
     EXPECT_TRUE(p.presenter.modals.empty()) << "the picker closes";
     EXPECT_EQ(menu->presentedController(), nullptr);
@@ -171,7 +171,7 @@ TEST_F(MenuFixture, CancelStoresNothingAndSaysNothing)
     }
     EXPECT_EQ(p.settings.integerForKey(keys::maxTip), 30);
     EXPECT_EQ(p.settings.integerForKey(keys::maxPerson), 30);
-    EXPECT_EQ(menu->tableModel().cells()[1].lblLimit, QStringLiteral("30%"));
+    EXPECT_EQ(menu->tableModel().cells()[1].limit, QStringLiteral("30%"));
 }
 
 // The picker fades out after Select or Cancel; a second click or key press

@@ -39,8 +39,8 @@ TEST_P(MenuRows, HaveTheirTitleIconAndPlaceInTheGroup)
     const RowCase &c = GetParam();
     const SideCell cell = menu->cellForRow(c.section, c.row);
     EXPECT_EQ(cell.menuRow, c.menuRow);
-    EXPECT_EQ(cell.lblName, QString::fromLatin1(c.title));
-    EXPECT_EQ(cell.imgMenu, QStringLiteral("%1-%2").arg(c.section).arg(c.row));
+    EXPECT_EQ(cell.title, QString::fromLatin1(c.title));
+    EXPECT_EQ(cell.icon, QStringLiteral("%1-%2").arg(c.section).arg(c.row));
     EXPECT_EQ(cell.corners, c.corners);
     EXPECT_EQ(cell.separatorHidden, c.separatorHidden);
     EXPECT_EQ(cell.limitHidden, !c.limitShown);
@@ -86,9 +86,9 @@ TEST_F(MenuFixture, TheLimitRowsShowTheStoredValuesAndNameThemForScreenReaders)
 
     // The table shows what the store says at its last reload.
     p.settings.setInteger(100, keys::maxTip);
-    EXPECT_EQ(menu->tableModel().cells()[1].lblLimit, QStringLiteral("30%"));
+    EXPECT_EQ(menu->tableModel().cells()[1].limit, QStringLiteral("30%"));
     menu->reloadData();
-    EXPECT_EQ(menu->tableModel().cells()[1].lblLimit, QStringLiteral("100%"));
+    EXPECT_EQ(menu->tableModel().cells()[1].limit, QStringLiteral("100%"));
 }
 
 // ---- row taps --------------------------------------------------------------

@@ -74,7 +74,7 @@ protected:
 
     QString shownTitle() const
     {
-        return view->rootObject()->findChild<QQuickItem *>(QStringLiteral("lblTitle"))->property("text").toString();
+        return view->rootObject()->findChild<QQuickItem *>(QStringLiteral("pageTitle"))->property("text").toString();
     }
 
     QQuickItem *button() const { return view->rootObject()->findChild<QQuickItem *>(QStringLiteral("nextButton")); }
@@ -130,7 +130,7 @@ TEST_F(OnboardingPage, ButtonShowsEachPageWithItsPicture)
         if (page > 0)
             tapButton();
         ASSERT_TRUE(settled(page)) << "page " << page;
-        EXPECT_EQ(shownTitle(), controller->lblTitle());
+        EXPECT_EQ(shownTitle(), controller->pageTitle());
         screenshot(QStringLiteral("onboarding-%1.png").arg(page + 1));
     }
     const std::map<std::string, bool> expected { { "1.svg", true }, { "2.svg", true }, { "3.svg", true },
@@ -151,7 +151,7 @@ TEST_F(OnboardingPage, DraggingAndArrowKeysTurnThePages)
     QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(40, y), 16);
     ASSERT_TRUE(settled(1));
     EXPECT_EQ(controller->scrollIndex(), 1);
-    EXPECT_EQ(shownTitle(), controller->lblTitle());
+    EXPECT_EQ(shownTitle(), controller->pageTitle());
 
     QTest::keyClick(view.get(), Qt::Key_Right);
     ASSERT_TRUE(settled(2));

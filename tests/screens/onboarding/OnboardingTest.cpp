@@ -66,8 +66,8 @@ protected:
         const auto index = static_cast<std::size_t>(page);
         EXPECT_EQ(controller->scrollIndex(), page);
         EXPECT_EQ(controller->currentPage(), page);
-        EXPECT_EQ(controller->lblTitle(), expectedTitles.at(index));
-        EXPECT_EQ(controller->lblDesc(), expectedDescriptions.at(index));
+        EXPECT_EQ(controller->pageTitle(), expectedTitles.at(index));
+        EXPECT_EQ(controller->pageDescription(), expectedDescriptions.at(index));
     }
 
     ManualMainQueue queue;
@@ -156,7 +156,7 @@ TEST_F(OnboardingFlow, UntilThePagerIsLaidOutTheIndexAdvancesButNothingScrolls)
     queue.drain(); // runs the layout, then the scroll sees no viewport size
     EXPECT_EQ(controller->scrollIndex(), 1);
     EXPECT_EQ(scrolls, 0);
-    EXPECT_EQ(controller->lblTitle(), expectedTitles.at(0));
+    EXPECT_EQ(controller->pageTitle(), expectedTitles.at(0));
 }
 
 // --- Page tracking by the picture under the centre -----------------------------
