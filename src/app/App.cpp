@@ -1,6 +1,5 @@
 #include "app/App.h"
 
-#include "app/AppConstants.h"
 #include "app/AppShell.h"
 #include "app/ScreenshotTour.h"
 #include "core/MemorySettingsBackend.h"
@@ -176,19 +175,18 @@ void App::registerScreens(ScreenCatalogue &catalogue)
 
 void App::showFirstPage()
 {
-    const QSize size = m_options.pad ? QSize(app::padWidth, app::padHeight) : QSize(app::phoneWidth, app::phoneHeight);
-    m_window.resize(size.width(), size.height());
-    // In front means the application is the active one, not merely shown:
-    // a minimised window asks for no review.
-    m_window.setApplicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-        [this](Qt::ApplicationState state) { m_window.setApplicationActive(state == Qt::ApplicationActive); });
-
+    // The window has told the model its real size by now (Main.qml), so the
+    // first page is laid out for the window as the desktop made it.
     m_homeRoot.showFirstPage(&m_window);
 }
 
 bool App::loadWindow()
 {
+    // In front means the application is the active one, not merely shown:
+    // a minimised window asks for no review.
+    m_window.setApplicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+        [this](Qt::ApplicationState state) { m_window.setApplicationActive(state == Qt::ApplicationActive); });
     m_shell = std::make_unique<AppShell>(m_window, m_presenter, m_reviewPrompt, m_options.pad);
     AppShell::attach(m_engine, *m_shell);
     // Static QML modules live under qrc:/<URI path>; Qt 6.4 does not look there by itself.

@@ -105,6 +105,27 @@ TEST_F(AppLaunchTest, AnUnfinishedOnboardingShowsThePagesAndStillOffersQuickActi
     EXPECT_TRUE(entry.readAll().contains("--quick-action remove"));
 }
 
+// The first page is laid out for the window as the desktop made it, which
+// may be narrower than the size asked for (a pad's on a small screen).
+TEST_F(AppLaunchTest, TheFirstPageFollowsTheWindowsRealWidth)
+{
+    {
+        JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
+        stored.setValue(keys::isWelcom, true);
+    }
+    LaunchOptions pad;
+    pad.pad = true;
+    App app(pad, english());
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("SideMenuContainer"); }, launchTimeoutMs));
+    auto *container = qobject_cast<SideMenuContainer *>(app.window().rootViewController());
+    ASSERT_NE(container, nullptr);
+    const double width = app.quickWindow()->width();
+    EXPECT_DOUBLE_EQ(app.window().width(), width);
+    const double expected = width >= 700 ? width / 2 : width - 40;
+    EXPECT_DOUBLE_EQ(container->leftViewWidth(), expected) << "window " << width;
+}
+
 TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
 {
     App app(LaunchOptions {}, english());

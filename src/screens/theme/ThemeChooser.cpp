@@ -156,12 +156,11 @@ void ThemeChooser::setGradientIndex(int index)
 const Window *ThemeChooser::shownWindow() const
 {
     // The window this screen is in, else the one the app shows.
-    const Window *shown = window();
-    if (!shown)
-        shown = m_services.windows.keyWindow();
-    if (!shown && !m_services.windows.windows().isEmpty())
-        shown = m_services.windows.windows().first();
-    return shown;
+    if (const Window *shown = window())
+        return shown;
+    if (const Window *key = m_services.windows.keyWindow())
+        return key;
+    return m_services.windows.mainWindow();
 }
 
 void ThemeChooser::updateItemSide()
