@@ -43,12 +43,17 @@ QString dataFile(const QString &name)
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/corvella/") + name;
 }
 
-QString iconFile()
+// The desktop entry needs the icon as a file; the program carries it as a resource.
+QString iconFilePath()
 {
-    // The desktop entry needs the icon as a file; the program carries it as a resource.
-    const QString path = dataFile(QStringLiteral("corvella.svg"));
+    return dataFile(QStringLiteral("corvella.svg"));
+}
+
+void writeIconFile()
+{
     QFile icon(QString::fromLatin1(iconResource));
-    return icon.open(QIODevice::ReadOnly) && replaceFileContent(path, icon.readAll()) ? path : QString();
+    if (!icon.open(QIODevice::ReadOnly) || !replaceFileContent(iconFilePath(), icon.readAll()))
+        qCWarning(lcApp) << "the icon could not be written for the launcher entry:" << iconFilePath();
 }
 
 // The build's own launcher entry, with every translation and the quick actions.
@@ -76,7 +81,7 @@ App::App(LaunchOptions options, const QLocale &language, QObject *parent)
     , m_presenter(m_mail)
     , m_reviewPrompt(ReviewQuota(m_settings), m_urlOpener, QUrl(QString::fromStdString(build::reviewPageURL())))
     , m_quickActions({ DesktopEntryQuickActions::defaultFilePath(QString::fromUtf8(build::appId)),
-          QCoreApplication::applicationFilePath(), m_options.screenshotsDir.isEmpty() ? iconFile() : QString(),
+          QCoreApplication::applicationFilePath(), m_options.screenshotsDir.isEmpty() ? iconFilePath() : QString(),
           ownDesktopEntry(), DesktopEntryQuickActions::defaultInstalledFolders() })
     , m_appServices(LocalAppServices::defaultAnalyticsFile())
     , m_services { m_mainQueue, m_theme, m_settings, m_windows, m_catalogue, m_presenter, m_urlOpener, m_reviewPrompt,
@@ -133,9 +138,10 @@ bool App::start()
     registerScreens(m_catalogue);
     showFirstPage();
 
-    // The quick actions, offered once the calculator has been shown before.
+    // The quick actions, offered once the calculator has been shown before:
+    // the launcher entry is checked and written once the window is drawn.
     if (m_settings.valueForKey(keys::isWelcom))
-        m_quickActions.setShortcutItems(QuickActionRouter::items());
+        m_afterFirstFrame.run([this] { offerQuickActions(); });
 
     if (!m_options.screenshotsDir.isEmpty()) {
         m_tour->tour(m_options.screenshotsDir);
@@ -208,6 +214,13 @@ bool App::loadWindow()
     m_tour = std::make_unique<ScreenshotTour>(ScreenshotTour::Stage {
         [this] { return quickWindow(); }, m_window, m_homeRoot, m_presenter, m_catalogue, m_services });
     return true;
+}
+
+void App::offerQuickActions()
+{
+    if (m_options.screenshotsDir.isEmpty())
+        writeIconFile();
+    m_quickActions.setShortcutItems(QuickActionRouter::items());
 }
 
 void App::answerLaterLaunches()

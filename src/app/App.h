@@ -74,6 +74,7 @@ Q_SIGNALS:
 private:
     void showFirstPage();
     bool loadWindow();
+    void offerQuickActions();
     void answerLaterLaunches();
     void startDesktopServices();
 

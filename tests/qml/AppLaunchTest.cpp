@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace corvella::testing {
 namespace {
 
@@ -48,6 +50,20 @@ protected:
         auto *screen = root ? root->property("screen").value<QObject *>() : nullptr;
         return screen ? screen->property("identifier").toString() : QString();
     }
+
+    // Holds once the launch's work after the first frame has run (the
+    // launcher entry is written then). Ask right after App::start(), before
+    // the first frame can be drawn.
+    static std::shared_ptr<bool> workAfterTheFirstFrame(App &app)
+    {
+        auto done = std::make_shared<bool>(false);
+        // Queued behind what the first frame lets run.
+        QObject::connect(&app, &App::firstFrameSwapped, &app, [&app, done] {
+            QMetaObject::invokeMethod(
+                &app, [done] { *done = true; }, Qt::QueuedConnection);
+        });
+        return done;
+    }
 };
 
 TEST_F(AppLaunchTest, AFreshProfileShowsTheOnboardingAndSeedsTheSettings)
@@ -55,8 +71,10 @@ TEST_F(AppLaunchTest, AFreshProfileShowsTheOnboardingAndSeedsTheSettings)
     {
         App app(LaunchOptions {}, english());
         ASSERT_TRUE(app.start());
+        const auto settled = workAfterTheFirstFrame(app);
         EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("Onboarding"); }, launchTimeoutMs))
             << shownRoot(app).toStdString();
+        ASSERT_TRUE(spinUntil([&] { return *settled; }, launchTimeoutMs));
     }
     JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
     EXPECT_EQ(stored.value(keys::maxTip), SettingValue(std::int64_t { 30 }));
@@ -72,12 +90,14 @@ TEST_F(AppLaunchTest, AReturningProfileShowsTheSideMenuContainerAndOffersQuickAc
     }
     App app(LaunchOptions {}, english());
     ASSERT_TRUE(app.start());
+    const auto settled = workAfterTheFirstFrame(app);
     EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("SideMenuContainer"); }, launchTimeoutMs))
         << shownRoot(app).toStdString();
     auto *container = qobject_cast<SideMenuContainer *>(app.window().rootViewController());
     ASSERT_NE(container, nullptr);
     EXPECT_DOUBLE_EQ(container->leftViewWidth(), 350);
 
+    ASSERT_TRUE(spinUntil([&] { return *settled; }, launchTimeoutMs));
     QFile entry(userDesktopEntry());
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QByteArray text = entry.readAll();
@@ -86,6 +106,10 @@ TEST_F(AppLaunchTest, AReturningProfileShowsTheSideMenuContainerAndOffersQuickAc
     for (const char *line :
         { "\nComment[de]=", "\nKeywords[es]=", "\nGenericName[fr]=", "\nStartupWMClass=", "\nName[ar]=" })
         EXPECT_TRUE(text.contains(line)) << line;
+    // The icon it names is there.
+    const QString icon = data.filePath(QStringLiteral("corvella/corvella.svg"));
+    EXPECT_TRUE(text.contains("\nIcon=" + icon.toUtf8() + "\n"));
+    EXPECT_TRUE(QFile::exists(icon));
 }
 
 // A profile that once reached the calculator's set-up but never finished the
@@ -98,8 +122,10 @@ TEST_F(AppLaunchTest, AnUnfinishedOnboardingShowsThePagesAndStillOffersQuickActi
     }
     App app(LaunchOptions {}, english());
     ASSERT_TRUE(app.start());
+    const auto settled = workAfterTheFirstFrame(app);
     EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("Onboarding"); }, launchTimeoutMs))
         << shownRoot(app).toStdString();
+    ASSERT_TRUE(spinUntil([&] { return *settled; }, launchTimeoutMs));
     QFile entry(userDesktopEntry());
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     EXPECT_TRUE(entry.readAll().contains("--quick-action remove"));

@@ -25,10 +25,8 @@ Rectangle {
     color: colors.background
     focus: true
 
-    GradientFill {
-        anchors.fill: parent
-        visible: root.controller.look.themed
-        gradient: root.controller.look.gradient
+    ThemeBackdrop {
+        look: root.controller.look
     }
 
     // Whatever takes the keyboard is scrolled into view when the window is

@@ -26,10 +26,8 @@ Rectangle {
             root.controller.chooseRow(cell.menuRow, root.mapToItem(null, 0, 0))
     }
 
-    GradientFill {
-        anchors.fill: parent
-        gradient: root.look.gradient
-        visible: root.look.themed
+    ThemeBackdrop {
+        look: root.look
     }
 
     ListView {

@@ -22,10 +22,8 @@ Rectangle {
 
     color: Theme.resolve(look.background)
 
-    GradientFill {
-        anchors.fill: parent
-        visible: root.look.themed
-        gradient: root.look.gradient
+    ThemeBackdrop {
+        look: root.look
     }
 
     Item {
