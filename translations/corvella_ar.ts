@@ -128,7 +128,7 @@
         </message>
     </context>
     <context>
-        <name>Main</name>
+        <name>RatingInvitation</name>
         <message>
             <source>Enjoying %1?</source>
             <translation>هل يعجبك %1؟</translation>

@@ -128,7 +128,7 @@
         </message>
     </context>
     <context>
-        <name>Main</name>
+        <name>RatingInvitation</name>
         <message>
             <source>Enjoying %1?</source>
             <translation>Enjoying %1?</translation>

@@ -1,12 +1,21 @@
 import QtQuick
+import QtQuick.Controls
 
-// Makes its component the first time `wanted` holds and keeps it from then
-// on, so a popup that closes still plays its exit and opens at once the next
-// time: nothing of it is made on the way to the first frame.
+// Makes the popup in the file `popup` the first time `wanted` holds, over
+// the window's overlay, and keeps it from then on, so a popup that closes
+// still plays its exit and opens at once the next time. Its file is not
+// even read on the way to the first frame: most launches show none.
 Loader {
-    property bool wanted: false
+    id: loader
 
-    active: false
-    onWantedChanged: if (wanted) active = true
-    Component.onCompleted: if (wanted) active = true
+    property bool wanted: false
+    property url popup
+
+    function make() {
+        if (wanted && !item)
+            setSource(popup, { parent: loader.Overlay.overlay })
+    }
+
+    onWantedChanged: make()
+    Component.onCompleted: make()
 }

@@ -102,51 +102,11 @@ ApplicationWindow {
         }
     }
 
-    Popup {
-        id: modal
-        objectName: "modal"
-        parent: Overlay.overlay
-        width: window.width
-        height: window.height
-        padding: 0
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        focus: true
-        visible: window.presenter.modalScreen !== null
-        // A modal screen draws its own backdrop over what lies below it, and
-        // cross-dissolves in and out over it.
-        background: null
-        Overlay.modal: null
-        // A screen reader meets it by the title of the screen it shows.
-        Binding {
-            target: modal.contentItem.parent.Accessible
-            property: "name"
-            value: modal.shown ? modal.shown.title : ""
-        }
-        enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 } }
-        exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 200 } }
-        // The screen on show: it stays while the popup fades out after a
-        // dismissal (the presenter keeps it a little longer than that).
-        property ScreenController shown: null
-        onClosed: shown = null
-        Connections {
-            target: window.presenter
-            function onModalScreenChanged() {
-                if (window.presenter.modalScreen !== null)
-                    modal.shown = window.presenter.modalScreen
-            }
-        }
-        contentItem: Loader {
-            active: modal.shown !== null
-            focus: true
-            // A popup stands outside the window's content: it turns its own
-            // layout round for a right-to-left language.
-            LayoutMirroring.enabled: Theme.rightToLeft
-            LayoutMirroring.childrenInherit: true
-            // qmllint disable unqualified
-            sourceComponent: ScreenView { focus: true; screen: modal.shown }
-            // qmllint enable unqualified
-        }
+    // A screen shown modally (a limit picker) over the window, made the first
+    // time one is.
+    FirstUseLoader {
+        wanted: window.presenter.modalScreen !== null
+        popup: Qt.resolvedUrl("ModalScreen.qml")
     }
 
     // An open dialog keeps the keyboard: a screen that asks for the focus
@@ -168,48 +128,21 @@ ApplicationWindow {
     }
 
     // The alert, the share sheet and the rating invitation are made the first
-    // time they are asked for (most launches show none) and kept from then on.
-    // The loaded components read the window's ids: components bound to this
-    // file's context cannot be loaded (Qt 6.4 refuses to make them), so the
-    // linter is told the ids are meant.
-    // qmllint disable unqualified
+    // time they are asked for and kept from then on.
     FirstUseLoader {
         id: alertDialog
         wanted: window.presenter.alertShown
-        sourceComponent: AlertDialog {
-            objectName: "alert"
-            parent: window.Overlay.overlay
-            visible: alertDialog.wanted
-            title: window.presenter.alertTitle
-            message: window.presenter.alertMessage
-            buttons: window.presenter.alertButtons
-            onAnswered: index => window.presenter.answerAlert(index)
-        }
+        popup: Qt.resolvedUrl("PresentedAlert.qml")
     }
 
     FirstUseLoader {
-        id: shareSheet
         wanted: window.presenter.shareShown
-        sourceComponent: ShareSheet {
-            objectName: "shareSheet"
-            parent: window.Overlay.overlay
-            presenter: window.presenter
-            visible: shareSheet.wanted
-        }
+        popup: Qt.resolvedUrl("PresentedShareSheet.qml")
     }
 
     FirstUseLoader {
         id: reviewDialog
         wanted: window.reviewPrompt.showing
-        sourceComponent: AlertDialog {
-            objectName: "reviewDialog"
-            parent: window.Overlay.overlay
-            visible: reviewDialog.wanted
-            title: qsTr("Enjoying %1?").arg(AppShell.title)
-            message: qsTr("Tap Rate to tell others what you think of it on its store page.")
-            buttons: [{ title: qsTr("Not Now"), style: AlertStyle.Cancel }, { title: qsTr("Rate"), style: AlertStyle.Default }]
-            onAnswered: index => index === 1 ? window.reviewPrompt.rate() : window.reviewPrompt.notNow()
-        }
+        popup: Qt.resolvedUrl("RatingInvitation.qml")
     }
-    // qmllint enable unqualified
 }

@@ -247,8 +247,6 @@ TEST_F(MenuFlowTest, APickerFadesOutWhicheverWayItIsLeft)
 {
     start();
     openMenu();
-    auto *modal = window->findChild<QObject *>(QStringLiteral("modal"));
-    ASSERT_NE(modal, nullptr);
     const std::function<void()> leave[] = {
         [this] { click("selectButton"); },
         [this] { click("cancelButton"); },
@@ -257,6 +255,8 @@ TEST_F(MenuFlowTest, APickerFadesOutWhicheverWayItIsLeft)
     };
     for (const auto &way : leave) {
         openPicker("menuRow0-1");
+        auto *modal = window->findChild<QObject *>(QStringLiteral("modal"));
+        ASSERT_NE(modal, nullptr);
         way();
         bool fading = false;
         ASSERT_TRUE(spinUntil([&] {
