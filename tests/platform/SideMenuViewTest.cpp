@@ -45,8 +45,6 @@ protected:
         view->resize(400, 700);
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-        drawer = view->rootObject()->findChild<QObject *>(QStringLiteral("leftPanel"));
-        ASSERT_NE(drawer, nullptr);
     }
 
     void TearDown() override
@@ -55,22 +53,28 @@ protected:
         container.reset();
     }
 
-    [[nodiscard]] bool panelOpen() const { return drawer->property("opened").toBool(); }
+    // The panel, once it has been built.
+    [[nodiscard]] QObject *drawer() const
+    {
+        return view->rootObject()->findChild<QObject *>(QStringLiteral("leftPanel"));
+    }
+    [[nodiscard]] bool panelOpen() const { return drawer() && drawer()->property("opened").toBool(); }
     // The panel's screen view, once it has been built.
     [[nodiscard]] QObject *panelContent() const
     {
-        auto *content = view->rootObject()->findChild<QObject *>(QStringLiteral("leftPanelContent"));
-        return content ? content->property("item").value<QObject *>() : nullptr;
+        return view->rootObject()->findChild<QObject *>(QStringLiteral("leftPanelContent"));
     }
     [[nodiscard]] bool panelGone() const
     {
-        return !drawer->property("visible").toBool() && drawer->property("position").toReal() == 0.0;
+        return !drawer() || (!drawer()->property("visible").toBool() && drawer()->property("position").toReal() == 0.0);
     }
     // Neither the slide in nor the slide out is under way.
     [[nodiscard]] bool panelAtRest() const
     {
+        if (!drawer())
+            return true;
         for (const char *transition : { "enter", "exit" }) {
-            const auto *slide = drawer->property(transition).value<QObject *>();
+            const auto *slide = drawer()->property(transition).value<QObject *>();
             if (slide && slide->property("running").toBool())
                 return false;
         }
@@ -93,13 +97,12 @@ protected:
 
     std::unique_ptr<SideMenuContainer> container;
     std::unique_ptr<QQuickView> view;
-    QObject *drawer = nullptr;
 };
 
 TEST_F(SideMenuViewTest, AHideRequestWhileThePanelSlidesOpenClosesIt)
 {
     container->showLeftView(true);
-    ASSERT_TRUE(spinUntil([this] { return drawer->property("position").toReal() > 0.0; }));
+    ASSERT_TRUE(spinUntil([this] { return drawer()->property("position").toReal() > 0.0; }));
     ASSERT_FALSE(panelOpen()) << "still sliding";
 
     container->hideLeftView(true);
@@ -125,7 +128,7 @@ TEST_F(SideMenuViewTest, TheModelHearsOfAClosingAsTheSlideOutBegins)
     openPanel();
     QTest::keyClick(view.get(), Qt::Key_Escape);
     ASSERT_TRUE(spinUntil([this] { return !container->isLeftPanelShown(); }));
-    EXPECT_GT(drawer->property("position").toReal(), 0.0) << "the panel is still on its way out";
+    EXPECT_GT(drawer()->property("position").toReal(), 0.0) << "the panel is still on its way out";
     EXPECT_TRUE(spinUntil([this] { return panelGone(); }));
 }
 

@@ -19,50 +19,56 @@ Item {
         screen: container.screen.centerController
     }
 
-    Drawer {
-        id: drawer
-        objectName: "leftPanel"
-        // The leading edge: the right one in a right-to-left layout.
-        edge: Theme.rightToLeft ? Qt.RightEdge : Qt.LeftEdge
-        width: container.screen.leftViewWidth
-        height: container.height
-        dim: true
-        modal: true
-        // The panel takes the keyboard while it is open.
-        focus: true
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnReleaseOutside
-        interactive: container.screen.leftController !== null
-        background: Rectangle { color: Theme.tertiaryBackground }
-        Overlay.modal: Rectangle { color: Theme.dimming }
-        // A screen reader meets the panel as the menu it is.
-        Binding {
-            target: drawer.contentItem.parent.Accessible
-            property: "name"
-            value: qsTr("Menu")
-        }
-
-        // The panel's content, built once the model wants it, or as soon as the
-        // panel starts to open (shown by the model or dragged in), whichever
-        // comes first.
-        Loader {
-            objectName: "leftPanelContent"
-            anchors.fill: parent
-            // A popup stands outside the window's content: it turns its own
-            // layout round for a right-to-left language.
-            LayoutMirroring.enabled: Theme.rightToLeft
-            LayoutMirroring.childrenInherit: true
+    // The panel, made once the model wants it (after the window has drawn
+    // its centre screen) or as soon as it is to open, whichever comes first.
+    Loader {
+        id: panel
+        active: container.screen.leftController !== null
+                && (container.screen.leftViewWanted || container.screen.leftPanelShown)
+        // qmllint disable unqualified
+        sourceComponent: Drawer {
+            id: drawer
+            parent: container
+            objectName: "leftPanel"
+            // The leading edge: the right one in a right-to-left layout.
+            edge: Theme.rightToLeft ? Qt.RightEdge : Qt.LeftEdge
+            width: container.screen.leftViewWidth
+            height: container.height
+            dim: true
+            modal: true
+            // The panel takes the keyboard while it is open.
             focus: true
-            active: container.screen.leftController !== null
-                    && (container.screen.leftViewWanted || drawer.visible)
-            // The panel's screen is the container's for good.
-            Component.onCompleted: setSource(Qt.resolvedUrl("ScreenView.qml"),
-                                             { screen: container.screen.leftController, focus: true })
-        }
+            closePolicy: Popup.CloseOnEscape | Popup.CloseOnReleaseOutside
+            background: Rectangle { color: Theme.tertiaryBackground }
+            Overlay.modal: Rectangle { color: Theme.dimming }
+            // A screen reader meets the panel as the menu it is.
+            Binding {
+                target: drawer.contentItem.parent.Accessible
+                property: "name"
+                value: qsTr("Menu")
+            }
 
-        onOpened: container.screen.leftPanelMoved(true)
-        // As the panel starts to leave, not once it has gone: a click on a
-        // row during the slide out must find it closing.
-        onAboutToHide: container.screen.leftPanelMoved(false)
+            ScreenView {
+                objectName: "leftPanelContent"
+                anchors.fill: parent
+                // A popup stands outside the window's content: it turns its own
+                // layout round for a right-to-left language.
+                LayoutMirroring.enabled: Theme.rightToLeft
+                LayoutMirroring.childrenInherit: true
+                focus: true
+                screen: container.screen.leftController
+            }
+
+            onOpened: container.screen.leftPanelMoved(true)
+            // As the panel starts to leave, not once it has gone: a click on a
+            // row during the slide out must find it closing.
+            onAboutToHide: container.screen.leftPanelMoved(false)
+        }
+        // qmllint enable unqualified
+        onLoaded: {
+            if (container.screen.leftPanelShown)
+                (item as Drawer).open()
+        }
     }
 
     Connections {
@@ -71,6 +77,9 @@ Item {
         // followed whatever the drawer is doing: a hide while it slides open
         // turns it round.
         function onLeftPanelShownChanged() {
+            const drawer = panel.item as Drawer
+            if (!drawer)
+                return
             if (container.screen.leftPanelShown)
                 drawer.open()
             else
@@ -78,5 +87,9 @@ Item {
         }
     }
 
-    Component.onDestruction: drawer.close()
+    Component.onDestruction: {
+        const drawer = panel.item as Drawer
+        if (drawer)
+            drawer.close()
+    }
 }
