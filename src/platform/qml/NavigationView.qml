@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Corvella.Ui
 
 // A navigation stack: the model's screens in a StackView, with a bar and a
@@ -18,7 +17,9 @@ Item {
         ScreenView {}
     }
 
-    ToolBar {
+    // The bar's place: it slides between hidden and its full height. The bar
+    // in it is made the first time it shows (the calculator hides it).
+    Item {
         id: bar
         objectName: "navigationBar"
         readonly property bool transparent: navigation.screen.navigationBarTransparent
@@ -29,48 +30,61 @@ Item {
         clip: true
         z: 1
         anchors { top: parent.top; left: parent.left; right: parent.right }
-        background: Rectangle { color: bar.transparent ? "transparent" : Theme.tertiaryBackground }
         // What is not on screen is not in the accessibility tree either.
         Accessible.ignored: !visible
-        // The tint reaches the back control through the palette, the size
-        // through the font.
-        palette.buttonText: Theme.resolve(navigation.screen.navigationBarTint)
-        font.pixelSize: Theme.headlineSize
+        onVisibleChanged: if (visible) toolBarLoader.active = true
 
-        ThemedText {
-            objectName: "navigationTitle"
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 200)
-            elide: Text.ElideRight
-            text: navigation.screen.topViewController ? navigation.screen.topViewController.title : ""
-            color: Theme.resolve(navigation.screen.navigationBarTitleColor)
-            halo: Theme.resolve(navigation.screen.navigationBarTextHalo)
-            font.pixelSize: bar.font.pixelSize
-            font.weight: Font.DemiBold
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-            Accessible.ignored: !bar.visible || text === ""
-        }
-
-        RowLayout {
+        Loader {
+            id: toolBarLoader
             anchors.fill: parent
-            ToolButton {
-                id: backButton
-                text: qsTr("‹ Back")
-                Accessible.name: qsTr("Back")
-                contentItem: ThemedText {
-                    text: backButton.text
-                    font: backButton.font
-                    color: backButton.palette.buttonText
+            active: false
+            // The bar reads the view around it: a loaded component cannot be
+            // bound to this file's context (Qt 6.4 then refuses to make it),
+            // so the linter is told the ids are meant.
+            // qmllint disable unqualified
+            sourceComponent: ToolBar {
+                id: toolBar
+                background: Rectangle { color: bar.transparent ? "transparent" : Theme.tertiaryBackground }
+                // The tint reaches the back control through the palette, the size
+                // through the font.
+                palette.buttonText: Theme.resolve(navigation.screen.navigationBarTint)
+                font.pixelSize: Theme.headlineSize
+
+                ThemedText {
+                    objectName: "navigationTitle"
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.width - 200)
+                    elide: Text.ElideRight
+                    text: navigation.screen.topViewController ? navigation.screen.topViewController.title : ""
+                    color: Theme.resolve(navigation.screen.navigationBarTitleColor)
                     halo: Theme.resolve(navigation.screen.navigationBarTextHalo)
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: toolBar.font.pixelSize
+                    font.weight: Font.DemiBold
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                    Accessible.ignored: !bar.visible || text === ""
                 }
-                visible: navigation.screen.depth > 1
-                Accessible.ignored: !visible
-                onClicked: navigation.screen.goBack()
+
+                // At the leading edge.
+                ToolButton {
+                    id: backButton
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                    text: qsTr("‹ Back")
+                    Accessible.name: qsTr("Back")
+                    contentItem: ThemedText {
+                        text: backButton.text
+                        font: backButton.font
+                        color: backButton.palette.buttonText
+                        halo: Theme.resolve(navigation.screen.navigationBarTextHalo)
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    visible: navigation.screen.depth > 1
+                    Accessible.ignored: !visible
+                    onClicked: navigation.screen.goBack()
+                }
             }
-            Item { Layout.fillWidth: true }
+            // qmllint enable unqualified
         }
 
         NumberAnimation {
