@@ -50,19 +50,25 @@ void TintedIcon::setColor(const QColor &color)
 
 bool TintedIcon::isValid() const
 {
-    return m_renderer && m_renderer->isValid();
+    const QSvgRenderer *drawing = renderer();
+    return drawing && drawing->isValid();
 }
 
 void TintedIcon::reload()
 {
     m_renderer.reset();
-    if (!m_svg.isEmpty()) {
+    update();
+}
+
+QSvgRenderer *TintedIcon::renderer() const
+{
+    if (!m_renderer && !m_svg.isEmpty()) {
         // The colour goes in opaque; its alpha is the painter's opacity.
         QByteArray tinted = m_svg;
         tinted.replace("currentColor", m_color.name(QColor::HexRgb).toLatin1());
         m_renderer = std::make_unique<QSvgRenderer>(tinted);
     }
-    update();
+    return m_renderer.get();
 }
 
 void TintedIcon::paint(QPainter *painter)

@@ -44,11 +44,15 @@ Q_SIGNALS:
 
 private:
     void reload();
+    // The drawing in the current colour, read from the SVG when first needed
+    // after a change: an icon given its source and its colour one after the
+    // other reads its file once, when it is drawn.
+    [[nodiscard]] QSvgRenderer *renderer() const;
 
     QUrl m_source;
     QColor m_color { Qt::black };
     QByteArray m_svg;
-    std::unique_ptr<QSvgRenderer> m_renderer;
+    mutable std::unique_ptr<QSvgRenderer> m_renderer;
 };
 
 } // namespace corvella
