@@ -148,7 +148,8 @@ bool App::start()
         return true;
     }
 
-    // A later launch's quick action, and the one this launch was asked for.
+    // Later launches' quick actions (heard once the window is drawn), and the
+    // one this launch was asked for.
     answerLaterLaunches();
     if (m_options.quickAction && m_settings.boolForKey(keys::isWelcom))
         m_quickActionRouter.route(*m_options.quickAction);
@@ -225,10 +226,14 @@ void App::offerQuickActions()
 
 void App::answerLaterLaunches()
 {
-    if (m_channel.listen())
-        qCInfo(lcApp) << "answering quick actions from later launches";
-    else
-        qCWarning(lcApp) << "another Corvella answers quick actions for these settings";
+    // Listening waits for the first frame: a launch in the meantime starts
+    // a window of its own, as it would before this one was started.
+    m_afterFirstFrame.run([this] {
+        if (m_channel.listen())
+            qCInfo(lcApp) << "answering quick actions from later launches";
+        else
+            qCWarning(lcApp) << "another Corvella answers quick actions for these settings";
+    });
     connect(&m_channel, &QuickActionChannel::quickActionReceived, this, [this](const QString &type) {
         const bool handled = m_quickActionRouter.route(type);
         qCInfo(lcApp).noquote() << "quick action" << type << (handled ? "handled" : "not handled");
