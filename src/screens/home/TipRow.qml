@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Corvella.Ui
 import Corvella.Home
 
@@ -56,7 +56,7 @@ ColumnLayout {
         }
     }
 
-    Slider {
+    T.Slider {
         id: tipSlider
         objectName: "tipSlider"
         Layout.fillWidth: true
