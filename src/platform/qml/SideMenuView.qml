@@ -10,6 +10,8 @@ Item {
     id: container
 
     required property SideMenuContainer screen
+    // The panel, once it is made.
+    readonly property Drawer drawer: panel.item as Drawer
 
     ScreenView {
         id: centre
@@ -27,7 +29,7 @@ Item {
                 && (container.screen.leftViewWanted || container.screen.leftPanelShown)
         // qmllint disable unqualified
         sourceComponent: Drawer {
-            id: drawer
+            id: leftPanel
             parent: container
             objectName: "leftPanel"
             // The leading edge: the right one in a right-to-left layout.
@@ -43,7 +45,7 @@ Item {
             Overlay.modal: Rectangle { color: Theme.dimming }
             // A screen reader meets the panel as the menu it is.
             Binding {
-                target: drawer.contentItem.parent.Accessible
+                target: leftPanel.contentItem.parent.Accessible
                 property: "name"
                 value: qsTr("Menu")
             }
@@ -67,7 +69,7 @@ Item {
         // qmllint enable unqualified
         onLoaded: {
             if (container.screen.leftPanelShown)
-                (item as Drawer).open()
+                container.drawer.open()
         }
     }
 
@@ -77,19 +79,17 @@ Item {
         // followed whatever the drawer is doing: a hide while it slides open
         // turns it round.
         function onLeftPanelShownChanged() {
-            const drawer = panel.item as Drawer
-            if (!drawer)
+            if (!container.drawer)
                 return
             if (container.screen.leftPanelShown)
-                drawer.open()
+                container.drawer.open()
             else
-                drawer.close()
+                container.drawer.close()
         }
     }
 
     Component.onDestruction: {
-        const drawer = panel.item as Drawer
-        if (drawer)
-            drawer.close()
+        if (container.drawer)
+            container.drawer.close()
     }
 }
