@@ -214,7 +214,7 @@
         </message>
     </context>
     <context>
-        <name>NavigationView</name>
+        <name>NavigationBar</name>
         <message>
             <source>‹ Back</source>
             <translation>‹ رجوع</translation>
@@ -478,7 +478,7 @@ App Store</source>
         </message>
     </context>
     <context>
-        <name>SideMenuView</name>
+        <name>Main</name>
         <message>
             <source>Menu</source>
             <translation>القائمة</translation>

@@ -214,7 +214,7 @@
         </message>
     </context>
     <context>
-        <name>NavigationView</name>
+        <name>NavigationBar</name>
         <message>
             <source>‹ Back</source>
             <translation>‹ Back</translation>
@@ -470,7 +470,7 @@ App Store</translation>
         </message>
     </context>
     <context>
-        <name>SideMenuView</name>
+        <name>Main</name>
         <message>
             <source>Menu</source>
             <translation>Menu</translation>

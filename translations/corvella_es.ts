@@ -214,7 +214,7 @@
         </message>
     </context>
     <context>
-        <name>NavigationView</name>
+        <name>NavigationBar</name>
         <message>
             <source>‹ Back</source>
             <translation>‹ Atrás</translation>
@@ -470,7 +470,7 @@ en la App Store.</translation>
         </message>
     </context>
     <context>
-        <name>SideMenuView</name>
+        <name>Main</name>
         <message>
             <source>Menu</source>
             <translation>Menú</translation>

@@ -1,6 +1,5 @@
 #include "app/App.h"
 
-#include "app/AppShell.h"
 #include "app/ScreenshotTour.h"
 #include "core/MemorySettingsBackend.h"
 #include "core/SettingsKeys.h"
@@ -8,11 +7,7 @@
 #include "platform/ReviewRequests.h"
 #include "platform/qt/FileReplacement.h"
 #include "platform/qt/JsonSettingsBackend.h"
-#include "screens/home/Calculator.h"
 #include "screens/menu/FeedbackMail.h"
-#include "screens/menu/SideMenu.h"
-#include "screens/onboarding/Onboarding.h"
-#include "screens/theme/ThemeChooser.h"
 #include "themes/ThemeChoice.h"
 
 #include <QFile>
@@ -84,13 +79,12 @@ App::App(LaunchOptions options, const QLocale &language, QObject *parent)
           QCoreApplication::applicationFilePath(), m_options.screenshotsDir.isEmpty() ? iconFilePath() : QString(),
           ownDesktopEntry(), DesktopEntryQuickActions::defaultInstalledFolders() })
     , m_appServices(LocalAppServices::defaultAnalyticsFile())
-    , m_services { m_mainQueue, m_theme, m_settings, m_windows, m_catalogue, m_presenter, m_urlOpener, m_reviewPrompt,
-        m_quickActions, m_appServices, m_userNotifications, m_device, m_mail, [this] { m_homeRoot.setHomeRoot(); },
-        [this](ScreenController *presenting) { FeedbackMail(m_services).compose(presenting); } }
+    , m_services { m_mainQueue, m_theme, m_settings, m_window, m_presenter, m_urlOpener, m_reviewPrompt, m_quickActions,
+        m_appServices, m_userNotifications, m_device, m_mail, [this] { FeedbackMail(m_services).compose(); } }
     , m_quickActionRouter(m_mainQueue)
     , m_channel(QuickActionChannel::serverName(settingsFile()))
+    , m_shell(m_services, m_presenter, m_reviewPrompt, m_options.pad)
 {
-    m_windows.add(&m_window);
     m_presenter.setLayoutWindow(&m_window);
 }
 
@@ -100,7 +94,6 @@ App::~App()
     const auto roots = m_engine.rootObjects();
     for (QObject *root : roots)
         delete root;
-    m_windows.remove(&m_window);
 }
 
 QString App::settingsFile() const
@@ -135,7 +128,6 @@ bool App::start()
     // user, the onboarding (made only then) on the very first start.
     if (!loadWindow())
         return false;
-    registerScreens(m_catalogue);
     showFirstPage();
 
     // The quick actions, offered once the calculator has been shown before:
@@ -165,26 +157,21 @@ bool App::start()
     return true;
 }
 
-void App::registerScreens(ScreenCatalogue &catalogue)
-{
-    catalogue.registerScreen(
-        QString::fromLatin1(screens::home), [](const PlatformServices &services) { return new Calculator(services); });
-    catalogue.registerScreen(QString::fromLatin1(screens::leftMenu),
-        [](const PlatformServices &services) { return new SideMenu(services); });
-    catalogue.registerScreen(QString::fromLatin1(screens::theme),
-        [](const PlatformServices &services) { return new ThemeChooser(services); });
-    catalogue.registerScreen(QString::fromLatin1(screens::onboarding), [](const PlatformServices &services) {
-        const PlatformServices *s = &services;
-        return new Onboarding(Onboarding::Services {
-            services.mainQueue, services.settings, [s] { askForReview(*s); }, [s] { s->setHomeRoot(); } });
-    });
-}
-
 void App::showFirstPage()
 {
     // The window has told the model its real size by now (Main.qml), so the
-    // first page is laid out for the window as the desktop made it.
-    m_homeRoot.showFirstPage(&m_window);
+    // first page is laid out for the window as the desktop made it. The
+    // calculator's page is made into a complete window: made while the window
+    // is being created, its amount field and the page hand the keyboard to
+    // each other without end (Qt 6.4).
+    m_window.setShown(true);
+    // The menu's drawer is made once the window has drawn the calculator.
+    connect(&m_shell, &AppShell::calculatorRequested, this,
+        [this] { m_afterFirstFrame.run([this] { m_shell.prepareSideMenu(); }); });
+    if (m_settings.boolForKey(keys::isWelcom))
+        m_shell.showCalculator();
+    else
+        m_shell.showOnboarding();
 }
 
 bool App::loadWindow()
@@ -194,8 +181,7 @@ bool App::loadWindow()
     m_window.setApplicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
         [this](Qt::ApplicationState state) { m_window.setApplicationActive(state == Qt::ApplicationActive); });
-    m_shell = std::make_unique<AppShell>(m_window, m_presenter, m_reviewPrompt, m_options.pad);
-    AppShell::attach(m_engine, *m_shell);
+    AppShell::attach(m_engine, m_shell);
     // Static QML modules live under qrc:/<URI path>; Qt 6.4 does not look there by itself.
     m_engine.addImportPath(QStringLiteral("qrc:/"));
     bool failed = false;
@@ -212,8 +198,7 @@ bool App::loadWindow()
     // Drawn from its SVG at every size the desktop asks for: not on the way
     // to the first frame.
     m_afterFirstFrame.run([] { QGuiApplication::setWindowIcon(QIcon(QString::fromLatin1(iconResource))); });
-    m_tour = std::make_unique<ScreenshotTour>(ScreenshotTour::Stage {
-        [this] { return quickWindow(); }, m_window, m_homeRoot, m_presenter, m_catalogue, m_services });
+    m_tour = std::make_unique<ScreenshotTour>([this] { return quickWindow(); }, m_shell);
     return true;
 }
 
@@ -247,7 +232,7 @@ void App::answerLaterLaunches()
     });
     // A quick action goes to the calculator on screen, if there is one.
     connect(&m_quickActionRouter, &QuickActionRouter::quickActionArrived, this, [this](const QString &type) {
-        if (Calculator *calculator = HomeRoot::calculatorOn(m_window))
+        if (Calculator *calculator = m_shell.calculator())
             calculator->handleQuickAction(type);
     });
 }

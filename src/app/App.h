@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AfterFirstFrame.h"
-#include "app/HomeRoot.h"
+#include "app/AppShell.h"
 #include "app/LaunchOptions.h"
 #include "app/LaunchRemoteConfig.h"
 #include "app/QuickActionChannel.h"
@@ -10,9 +10,7 @@
 #include "core/SettingsStore.h"
 #include "platform/CurrentTheme.h"
 #include "platform/PlatformServices.h"
-#include "platform/ScreenCatalogue.h"
 #include "platform/Window.h"
-#include "platform/WindowList.h"
 #include "platform/qt/DesktopEntryQuickActions.h"
 #include "platform/qt/DesktopNotifications.h"
 #include "platform/qt/DesktopUrlOpener.h"
@@ -34,7 +32,6 @@ class QQuickWindow;
 
 namespace corvella {
 
-class AppShell;
 class JsonSettingsBackend;
 class ScreenshotTour;
 
@@ -55,12 +52,10 @@ public:
     // The exit status once the event loop ends (screenshots can fail).
     [[nodiscard]] int exitStatus() const;
 
-    // Makes every screen of the app known under its identifier: the
-    // calculator, the side menu, the theme screen and the onboarding pages.
-    static void registerScreens(ScreenCatalogue &catalogue);
-
     [[nodiscard]] const PlatformServices &services() const { return m_services; }
     [[nodiscard]] Window &window() { return m_window; }
+    // What the window shows and what it is asked to show.
+    [[nodiscard]] AppShell &shell() { return m_shell; }
     // Where quick actions arrive while the app runs.
     [[nodiscard]] QuickActionRouter &quickActionRouter() { return m_quickActionRouter; }
     [[nodiscard]] QQuickWindow *quickWindow() const;
@@ -86,8 +81,7 @@ private:
     CurrentTheme m_theme { m_settings };
     QtMainQueue m_mainQueue;
     AfterFirstFrame m_afterFirstFrame { m_mainQueue };
-    WindowList m_windows;
-    ScreenCatalogue m_catalogue;
+    Window m_window;
     DesktopUrlOpener m_urlOpener;
     MailtoComposer m_mail { m_urlOpener };
     QmlPresenter m_presenter;
@@ -97,12 +91,11 @@ private:
     DesktopNotifications m_userNotifications { m_mainQueue };
     PosixDevice m_device;
     PlatformServices m_services;
-    HomeRoot m_homeRoot { m_services, &m_afterFirstFrame };
-    LaunchRemoteConfig m_remoteConfig { m_services, m_afterFirstFrame };
     QuickActionRouter m_quickActionRouter;
     QuickActionChannel m_channel;
-    Window m_window { m_mainQueue };
-    std::unique_ptr<AppShell> m_shell;
+    AppShell m_shell;
+    LaunchRemoteConfig m_remoteConfig { m_services,
+        { [this] { return m_shell.showsPage(); }, [this] { m_shell.showCalculator(); } }, m_afterFirstFrame };
     QQmlApplicationEngine m_engine;
     std::unique_ptr<ScreenshotTour> m_tour;
 };

@@ -18,9 +18,10 @@ std::string LaunchRemoteConfig::documentAddress()
     return std::string(build::remoteConfigURL);
 }
 
-LaunchRemoteConfig::LaunchRemoteConfig(const PlatformServices &services, AfterFirstFrame &later, DocumentSource *source)
+LaunchRemoteConfig::LaunchRemoteConfig(const PlatformServices &services, PlatformUpdatePromptHost::Pages pages,
+    AfterFirstFrame &later, DocumentSource *source)
     : m_later(later)
-    , m_host(services)
+    , m_host(services, std::move(pages))
     , m_remote(services.mainQueue, source ? *source : static_cast<DocumentSource &>(*this), m_host,
           { documentAddress(), std::string(build::updateStoreURL) }, std::string(build::appVersion))
 { }

@@ -24,7 +24,8 @@ class LaunchRemoteConfig final : private DocumentSource
 {
 public:
     // `source` stands in for the network when given (tests); it must outlive this.
-    LaunchRemoteConfig(const PlatformServices &services, AfterFirstFrame &later, DocumentSource *source = nullptr);
+    LaunchRemoteConfig(const PlatformServices &services, PlatformUpdatePromptHost::Pages pages, AfterFirstFrame &later,
+        DocumentSource *source = nullptr);
     ~LaunchRemoteConfig() override;
 
     // Returns at once: the fetch and its guard start after the first frame.

@@ -1,11 +1,14 @@
 import QtQuick
 import QtQuick.Controls
 import Corvella.App
+import Corvella.Menu
 import Corvella.Ui
 
-// The app's window: the root screen of the window model (faded over from the
-// previous root when the model asks for a cross-dissolve), and the layers of
-// alerts, modal screens, the share sheet and the rating invitation above it.
+// The app's window: the pages in a stack (the onboarding or the calculator at
+// the bottom, the theme page pushed over the calculator), the side menu in a
+// drawer from the leading edge, and above them the limit picker, the alert,
+// the share sheet and the rating invitation. The app and the screens ask for
+// pages through AppShell; this file decides how they come and go.
 ApplicationWindow {
     id: window
 
@@ -36,77 +39,126 @@ ApplicationWindow {
     onHeightChanged: model.resize(width, height)
     Component.onCompleted: model.resize(width, height)
 
-    Item {
-        id: rootHost
-        objectName: "rootHost"
+    StackView {
+        id: pages
+        objectName: "pages"
         anchors.fill: parent
+        focus: true
         // A right-to-left language (its catalogue says so) turns the layout
         // round: rows start on the right, the menu slides in from there.
         LayoutMirroring.enabled: Theme.rightToLeft
         LayoutMirroring.childrenInherit: true
 
-        // The root shown only once the window is key: until the launch
-        // decision is made there is nothing to show.
-        readonly property ScreenController root: window.model.keyWindow ? window.model.rootViewController : null
-        property ScreenView current: null
-        property ScreenView leaving: null
+        // The calculator fades in over the page it replaces.
+        replaceEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 } }
+        replaceExit: Transition { PauseAnimation { duration: 300 } }
 
-        Component {
-            id: rootComponent
-            ScreenView {
-                anchors.fill: parent
-                focus: true
-            }
+        // A page made for `model`, which stays as long as the page does.
+        function pageFor(file, model, name) {
+            return { url: Qt.resolvedUrl(file), properties: { screen: model, objectName: name } }
         }
-
-        function replaceRoot() {
-            if (leaving)
-                leaving.destroy()
-            leaving = current
-            current = root ? rootComponent.createObject(rootHost, { screen: root, objectName: "root" }) : null
-            if (leaving)
-                leaving.z = 1
+        function showAlone(file, model, name, operation) {
+            const page = pageFor(file, model, name)
+            const shown = depth === 0 ? push(page.url, page.properties, StackView.Immediate)
+                                      : replace(null, page.url, page.properties, operation)
+            AppShell.keepWithPage(model, shown)
         }
-
-        function dropLeaving() {
-            fade.stop()
-            if (leaving)
-                leaving.destroy()
-            leaving = null
-        }
-
-        onRootChanged: replaceRoot()
-        Component.onCompleted: replaceRoot()
-
-        NumberAnimation {
-            id: fade
-            property: "opacity"
-            from: 1
-            to: 0
-            onFinished: rootHost.dropLeaving()
-        }
-
-        Connections {
-            target: window.model
-            function onTransitionRequested(seconds) {
-                if (!rootHost.leaving)
-                    return
-                fade.target = rootHost.leaving
-                fade.duration = seconds * 1000
-                fade.restart()
-            }
-            function onReleasing(screen) {
-                if (rootHost.leaving && rootHost.leaving.screen === screen)
-                    rootHost.dropLeaving()
-            }
+        function showThemePage() {
+            // One at a time, and only over the calculator.
+            if (!currentItem || currentItem.objectName !== "calculatorPage")
+                return
+            const chooser = AppShell.newThemeChooser()
+            const page = pageFor("qrc:/Corvella/Themes/ThemePage.qml", chooser, "themePage")
+            AppShell.keepWithPage(chooser, push(page.url, page.properties))
         }
     }
 
-    // A screen shown modally (a limit picker) over the window, made the first
+    // The side menu: made once the app wants it (after the window has drawn
+    // the calculator) or as soon as it is to open, whichever comes first.
+    Loader {
+        id: sideMenu
+        objectName: "sideMenu"
+        active: AppShell.sideMenu !== null
+        // The drawer, once it is made.
+        readonly property Drawer drawer: item as Drawer
+        // The drawer reads the window around it: a loaded component cannot be
+        // bound to this file's context (Qt 6.4 then refuses to make it), so
+        // the linter is told the ids are meant.
+        // qmllint disable unqualified
+        sourceComponent: Drawer {
+            id: drawer
+            objectName: "leftPanel"
+            readonly property SideMenu menu: AppShell.sideMenu
+            // The leading edge: the right one in a right-to-left layout.
+            edge: Theme.rightToLeft ? Qt.RightEdge : Qt.LeftEdge
+            width: AppShell.sideMenuWidth
+            height: window.height
+            dim: true
+            modal: true
+            // The panel takes the keyboard while it is open.
+            focus: true
+            closePolicy: Popup.CloseOnEscape | Popup.CloseOnReleaseOutside
+            background: Rectangle { color: Theme.tertiaryBackground }
+            Overlay.modal: Rectangle { color: Theme.dimming }
+            // A screen reader meets the panel as the menu it is.
+            Binding {
+                target: drawer.contentItem.parent.Accessible
+                property: "name"
+                value: qsTr("Menu")
+            }
+
+            Loader {
+                objectName: "leftPanelContent"
+                anchors.fill: parent
+                // A popup stands outside the window's content: it turns its own
+                // layout round for a right-to-left language.
+                LayoutMirroring.enabled: Theme.rightToLeft
+                LayoutMirroring.childrenInherit: true
+                focus: true
+                Component.onCompleted: setSource("qrc:/Corvella/Menu/SideMenuPage.qml", { screen: drawer.menu })
+            }
+
+            // As the panel starts to leave, not once it has gone: a click on a
+            // row during the slide out must find it closing.
+            onAboutToShow: menu.open = true
+            onAboutToHide: menu.open = false
+        }
+        // qmllint enable unqualified
+    }
+
+    // What the app and the screens ask for.
+    Connections {
+        target: AppShell
+        function onOnboardingRequested() {
+            pages.showAlone("qrc:/Corvella/Onboarding/OnboardingPage.qml", AppShell.newOnboarding(),
+                            "onboardingPage", StackView.Immediate)
+        }
+        function onCalculatorRequested() {
+            pages.showAlone("qrc:/Corvella/Home/CalculatorPage.qml", AppShell.newCalculator(), "calculatorPage",
+                            StackView.ReplaceTransition)
+        }
+        function onThemePageRequested() { pages.showThemePage() }
+        function onThemePageCloseRequested() {
+            if (pages.currentItem && pages.currentItem.objectName === "themePage")
+                pages.pop()
+        }
+        // Opening and closing are both harmless to repeat: a close while the
+        // drawer slides open turns it round.
+        function onSideMenuOpenRequested() {
+            if (sideMenu.drawer)
+                sideMenu.drawer.open()
+        }
+        function onSideMenuCloseRequested() {
+            if (sideMenu.drawer)
+                sideMenu.drawer.close()
+        }
+    }
+
+    // The limit picker the menu opens, over the whole window, made the first
     // time one is.
     FirstUseLoader {
-        wanted: window.presenter.modalScreen !== null
-        popup: Qt.resolvedUrl("ModalScreen.qml")
+        wanted: AppShell.sideMenu !== null && AppShell.sideMenu.limitPicker !== null
+        popup: Qt.resolvedUrl("LimitPickerPopup.qml")
     }
 
     // An open dialog keeps the keyboard: a screen that asks for the focus

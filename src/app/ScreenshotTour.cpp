@@ -1,11 +1,7 @@
 #include "app/ScreenshotTour.h"
 
-#include "app/HomeRoot.h"
-#include "platform/NavigationController.h"
-#include "platform/ScreenCatalogue.h"
-#include "platform/SideMenuContainer.h"
-#include "platform/Window.h"
-#include "platform/qt/QmlPresenter.h"
+#include "app/AppShell.h"
+#include "screens/menu/LimitPicker.h"
 #include "screens/menu/SideMenu.h"
 
 #include <QCoreApplication>
@@ -30,9 +26,10 @@ constexpr int stillCheckTries = 30;
 
 } // namespace
 
-ScreenshotTour::ScreenshotTour(Stage stage, QObject *parent)
+ScreenshotTour::ScreenshotTour(std::function<QQuickWindow *()> window, AppShell &shell, QObject *parent)
     : QObject(parent)
-    , m_stage(std::move(stage))
+    , m_window(std::move(window))
+    , m_shell(shell)
 { }
 
 void ScreenshotTour::picture(const QString &file, double delaySeconds)
@@ -51,20 +48,12 @@ void ScreenshotTour::tour(const QString &folder)
 {
     const QDir dir(folder);
     auto file = [dir](const QString &name) { return dir.filePath(name + QStringLiteral(".png")); };
-    auto container = [this] { return qobject_cast<SideMenuContainer *>(m_stage.model.rootViewController()); };
-    QStringList others = m_stage.catalogue.identifiers();
-    for (const char *known : { screens::home, screens::leftMenu, screens::onboarding })
-        others.removeAll(QString::fromLatin1(known));
-
     std::vector<std::function<void()>> steps;
-    steps.emplace_back([this, file] { save(file(QString::fromLatin1(screens::onboarding))); });
-    steps.emplace_back([this] { m_stage.homeRoot.setHomeRoot(); });
-    steps.emplace_back([this, file] { save(file(QString::fromLatin1(screens::home))); });
-    steps.emplace_back([container] {
-        if (SideMenuContainer *shown = container())
-            shown->showLeftView(false);
-    });
-    steps.emplace_back([this, file] { save(file(QString::fromLatin1(screens::leftMenu))); });
+    steps.emplace_back([this, file] { save(file(QStringLiteral("Onboarding"))); });
+    steps.emplace_back([this] { m_shell.showCalculator(); });
+    steps.emplace_back([this, file] { save(file(QStringLiteral("Calculator"))); });
+    steps.emplace_back([this] { m_shell.openSideMenu(); });
+    steps.emplace_back([this, file] { save(file(QStringLiteral("SideMenu"))); });
     // Both limit pickers, opened from the menu as a user would.
     struct Picker
     {
@@ -73,32 +62,19 @@ void ScreenshotTour::tour(const QString &folder)
     };
     for (const Picker picker : { Picker { MenuRow::MaximumTip, "MaximumTipPicker" },
              Picker { MenuRow::MaximumSplit, "MaximumSplitPicker" } }) {
-        steps.emplace_back([container, row = picker.row] {
-            SideMenuContainer *shown = container();
-            if (auto *menu = shown ? qobject_cast<SideMenu *>(shown->leftController()) : nullptr)
+        steps.emplace_back([this, row = picker.row] {
+            if (SideMenu *menu = m_shell.sideMenu())
                 menu->chooseRow(row);
         });
         steps.emplace_back([this, file, name = picker.name] {
             save(file(QString::fromLatin1(name)));
-            m_stage.presenter.dismissModalScreen();
+            if (SideMenu *menu = m_shell.sideMenu(); menu && menu->limitPicker())
+                menu->limitPicker()->cancel();
         });
     }
-    steps.emplace_back([container] {
-        if (SideMenuContainer *shown = container())
-            shown->hideLeftView(false);
-    });
-    for (const QString &identifier : others) {
-        steps.emplace_back([this, container, identifier] {
-            SideMenuContainer *shown = container();
-            if (ScreenController *screen = m_stage.catalogue.instantiate(identifier, m_stage.services); screen && shown)
-                shown->centerController()->pushViewController(screen, false);
-        });
-        steps.emplace_back([this, container, file, identifier] {
-            save(file(identifier));
-            if (SideMenuContainer *shown = container())
-                shown->centerController()->popViewController(false);
-        });
-    }
+    steps.emplace_back([this] { m_shell.closeSideMenu(); });
+    steps.emplace_back([this] { m_shell.showThemePage(); });
+    steps.emplace_back([this, file] { save(file(QStringLiteral("ThemeChooser"))); });
     m_steps = std::move(steps);
     whenStill([this] { runStep(0); });
 }
@@ -116,7 +92,7 @@ void ScreenshotTour::runStep(std::size_t index)
 void ScreenshotTour::whenStill(std::function<void()> next, const QImage &previous, int tries)
 {
     QTimer::singleShot(stillCheckMilliseconds, this, [this, next = std::move(next), previous, tries]() mutable {
-        QQuickWindow *window = m_stage.window();
+        QQuickWindow *window = m_window();
         QImage current = window ? window->grabWindow() : QImage();
         if ((!previous.isNull() && current == previous) || current.isNull() || tries >= stillCheckTries) {
             if (tries >= stillCheckTries)
@@ -130,7 +106,7 @@ void ScreenshotTour::whenStill(std::function<void()> next, const QImage &previou
 
 bool ScreenshotTour::save(const QString &file)
 {
-    QQuickWindow *window = m_stage.window();
+    QQuickWindow *window = m_window();
     const QImage image = window ? window->grabWindow() : QImage();
     QDir().mkpath(QFileInfo(file).absolutePath());
     if (image.isNull() || !image.save(file, "PNG")) {

@@ -11,11 +11,7 @@ class QQuickWindow;
 
 namespace corvella {
 
-class HomeRoot;
-class QmlPresenter;
-class ScreenCatalogue;
-class Window;
-struct PlatformServices;
+class AppShell;
 
 // Pictures of the running window, for people and for tests: a tour of every
 // screen (--screenshots DIR) or one picture of the launch (--screenshot FILE).
@@ -26,21 +22,11 @@ class ScreenshotTour final : public QObject
     Q_OBJECT
 
 public:
-    // What the tour moves through.
-    struct Stage
-    {
-        std::function<QQuickWindow *()> window;
-        Window &model;
-        const HomeRoot &homeRoot;
-        QmlPresenter &presenter;
-        const ScreenCatalogue &catalogue;
-        const PlatformServices &services;
-    };
-
-    explicit ScreenshotTour(Stage stage, QObject *parent = nullptr);
+    // `window`: the window to picture; `shell`: what moves it from page to page.
+    ScreenshotTour(std::function<QQuickWindow *()> window, AppShell &shell, QObject *parent = nullptr);
 
     // Saves the onboarding, the calculator, the menu, both limit pickers and
-    // every other screen into `folder`, one PNG each, named after the screen.
+    // the theme screen into `folder`, one PNG each, named after the screen.
     void tour(const QString &folder);
     // Saves one picture `delaySeconds` after now, or (below 0) once the window holds still.
     void picture(const QString &file, double delaySeconds);
@@ -54,7 +40,8 @@ private:
     void whenStill(std::function<void()> next, const QImage &previous = {}, int tries = 0);
     bool save(const QString &file);
 
-    Stage m_stage;
+    std::function<QQuickWindow *()> m_window;
+    AppShell &m_shell;
     std::vector<std::function<void()>> m_steps;
     int m_exitStatus = 0;
 };

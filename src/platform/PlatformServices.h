@@ -12,12 +12,10 @@ class MainQueue;
 class Presenter;
 class QuickActions;
 class ReviewPrompt;
-class ScreenCatalogue;
-class ScreenController;
 class SettingsStore;
 class UrlOpener;
 class UserNotifications;
-class WindowList;
+class Window;
 
 // Everything a screen may talk to. The app builds one set for the desktop;
 // tests build one from fakes and a manual clock.
@@ -26,8 +24,7 @@ struct PlatformServices
     MainQueue &mainQueue;
     CurrentTheme &theme;
     SettingsStore &settings;
-    WindowList &windows;
-    ScreenCatalogue &catalogue;
+    Window &window;
     Presenter &presenter;
     UrlOpener &urlOpener;
     ReviewPrompt &reviewPrompt;
@@ -36,12 +33,9 @@ struct PlatformServices
     UserNotifications &userNotifications;
     Device &device;
     MailComposer &mail;
-    // Installs a fresh main navigation structure as the key window's root.
-    std::function<void()> setHomeRoot;
-    // The feedback mail of the menu's Help row, presented over `presenting`;
-    // the home screen's "bugs" quick action sends the same one. None: the
-    // app offers no feedback mail.
-    std::function<void(ScreenController *presenting)> composeFeedbackMail = {};
+    // The feedback mail of the menu's Help row; the calculator's "bugs" quick
+    // action sends the same one. None: the app offers no feedback mail.
+    std::function<void()> composeFeedbackMail = {};
 };
 
 } // namespace corvella

@@ -4,10 +4,10 @@
 
 namespace corvella {
 
-void showAlert(Presenter &presenter, ScreenController *over, const QString &title, const QString &message)
+void showAlert(Presenter &presenter, const QString &title, const QString &message)
 {
     presenter.presentAlert(
-        over, Alert { title, message, { AlertAction { QCoreApplication::translate("Alert", okTitle), {}, {} } } });
+        Alert { title, message, { AlertAction { QCoreApplication::translate("Alert", okTitle), {}, {} } } });
 }
 
 } // namespace corvella

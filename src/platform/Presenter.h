@@ -11,8 +11,6 @@
 
 namespace corvella {
 
-class ScreenController;
-
 // What the share sheet hands on: a text and, when there is one, an address.
 struct ShareContent
 {
@@ -27,7 +25,7 @@ struct ShareContent
     QString fileName;
 };
 
-// Shows things over a screen: alerts, modal screens and the share sheet.
+// Shows things over the window: alerts and the share sheet.
 // The share sheet offers Copy, Save as text file and Send by e-mail; on a
 // pad it is anchored to the screen as a 500 x 600 popover.
 class Presenter
@@ -35,22 +33,15 @@ class Presenter
 public:
     virtual ~Presenter() = default;
 
-    // `over` is the screen the alert belongs to; none presents on the window.
-    virtual void presentAlert(ScreenController *over, const Alert &alert) = 0;
-    // Shows `screen` modally over `over`; the presenter takes ownership and
-    // releases it when dismissed.
-    virtual void presentModal(ScreenController *over, ScreenController *screen) = 0;
-    virtual void dismissModal(ScreenController *screen) = 0;
+    virtual void presentAlert(const Alert &alert) = 0;
     // `finished` reports whether the user completed one of the offers.
-    virtual void presentShareSheet(
-        ScreenController *over, const ShareContent &content, std::function<void(bool completed)> finished = {})
-        = 0;
+    virtual void presentShareSheet(const ShareContent &content, std::function<void(bool completed)> finished = {}) = 0;
 };
 
 // The one button of a plain alert.
 inline constexpr auto okTitle = QT_TRANSLATE_NOOP("Alert", "OK");
 
-// A one-button "OK" alert over `over` whose button only closes it.
-void showAlert(Presenter &presenter, ScreenController *over, const QString &title, const QString &message);
+// A one-button "OK" alert whose button only closes it.
+void showAlert(Presenter &presenter, const QString &title, const QString &message);
 
 } // namespace corvella

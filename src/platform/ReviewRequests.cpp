@@ -3,7 +3,7 @@
 #include "platform/MainQueue.h"
 #include "platform/PlatformServices.h"
 #include "platform/ReviewPrompt.h"
-#include "platform/WindowList.h"
+#include "platform/Window.h"
 #include "support/ReviewCounter.h"
 #include "support/SupportConstants.h"
 
@@ -12,7 +12,7 @@ namespace corvella {
 void askForReview(const PlatformServices &services)
 {
     services.mainQueue.asyncAfter(MainQueue::Seconds { support::askForReviewDelaySeconds }, [&services] {
-        if (!services.windows.foregroundActiveWindow())
+        if (!services.window.isInFront())
             return;
         services.mainQueue.async([&services] { services.reviewPrompt.requestReview(); });
     });

@@ -13,30 +13,27 @@
 #include "fakes/ManualMainQueue.h"
 #include "platform/CurrentTheme.h"
 #include "platform/PlatformServices.h"
-#include "platform/ScreenCatalogue.h"
 #include "platform/Window.h"
-#include "platform/WindowList.h"
 
 #include <memory>
 
 namespace corvella::testing {
 
 // A whole platform of fakes around an in-memory store, a manual clock and
-// one 390-point window, for driving screens without a display.
+// one shown 390-point window, for driving screens without a display.
 struct FakePlatform
 {
     FakePlatform()
     {
         window.resize(390, 844);
-        windows.add(&window);
+        window.setShown(true);
     }
 
     ManualMainQueue mainQueue;
     std::shared_ptr<MemorySettingsBackend> backend = std::make_shared<MemorySettingsBackend>();
     SettingsStore settings { backend };
     CurrentTheme theme { settings };
-    WindowList windows;
-    ScreenCatalogue catalogue;
+    Window window;
     FakePresenter presenter;
     FakeUrlOpener urlOpener;
     FakeReviewPrompt reviewPrompt;
@@ -45,11 +42,8 @@ struct FakePlatform
     FakeUserNotifications userNotifications;
     FakeDevice device;
     FakeMailComposer mail;
-    int homeRootInstalls = 0;
-    PlatformServices services { mainQueue, theme, settings, windows, catalogue, presenter, urlOpener, reviewPrompt,
-        quickActions, appServices, userNotifications, device, mail, [this] { ++homeRootInstalls; } };
-    // Declared last: its root screens go before the services they use.
-    Window window { mainQueue };
+    PlatformServices services { mainQueue, theme, settings, window, presenter, urlOpener, reviewPrompt, quickActions,
+        appServices, userNotifications, device, mail };
 };
 
 } // namespace corvella::testing

@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
             fail("a prompt for a running version that is no number");
     }
     queue.advance(remoteconfig::guardDelay);
-    if (host.homeRootInstalls != (document ? 0 : 1))
+    if (host.calculatorShows != (document ? 0 : 1))
         fail(document ? "the guard ran after a document" : "the guard did not run after an error");
 
     if (document) {

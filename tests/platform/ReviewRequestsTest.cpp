@@ -12,8 +12,6 @@ namespace {
 class ReviewRequestsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { platform.window.makeKeyAndVisible(); }
-
     FakePlatform platform;
 };
 
@@ -25,7 +23,8 @@ TEST_F(ReviewRequestsTest, AsksForAReviewOnlyAfterItsDelayAndOnlyWithAWindowInFr
     platform.mainQueue.advance(0.01);
     EXPECT_EQ(platform.reviewPrompt.requests, 1);
 
-    FakePlatform hidden; // its window was never shown
+    FakePlatform hidden;
+    hidden.window.setShown(false);
     askForReview(hidden.services);
     hidden.mainQueue.advance(1.0);
     EXPECT_EQ(hidden.reviewPrompt.requests, 0);

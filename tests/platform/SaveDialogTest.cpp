@@ -4,7 +4,6 @@
 #include "common/RowName.h"
 #include "common/ScopedEnv.h"
 #include "fakes/FakeMailComposer.h"
-#include "fakes/ManualMainQueue.h"
 #include "platform/Presenter.h"
 #include "platform/Window.h"
 #include "platform/qt/QmlPresenter.h"
@@ -98,7 +97,7 @@ Window {
         window->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 
-        presenter->presentShareSheet(nullptr, ShareContent { receipt, {}, {}, QStringLiteral("Receipt 2026-12-16") },
+        presenter->presentShareSheet(ShareContent { receipt, {}, {}, QStringLiteral("Receipt 2026-12-16") },
             [this](bool completed) { finished = completed; });
         ASSERT_TRUE(spinUntil([this] { return sheet() && sheet()->property("opened").toBool(); }));
         QQuickItem *save = findItem(sheet()->property("contentItem").value<QQuickItem *>(), u"shareSave");
@@ -189,8 +188,7 @@ Window {
     ScopedEnv homeEnv { "HOME", home.path().toUtf8() };
     ScopedEnv configEnv { "XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8() };
     FakeMailComposer mail;
-    ManualMainQueue mainQueue;
-    Window layout { mainQueue };
+    Window layout;
     std::unique_ptr<QmlPresenter> presenter;
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;

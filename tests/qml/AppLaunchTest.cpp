@@ -1,3 +1,4 @@
+#include "AppPages.h"
 #include "OffscreenApp.h"
 #include "app/App.h"
 #include "common/AccessibleTree.h"
@@ -5,10 +6,8 @@
 #include "common/QuickTestSupport.h"
 #include "core/SettingsKeys.h"
 #include "corvella/BuildConfig.h"
-#include "platform/NavigationController.h"
 #include "platform/Presenter.h"
 #include "platform/ReviewPrompt.h"
-#include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
 
 #include <QDir>
@@ -41,15 +40,8 @@ protected:
             QStringLiteral("applications/") + QString::fromUtf8(build::appId) + QStringLiteral(".desktop"));
     }
 
-    // The screen the window's QML shows as its root.
-    static QString shownRoot(App &app)
-    {
-        QQuickWindow *window = app.quickWindow();
-        auto *host = window ? window->findChild<QQuickItem *>(QStringLiteral("rootHost")) : nullptr;
-        auto *root = host ? host->property("current").value<QQuickItem *>() : nullptr;
-        auto *screen = root ? root->property("screen").value<QObject *>() : nullptr;
-        return screen ? screen->property("identifier").toString() : QString();
-    }
+    // The page on top of the window's stack.
+    static QString shownRoot(App &app) { return AppPages(app).topName(); }
 
     // Holds once the launch's work after the first frame has run (the
     // launcher entry is written then). Ask right after App::start(), before
@@ -72,7 +64,7 @@ TEST_F(AppLaunchTest, AFreshProfileShowsTheOnboardingAndSeedsTheSettings)
         App app(LaunchOptions {}, english());
         ASSERT_TRUE(app.start());
         const auto settled = workAfterTheFirstFrame(app);
-        EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("Onboarding"); }, launchTimeoutMs))
+        EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("onboardingPage"); }, launchTimeoutMs))
             << shownRoot(app).toStdString();
         ASSERT_TRUE(spinUntil([&] { return *settled; }, launchTimeoutMs));
     }
@@ -82,7 +74,7 @@ TEST_F(AppLaunchTest, AFreshProfileShowsTheOnboardingAndSeedsTheSettings)
     EXPECT_FALSE(QFile::exists(userDesktopEntry()));
 }
 
-TEST_F(AppLaunchTest, AReturningProfileShowsTheSideMenuContainerAndOffersQuickActions)
+TEST_F(AppLaunchTest, AReturningProfileShowsTheCalculatorAndOffersQuickActions)
 {
     {
         JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
@@ -91,11 +83,9 @@ TEST_F(AppLaunchTest, AReturningProfileShowsTheSideMenuContainerAndOffersQuickAc
     App app(LaunchOptions {}, english());
     ASSERT_TRUE(app.start());
     const auto settled = workAfterTheFirstFrame(app);
-    EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("SideMenuContainer"); }, launchTimeoutMs))
+    EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("calculatorPage"); }, launchTimeoutMs))
         << shownRoot(app).toStdString();
-    auto *container = qobject_cast<SideMenuContainer *>(app.window().rootViewController());
-    ASSERT_NE(container, nullptr);
-    EXPECT_DOUBLE_EQ(container->leftViewWidth(), 350);
+    EXPECT_DOUBLE_EQ(app.shell().sideMenuWidth(), 350);
 
     ASSERT_TRUE(spinUntil([&] { return *settled; }, launchTimeoutMs));
     QFile entry(userDesktopEntry());
@@ -123,7 +113,7 @@ TEST_F(AppLaunchTest, AnUnfinishedOnboardingShowsThePagesAndStillOffersQuickActi
     App app(LaunchOptions {}, english());
     ASSERT_TRUE(app.start());
     const auto settled = workAfterTheFirstFrame(app);
-    EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("Onboarding"); }, launchTimeoutMs))
+    EXPECT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("onboardingPage"); }, launchTimeoutMs))
         << shownRoot(app).toStdString();
     ASSERT_TRUE(spinUntil([&] { return *settled; }, launchTimeoutMs));
     QFile entry(userDesktopEntry());
@@ -143,13 +133,14 @@ TEST_F(AppLaunchTest, TheFirstPageFollowsTheWindowsRealWidth)
     pad.pad = true;
     App app(pad, english());
     ASSERT_TRUE(app.start());
-    ASSERT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("SideMenuContainer"); }, launchTimeoutMs));
-    auto *container = qobject_cast<SideMenuContainer *>(app.window().rootViewController());
-    ASSERT_NE(container, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("calculatorPage"); }, launchTimeoutMs));
     const double width = app.quickWindow()->width();
     EXPECT_DOUBLE_EQ(app.window().width(), width);
     const double expected = width >= 700 ? width / 2 : width - 40;
-    EXPECT_DOUBLE_EQ(container->leftViewWidth(), expected) << "window " << width;
+    EXPECT_DOUBLE_EQ(app.shell().sideMenuWidth(), expected) << "window " << width;
+    // The drawer is made as wide.
+    ASSERT_TRUE(spinUntil([&] { return AppPages(app).drawer() != nullptr; }, launchTimeoutMs));
+    EXPECT_DOUBLE_EQ(AppPages(app).drawer()->property("width").toDouble(), expected);
 }
 
 TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
@@ -174,7 +165,7 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
         = [window](const char *name) { return dialogName(window->findChild<QObject *>(QString::fromLatin1(name))); };
 
     bool removed = false;
-    app.services().presenter.presentAlert(nullptr,
+    app.services().presenter.presentAlert(
         Alert { QStringLiteral("Remove everything?"), QStringLiteral("This cannot be undone."),
             { { QStringLiteral("Cancel"), AlertAction::Style::Cancel, {} },
                 { QStringLiteral("Remove"), AlertAction::Style::Destructive, [&] { removed = true; } } } });
@@ -190,7 +181,7 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
     // Escape presses the cancel button and nothing else.
     bool cancelled = false;
     removed = false;
-    app.services().presenter.presentAlert(nullptr,
+    app.services().presenter.presentAlert(
         Alert { QStringLiteral("Remove everything?"), QStringLiteral("This cannot be undone."),
             { { QStringLiteral("Cancel"), AlertAction::Style::Cancel, [&] { cancelled = true; } },
                 { QStringLiteral("Remove"), AlertAction::Style::Destructive, [&] { removed = true; } } } });
@@ -215,7 +206,7 @@ TEST_F(AppLaunchTest, AlertsTheRatingInvitationAndTheShareSheetShowAndAnswer)
 
     bool completed = false;
     app.services().presenter.presentShareSheet(
-        nullptr, ShareContent { QStringLiteral("Tip: $3.00"), {}, {}, {} }, [&](bool done) { completed = done; });
+        ShareContent { QStringLiteral("Tip: $3.00"), {}, {}, {} }, [&](bool done) { completed = done; });
     ASSERT_TRUE(spinUntil([&] { return shown("shareSheet"); }, launchTimeoutMs));
     grab("share");
     EXPECT_EQ(named("shareSheet"), QStringLiteral("Share"));
@@ -243,53 +234,19 @@ TEST_F(AppLaunchTest, TheWindowIsInFrontOnlyWhileTheApplicationIsActive)
     App app(LaunchOptions {}, english());
     ASSERT_TRUE(app.start());
     ASSERT_TRUE(spinUntil([&] { return !shownRoot(app).isEmpty(); }, launchTimeoutMs));
-    ASSERT_TRUE(app.window().isVisible());
-    EXPECT_EQ(app.window().isForegroundActive(), QGuiApplication::applicationState() == Qt::ApplicationActive);
+    EXPECT_EQ(app.window().isInFront(), QGuiApplication::applicationState() == Qt::ApplicationActive);
 
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
-    EXPECT_FALSE(app.window().isForegroundActive());
+    EXPECT_FALSE(app.window().isInFront());
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-    EXPECT_TRUE(app.window().isForegroundActive());
+    EXPECT_TRUE(app.window().isInFront());
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationHidden);
-    EXPECT_FALSE(app.window().isForegroundActive());
-}
-
-// The bar slides away when the screen asks for an animated change, and
-// jumps otherwise.
-TEST_F(AppLaunchTest, TheNavigationBarSlidesOnlyWhenAskedToAnimate)
-{
-    {
-        JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
-        stored.setValue(keys::isWelcom, true);
-    }
-    App app(LaunchOptions {}, english());
-    ASSERT_TRUE(app.start());
-    ASSERT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("SideMenuContainer"); }, launchTimeoutMs));
-    auto *container = qobject_cast<SideMenuContainer *>(app.window().rootViewController());
-    ASSERT_NE(container, nullptr);
-    NavigationController *navigation = container->centerController();
-    auto *bar = app.quickWindow()->findChild<QQuickItem *>(QStringLiteral("navigationBar"));
-    ASSERT_NE(bar, nullptr);
-    EXPECT_FALSE(bar->isVisible());
-
-    navigation->setNavigationBarHidden(false);
-    EXPECT_TRUE(bar->isVisible());
-    EXPECT_GT(bar->height(), 0.0);
-    const double shown = bar->height();
-
-    navigation->setNavigationBarHidden(true, true);
-    EXPECT_TRUE(bar->isVisible()) << "it slides away, it does not vanish";
-    EXPECT_TRUE(spinUntil([bar] { return !bar->isVisible(); }, launchTimeoutMs));
-
-    navigation->setNavigationBarHidden(false);
-    EXPECT_EQ(bar->height(), shown) << "no animation asked for";
-    navigation->setNavigationBarHidden(true);
-    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(app.window().isInFront());
 }
 
 // What a screen reader finds on a returning user's calculator: named
-// elements only, and nothing that is not on screen, such as the back button
-// of the hidden navigation bar.
+// elements only, and nothing that is not on screen, such as the menu in its
+// closed drawer.
 TEST_F(AppLaunchTest, TheCalculatorsAccessibilityTreeHoldsOnlyWhatIsShown)
 {
     {
@@ -298,14 +255,14 @@ TEST_F(AppLaunchTest, TheCalculatorsAccessibilityTreeHoldsOnlyWhatIsShown)
     }
     App app(LaunchOptions {}, english());
     ASSERT_TRUE(app.start());
-    ASSERT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("SideMenuContainer"); }, launchTimeoutMs));
+    ASSERT_TRUE(spinUntil([&] { return shownRoot(app) == QStringLiteral("calculatorPage"); }, launchTimeoutMs));
     const ScreenReaderOn screenReader;
 
     const std::vector<AccessibleNode> tree = accessibleTree(app.quickWindow());
     QStringList names;
     for (const AccessibleNode &node : tree) {
         EXPECT_NE(node.role, QAccessible::NoRole) << node.object;
-        EXPECT_NE(node.role, QAccessible::ToolBar) << "the navigation bar is hidden";
+        EXPECT_NE(node.role, QAccessible::ToolBar) << "the calculator has no navigation bar";
         if (needsName(node.role)) {
             EXPECT_FALSE(node.name.isEmpty()) << "role " << node.role << " " << node.object;
         }

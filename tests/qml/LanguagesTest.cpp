@@ -1,3 +1,4 @@
+#include "AppPages.h"
 #include "OffscreenApp.h"
 #include "app/App.h"
 #include "app/AppConstants.h"
@@ -7,9 +8,7 @@
 #include "common/ScopedEnv.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakeXdgMime.h"
-#include "platform/NavigationController.h"
 #include "platform/Presenter.h"
-#include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
 #include "screens/menu/SideMenu.h"
 
@@ -173,10 +172,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
 
-    [[nodiscard]] SideMenuContainer *container()
-    {
-        return qobject_cast<SideMenuContainer *>(app->window().rootViewController());
-    }
+    [[nodiscard]] AppPages pages() { return AppPages(*app); }
 
     [[nodiscard]] QObject *popup(const char *name) const
     {
@@ -324,18 +320,14 @@ TEST_P(LanguagesTest, EveryWordFitsEveryScreenOnThePhoneAndOnANarrowWindow)
         // The screens made anew at this width, as a window started at it
         // makes them (a layout made at one width and then resized can hide
         // what a layout made at the other shows).
-        QObject *before = container();
-        app->services().setHomeRoot();
-        ASSERT_TRUE(spinUntil([&] {
-            const QQuickItem *host = item("rootHost");
-            return container() != before && item("personCarousel") != nullptr && host
-                && host->property("leaving").value<QQuickItem *>() == nullptr;
-        }));
-        expectEveryWordFits("the calculator", [&] { return item("centre"); });
+        const QPointer<Calculator> before = app->shell().calculator();
+        app->shell().showCalculator();
+        ASSERT_TRUE(spinUntil(
+            [&] { return before.isNull() && pages().showing("calculatorPage") && item("personCarousel") != nullptr; }));
+        expectEveryWordFits("the calculator", [&] { return pages().top(); });
 
         // The side menu's rows, with their limits beside them.
-        ASSERT_NE(container(), nullptr);
-        container()->showLeftView(true);
+        app->shell().openSideMenu();
         ASSERT_TRUE(spinUntil([&] { return opened("leftPanel") && item("menuRow1-2") != nullptr; }));
         expectEveryWordFits("the menu", [&] { return item("leftPanelContent"); });
 
@@ -345,20 +337,16 @@ TEST_P(LanguagesTest, EveryWordFitsEveryScreenOnThePhoneAndOnANarrowWindow)
         click("alertButton0");
         ASSERT_TRUE(spinUntil([&] { return !popup("alert")->property("visible").toBool(); }));
 
-        auto *menu = qobject_cast<SideMenu *>(container()->leftController());
+        SideMenu *menu = app->shell().sideMenu();
         ASSERT_NE(menu, nullptr);
         menu->chooseRow(MenuRow::Theme); // Theme
-        NavigationController *centre = container()->centerController();
-        ASSERT_TRUE(spinUntil([&] {
-            return centre->isTopScreen(QStringLiteral("ThemeChooser"))
-                && !popup("leftPanel")->property("visible").toBool();
-        }));
-        expectEveryWordFits("the theme screen", [&] { return item("centre"); });
-        centre->goBack();
-        ASSERT_TRUE(spinUntil([&] { return centre->isTopScreen(QStringLiteral("Calculator")); }));
+        ASSERT_TRUE(spinUntil([&] { return pages().showing("themePage") && pages().menuClosed(); }));
+        expectEveryWordFits("the theme screen", [&] { return pages().top(); });
+        pages().topModel<ThemeChooser>()->goBack();
+        ASSERT_TRUE(spinUntil([&] { return pages().showing("calculatorPage"); }));
 
         app->services().presenter.presentShareSheet(
-            nullptr, ShareContent { QStringLiteral("Tip: 3.00\nTotal: 23.00"), {}, {}, {} }, [](bool) {});
+            ShareContent { QStringLiteral("Tip: 3.00\nTotal: 23.00"), {}, {}, {} }, [](bool) {});
         ASSERT_TRUE(spinUntil([&] { return opened("shareSheet"); }));
         click("shareSave");
         QObject *sheet = popup("shareSheet");
@@ -382,7 +370,7 @@ TEST_P(LanguagesTest, EveryOnboardingPageFitsOnThePhoneAndOnANarrowWindow)
         SCOPED_TRACE(width);
         ASSERT_NO_FATAL_FAILURE(restart(LaunchOptions {}));
         ASSERT_TRUE(spinUntil([&] { return item("pager") != nullptr; }, launchTimeoutMs));
-        QObject *onboarding = item("pager")->parentItem()->property("controller").value<QObject *>();
+        QObject *onboarding = item("pager")->parentItem()->property("screen").value<QObject *>();
         ASSERT_NE(onboarding, nullptr);
         const int pageCount = onboarding->property("pageCount").toInt();
         ASSERT_EQ(pageCount, 4);
@@ -426,7 +414,7 @@ TEST_P(LanguagesTest, EveryWordFitsItsPlaceOnAPadInTheDark)
     // the menu in the pad's larger type on half of the window.
     ASSERT_NO_FATAL_FAILURE(resizeTo(700));
     expectEveryWordFits("the calculator at 700");
-    container()->showLeftView(true);
+    app->shell().openSideMenu();
     ASSERT_TRUE(spinUntil([&] { return opened("leftPanel") && item("menuRow1-2") != nullptr; }));
     expectEveryWordFits("the menu at 700", [&] { return item("leftPanelContent"); });
 }

@@ -6,7 +6,6 @@
 #include "common/ScopedEnv.h"
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
-#include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
 
 #include <QQuickItem>
@@ -135,10 +134,8 @@ TEST_P(LocalNumbersTest, TheCalculatorTheMenuAndThePickerWriteNumbersAlike)
     EXPECT_TRUE(spinUntil([&] { return stripShows(text(c.secondPerson)); }));
 
     // The menu's limit rows.
-    auto *container = qobject_cast<SideMenuContainer *>(app->window().rootViewController());
-    ASSERT_NE(container, nullptr);
-    container->showLeftView(true);
-    ASSERT_TRUE(spinUntil([&] { return container->isLeftPanelShown() && item("menuRow0-1") != nullptr; }));
+    app->shell().openSideMenu();
+    ASSERT_TRUE(spinUntil([&] { return app->shell().sideMenu()->isOpen() && item("menuRow0-1") != nullptr; }));
     EXPECT_TRUE(spinUntil([&] { return limitShown("menuRow0-1") == text(c.tipLimit); }))
         << limitShown("menuRow0-1").toStdString();
     EXPECT_EQ(limitShown("menuRow0-2"), text(c.splitLimit));

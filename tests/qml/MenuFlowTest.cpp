@@ -1,3 +1,4 @@
+#include "AppPages.h"
 #include "OffscreenApp.h"
 #include "app/App.h"
 #include "common/AccessibleTree.h"
@@ -5,7 +6,6 @@
 #include "common/QuickTestSupport.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakeXdgMime.h"
-#include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
 
 #include <QDesktopServices>
@@ -55,19 +55,11 @@ protected:
         window = app->quickWindow();
         ASSERT_NE(window, nullptr);
         window->requestActivate();
-        ASSERT_TRUE(spinUntil(
-            [this] { return qobject_cast<SideMenuContainer *>(app->window().rootViewController()); }, launchTimeoutMs));
+        ASSERT_TRUE(spinUntil([this] { return AppPages(*app).showing("calculatorPage"); }, launchTimeoutMs));
         ASSERT_TRUE(spinUntil([this] { return item("personCarousel") != nullptr; }, launchTimeoutMs));
-        // As a person sees it: the launch has faded over to the calculator
-        // and its first frame is drawn (the menu's view is built after it).
-        ASSERT_TRUE(spinUntil([this] { return launchFaded() && container()->isLeftViewWanted(); }, launchTimeoutMs));
-    }
-
-    // The launch cross-dissolve is over: no earlier root lies over the calculator.
-    [[nodiscard]] bool launchFaded() const
-    {
-        const QQuickItem *host = findItem(window->contentItem(), u"rootHost");
-        return host && host->property("leaving").value<QQuickItem *>() == nullptr;
+        // As a person sees it: the calculator's first frame is drawn (the
+        // menu's drawer is made after it).
+        ASSERT_TRUE(spinUntil([this] { return AppPages(*app).drawer() != nullptr; }, launchTimeoutMs));
     }
 
     // Lets everything the main queue holds so far run: work queued later
@@ -85,20 +77,8 @@ protected:
         return findItem(window->contentItem(), QString::fromLatin1(name), true);
     }
 
-    [[nodiscard]] SideMenuContainer *container() const
-    {
-        return qobject_cast<SideMenuContainer *>(app->window().rootViewController());
-    }
-    [[nodiscard]] bool panelOpen() const
-    {
-        auto *panel = window->findChild<QObject *>(QStringLiteral("leftPanel"));
-        return panel && panel->property("opened").toBool();
-    }
-    [[nodiscard]] bool panelClosed() const
-    {
-        auto *panel = window->findChild<QObject *>(QStringLiteral("leftPanel"));
-        return panel && !panel->property("visible").toBool();
-    }
+    [[nodiscard]] bool panelOpen() const { return AppPages(*app).menuOpened(); }
+    [[nodiscard]] bool panelClosed() const { return AppPages(*app).menuClosed(); }
 
     void click(const char *name)
     {
@@ -269,17 +249,16 @@ TEST_F(MenuFlowTest, APickerFadesOutWhicheverWayItIsLeft)
     }
 }
 
-// The menu's view is built after the window's first frame; asked for before
+// The menu's drawer is made after the window's first frame; asked for before
 // that, the menu still opens with its rows, and a row works.
 TEST_F(MenuFlowTest, TheMenuOpensRightAtStart)
 {
     app = std::make_unique<App>(LaunchOptions {}, english());
     ASSERT_TRUE(app->start());
     window = app->quickWindow();
-    ASSERT_NE(container(), nullptr);
-    container()->showLeftView(true);
+    ASSERT_NE(app->shell().calculator(), nullptr);
+    app->shell().calculator()->openMenu();
     ASSERT_TRUE(spinUntil([this] { return panelOpen(); }, launchTimeoutMs));
-    ASSERT_TRUE(spinUntil([this] { return launchFaded(); }, launchTimeoutMs));
     ASSERT_NE(item("menuRow0-2"), nullptr);
     openPicker("menuRow0-2");
     key(Qt::Key_Escape);

@@ -46,6 +46,7 @@
 //       CORVELLA_CONTRAST_NATIVE=1 build/dev/tests/qml/text_contrast_tests
 
 #include "TextContrast.h"
+#include "AppPages.h"
 #include "OffscreenApp.h"
 #include "app/App.h"
 #include "common/QtTestSupport.h"
@@ -53,8 +54,6 @@
 #include "common/RowName.h"
 #include "common/SceneSettled.h"
 #include "core/SettingsKeys.h"
-#include "platform/NavigationController.h"
-#include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
 #include "screens/menu/SideMenu.h"
 #include "themes/ThemeCatalogue.h"
@@ -175,11 +174,11 @@ QObject *objectProperty(const QObject *object, const char *name)
     return object ? object->property(name).value<QObject *>() : nullptr;
 }
 
-// Whether a view's look (its controller's) is the theme's or the plain one:
+// Whether a page's look (its screen's) is the theme's or the plain one:
 // a screen paints its surfaces a turn after it appears.
 bool paintedAs(const QQuickItem *view, bool themed)
 {
-    const QObject *look = objectProperty(objectProperty(view, "controller"), "look");
+    const QObject *look = objectProperty(objectProperty(view, "screen"), "look");
     return look && look->property("themed").toBool() == themed;
 }
 
@@ -248,14 +247,11 @@ protected:
         ASSERT_EQ(QGuiApplication::layoutDirection() == Qt::RightToLeft, GetParam().rightToLeft);
         window = app->quickWindow();
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(spinUntil([this] { return container() != nullptr; }, launchTimeoutMs));
         ASSERT_TRUE(spinUntil(
             [this] { return findItem(window->contentItem(), u"personCarousel") != nullptr; }, launchTimeoutMs));
-        // The launch: the calculator alone at the root, painted in its look.
-        QQuickItem *rootHost = findItem(window->contentItem(), u"rootHost");
-        ASSERT_NE(rootHost, nullptr);
-        settle("the launch", [this, rootHost] {
-            return objectProperty(rootHost, "leaving") == nullptr
+        // The launch: the calculator alone in the stack, painted in its look.
+        settle("the launch", [this] {
+            return AppPages(*app).showing("calculatorPage") && AppPages(*app).depth() == 1
                 && paintedAs(findByType(window->contentItem(), "CalculatorPage"), GetParam().theme != 0);
         });
     }
@@ -273,11 +269,6 @@ protected:
         ASSERT_TRUE(still) << what << ": " << (moving.isEmpty() ? "not there" : moving.join(u", ").toStdString());
     }
 
-    [[nodiscard]] SideMenuContainer *container() const
-    {
-        return qobject_cast<SideMenuContainer *>(app->window().rootViewController());
-    }
-
     // A bill typed, as a person would, then the keyboard taken off the field
     // so its blinking caret stays out of the renders.
     void typeBill(QQuickItem *home)
@@ -287,10 +278,12 @@ protected:
         field->forceActiveFocus();
         for (const char key : { '8', '6', '.', '5' })
             QTest::keyClick(window, key);
-        home->forceActiveFocus();
-        QObject *controller = objectProperty(home, "controller");
-        ASSERT_NE(controller, nullptr);
-        QObject *amount = objectProperty(controller, "amount");
+        QQuickItem *rest = findItem(home, u"keyboardRest");
+        ASSERT_NE(rest, nullptr);
+        rest->forceActiveFocus();
+        QObject *calculator = objectProperty(home, "screen");
+        ASSERT_NE(calculator, nullptr);
+        QObject *amount = objectProperty(calculator, "amount");
         ASSERT_NE(amount, nullptr);
         settle("the bill typed",
             [field, amount] { return !field->hasActiveFocus() && !amount->property("empty").toBool(); });
@@ -499,7 +492,7 @@ TEST_P(TextContrastTest, EveryTextReadsWhereverItSits)
     typeBill(home);
     measure("calculator", { home });
 
-    container()->showLeftView(false);
+    app->shell().openSideMenu();
     QQuickItem *menu = nullptr;
     ASSERT_TRUE(spinUntil(
         [&] {
@@ -515,22 +508,17 @@ TEST_P(TextContrastTest, EveryTextReadsWhereverItSits)
     });
     measure("menu", { menu });
 
-    auto *menuController = qobject_cast<SideMenu *>(container()->leftController());
-    ASSERT_NE(menuController, nullptr);
-    menuController->chooseRow(MenuRow::Theme); // Theme
-    NavigationController *centre = container()->centerController();
+    SideMenu *sideMenu = app->shell().sideMenu();
+    ASSERT_NE(sideMenu, nullptr);
+    sideMenu->chooseRow(MenuRow::Theme); // Theme
     ASSERT_TRUE(spinUntil(
-        [&] {
-            return centre->topViewController()
-                && centre->topViewController()->identifier() == QStringLiteral("ThemeChooser")
-                && !window->findChild<QObject *>(QStringLiteral("leftPanel"))->property("visible").toBool();
-        },
+        [&] { return AppPages(*app).topName() == QStringLiteral("themePage") && AppPages(*app).menuClosed(); },
         launchTimeoutMs));
-    // The theme screen pushed (no StackView busy) and its bar slid all the way down.
+    // The theme screen pushed all the way in, its bar with it.
     QQuickItem *bar = nullptr;
     settle("the theme screen", [&] {
         bar = findItem(window->contentItem(), u"navigationBar", true);
-        return bar && bar->property("reveal").toDouble() == 1.0;
+        return bar && AppPages(*app).showing("themePage");
     });
     ASSERT_NE(bar, nullptr);
     measure("theme bar", { bar });

@@ -2,9 +2,8 @@
 #include "common/QtTestSupport.h"
 #include "common/QuickTestSupport.h"
 #include "core/SettingsKeys.h"
-#include "platform/NavigationController.h"
-#include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
+#include "qml/AppPages.h"
 #include "qml/OffscreenApp.h"
 
 #include <QQuickItem>
@@ -38,26 +37,11 @@ protected:
         stored.setValue(keys::isWelcom, true);
     }
 
-    static NavigationController *centre(App &app)
-    {
-        auto *container = qobject_cast<SideMenuContainer *>(app.window().rootViewController());
-        return container ? container->centerController() : nullptr;
-    }
-
+    // The page on top of the window's stack, once it has arrived.
     static QString top(App &app)
     {
-        NavigationController *nav = centre(app);
-        return nav && nav->topViewController() ? nav->topViewController()->identifier() : QString();
-    }
-
-    // The top screen is in place: no push or pop is under way.
-    static bool settled(App &app)
-    {
-        const auto items = app.quickWindow()->findChildren<QQuickItem *>();
-        for (const QQuickItem *item : items)
-            if (item->inherits("QQuickStackView") && item->property("busy").toBool())
-                return false;
-        return true;
+        const AppPages pages(app);
+        return pages.still() ? pages.topName() : QString();
     }
 
     static QQuickItem *item(App &app, const char *name)
@@ -81,8 +65,7 @@ TEST_F(ThemeFlowTest, TheQuickActionOpensTheThemesAChoiceRepaintsHomeAndSurvives
         options.quickAction = QStringLiteral("theme");
         App app(options, english());
         ASSERT_TRUE(app.start());
-        ASSERT_TRUE(
-            spinUntil([&] { return top(app) == QStringLiteral("ThemeChooser") && settled(app); }, launchTimeoutMs))
+        ASSERT_TRUE(spinUntil([&] { return top(app) == QStringLiteral("themePage"); }, launchTimeoutMs))
             << top(app).toStdString();
         ASSERT_FALSE(app.quickWindow()->grabWindow().pixelColor(1, 1) == oceanBlueAccent);
 
@@ -91,11 +74,10 @@ TEST_F(ThemeFlowTest, TheQuickActionOpensTheThemesAChoiceRepaintsHomeAndSurvives
         QTest::mouseClick(app.quickWindow(), Qt::LeftButton, Qt::NoModifier,
             ocean->mapToScene({ ocean->width() / 2, ocean->height() / 2 }).toPoint());
         EXPECT_EQ(app.services().settings.integerForKey(keys::bgColor), 1);
-        EXPECT_EQ(top(app), QStringLiteral("ThemeChooser")) << "the screen stays open";
+        EXPECT_EQ(top(app), QStringLiteral("themePage")) << "the screen stays open";
 
         QTest::keyClick(app.quickWindow(), Qt::Key_Escape);
-        ASSERT_TRUE(
-            spinUntil([&] { return top(app) == QStringLiteral("Calculator") && settled(app); }, launchTimeoutMs));
+        ASSERT_TRUE(spinUntil([&] { return top(app) == QStringLiteral("calculatorPage"); }, launchTimeoutMs));
         EXPECT_TRUE(spinUntil([&] { return homeShows(app, oceanBlueAccent, Qt::white); }, launchTimeoutMs));
     }
 
@@ -106,7 +88,7 @@ TEST_F(ThemeFlowTest, TheQuickActionOpensTheThemesAChoiceRepaintsHomeAndSurvives
     App again { LaunchOptions {}, english() };
     ASSERT_TRUE(again.start());
     EXPECT_TRUE(spinUntil(
-        [&] { return top(again) == QStringLiteral("Calculator") && homeShows(again, oceanBlueAccent, Qt::white); },
+        [&] { return top(again) == QStringLiteral("calculatorPage") && homeShows(again, oceanBlueAccent, Qt::white); },
         launchTimeoutMs));
 }
 

@@ -3,10 +3,9 @@
 #include "common/QuickTestSupport.h"
 #include "common/SceneSettled.h"
 #include "core/SettingsKeys.h"
-#include "platform/NavigationController.h"
 #include "platform/Presenter.h"
-#include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
+#include "qml/AppPages.h"
 #include "qml/OffscreenApp.h"
 #include "screens/menu/SideMenu.h"
 
@@ -38,14 +37,12 @@ protected:
         window = app->quickWindow();
         ASSERT_NE(window, nullptr);
         window->requestActivate();
-        ASSERT_TRUE(spinUntil([this] { return container() && item("personCarousel"); }, launchTimeoutMs));
+        ASSERT_TRUE(
+            spinUntil([this] { return pages().showing("calculatorPage") && item("personCarousel"); }, launchTimeoutMs));
         ASSERT_NO_FATAL_FAILURE(settle("the launch"));
     }
 
-    [[nodiscard]] SideMenuContainer *container() const
-    {
-        return qobject_cast<SideMenuContainer *>(app->window().rootViewController());
-    }
+    [[nodiscard]] AppPages pages() const { return AppPages(*app); }
 
     // The visible item named `name` anywhere in the window, popups included.
     [[nodiscard]] QQuickItem *item(const char *name) const
@@ -164,7 +161,7 @@ TEST_F(WindowWidthTest, TheCalculatorAndTheOpenMenuFollowTheWidthAndKeepWhatWasT
     }
 
     // The menu open across the switch: its rows and its panel follow.
-    container()->showLeftView(true);
+    app->shell().openSideMenu();
     ASSERT_TRUE(spinUntil([this] { return panelOpen() && item("menuRow2-0"); }));
     for (const int width : { 390, 1024, 699, 768 }) {
         SCOPED_TRACE(width);
@@ -175,20 +172,19 @@ TEST_F(WindowWidthTest, TheCalculatorAndTheOpenMenuFollowTheWidthAndKeepWhatWasT
         EXPECT_EQ(panel()->property("width").toReal(), padLayout ? width / 2.0 : width - 40.0);
         picture("resized-menu-" + std::to_string(width));
     }
-    container()->hideLeftView(true);
+    app->shell().closeSideMenu();
     ASSERT_TRUE(spinUntil([this] { return !panel()->property("visible").toBool(); }));
     expectKept(total);
 }
 
 TEST_F(WindowWidthTest, TheThemePageStaysOpenWhileItsGridFollowsTheWidth)
 {
-    container()->showLeftView(true);
+    app->shell().openSideMenu();
     ASSERT_TRUE(spinUntil([this] { return panelOpen() && item("menuRow0-0"); }));
-    auto *menu = qobject_cast<SideMenu *>(container()->leftController());
+    SideMenu *menu = app->shell().sideMenu();
     ASSERT_NE(menu, nullptr);
     menu->chooseRow(MenuRow::Theme); // Theme
-    NavigationController *centre = container()->centerController();
-    ASSERT_TRUE(spinUntil([&] { return centre->isTopScreen(QStringLiteral("ThemeChooser")) && item("swatch5"); }));
+    ASSERT_TRUE(spinUntil([&] { return pages().showing("themePage") && item("swatch5"); }));
 
     // Three swatches a row below the pad layout's width, four from it on:
     // the window's third less 15, its quarter less 15.
@@ -202,15 +198,15 @@ TEST_F(WindowWidthTest, TheThemePageStaysOpenWhileItsGridFollowsTheWidth)
         { Step { 390, 115, 3 }, Step { 1024, 241, 4 }, Step { 699, 218, 3 }, Step { 700, 160, 4 } }) {
         SCOPED_TRACE(step.width);
         ASSERT_NO_FATAL_FAILURE(resizeTo(step.width));
-        EXPECT_TRUE(centre->isTopScreen(QStringLiteral("ThemeChooser"))) << "the theme page stays";
+        EXPECT_EQ(pages().topName(), QStringLiteral("themePage")) << "the theme page stays";
         const QRectF first = box("swatch0");
         EXPECT_NEAR(first.width(), step.side, 0.5);
         EXPECT_EQ(box(("swatch" + std::to_string(step.perRow - 1)).c_str()).top(), first.top());
         EXPECT_GT(box(("swatch" + std::to_string(step.perRow)).c_str()).top(), first.top());
         picture("resized-themes-" + std::to_string(step.width));
     }
-    centre->goBack();
-    ASSERT_TRUE(spinUntil([&] { return centre->isTopScreen(QStringLiteral("Calculator")); }));
+    pages().topModel<ThemeChooser>()->goBack();
+    ASSERT_TRUE(spinUntil([&] { return pages().showing("calculatorPage"); }));
     ASSERT_NO_FATAL_FAILURE(settle("the calculator"));
     expectCalculator(true);
 }
@@ -219,7 +215,7 @@ TEST_F(WindowWidthTest, AnOpenShareSheetIsAPopoverOnAPadAndASheetOnAPhone)
 {
     ASSERT_NO_FATAL_FAILURE(resizeTo(1024));
     app->services().presenter.presentShareSheet(
-        nullptr, ShareContent { QStringLiteral("Tip: 3.00"), {}, QRectF(100, 100, 0, 0), {} }, [](bool) {});
+        ShareContent { QStringLiteral("Tip: 3.00"), {}, QRectF(100, 100, 0, 0), {} }, [](bool) {});
     QObject *sheet = nullptr;
     ASSERT_TRUE(spinUntil([&] {
         sheet = window->findChild<QObject *>(QStringLiteral("shareSheet"));

@@ -31,7 +31,7 @@ void homeCarouselStep(benchmark::State &state)
     seedLaunchDefaults(p.settings);
     p.settings.setInteger(state.range(0), keys::maxPerson);
     Calculator home(p.services);
-    home.loadViewIfNeeded();
+    home.prepare();
     for (const char key : { '8', '6', '.', '4' }) {
         const int end = static_cast<int>(home.amount()->text().size());
         home.amount()->type(end, end, QString(QChar::fromLatin1(key)));
@@ -52,13 +52,13 @@ void keyPressToLabels(benchmark::State &state)
     FakePlatform p;
     seedLaunchDefaults(p.settings);
     Calculator home(p.services);
-    home.loadViewIfNeeded();
-    home.viewWillAppear();
+    home.prepare();
+    home.pageShowing();
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&home) } });
-    view.setSource(QUrl(QString::fromLatin1(Calculator::viewSourceText)));
+    view.setInitialProperties({ { QStringLiteral("screen"), QVariant::fromValue(&home) } });
+    view.setSource(QUrl(QStringLiteral("qrc:/Corvella/Home/CalculatorPage.qml")));
     view.resize(390, 844);
     view.show();
     if (!QTest::qWaitForWindowExposed(&view)) {

@@ -29,29 +29,30 @@ void openLimitPicker(benchmark::State &state)
     FakePlatform p;
     seedLaunchDefaults(p.settings);
     SideMenu menu(p.services);
-    menu.loadViewIfNeeded();
+    menu.setOpen(true);
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent window(&engine);
     window.setData("import QtQuick\nWindow { width: 390; height: 844; visible: true }", QUrl());
     std::unique_ptr<QQuickWindow> shown(qobject_cast<QQuickWindow *>(window.create()));
-    QQmlComponent view(&engine, QUrl(QString::fromLatin1(LimitPicker::viewSourceText)));
+    QQmlComponent view(&engine, QUrl(QStringLiteral("qrc:/Corvella/Menu/LimitPickerDialog.qml")));
     if (!shown || !QTest::qWaitForWindowExposed(shown.get()) || view.isError()) {
         state.SkipWithError("no window or no picker view");
         return;
     }
     for (auto _ : state) {
         menu.chooseRow(state.range(0) == 1 ? MenuRow::MaximumTip : MenuRow::MaximumSplit);
-        auto *picker = qobject_cast<LimitPicker *>(p.presenter.modals.back());
+        LimitPicker *picker = menu.limitPicker();
         std::unique_ptr<QObject> item(
-            view.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(picker) } }));
+            view.createWithInitialProperties({ { QStringLiteral("screen"), QVariant::fromValue(picker) } }));
         auto *quickItem = qobject_cast<QQuickItem *>(item.get());
         quickItem->setParentItem(shown->contentItem());
         quickItem->setSize(shown->size());
         benchmark::DoNotOptimize(shown->grabWindow());
-        picker->cancelButtonTapped();
+        picker->cancel();
         item.reset();
         delete picker;
+        p.mainQueue.drain();
     }
 }
 BENCHMARK(openLimitPicker)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -7,11 +7,10 @@
 #include "QuickBenchMain.h"
 #include "app/App.h"
 #include "core/SettingsKeys.h"
-#include "platform/NavigationController.h"
-#include "platform/SideMenuContainer.h"
 #include "platform/qt/JsonSettingsBackend.h"
 #include "screens/theme/ThemeChooser.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
@@ -60,9 +59,11 @@ public:
 private:
     [[nodiscard]] ThemeChooser *theme() const
     {
-        auto *container = qobject_cast<SideMenuContainer *>(m_app->window().rootViewController());
-        NavigationController *nav = container ? container->centerController() : nullptr;
-        return nav ? qobject_cast<ThemeChooser *>(nav->topViewController()) : nullptr;
+        // The model of the page on top of the window's stack.
+        QQuickWindow *shown = window();
+        auto *pages = shown ? shown->findChild<QQuickItem *>(QStringLiteral("pages")) : nullptr;
+        auto *page = pages ? pages->property("currentItem").value<QObject *>() : nullptr;
+        return page ? qobject_cast<ThemeChooser *>(page->property("screen").value<QObject *>()) : nullptr;
     }
 
     QTemporaryDir m_home;

@@ -3,34 +3,27 @@
 #include "platform/Alert.h"
 #include "platform/PlatformServices.h"
 #include "platform/Presenter.h"
-#include "platform/ScreenCatalogue.h"
-#include "platform/SideMenuContainer.h"
 #include "platform/UrlOpener.h"
-#include "platform/Window.h"
-#include "platform/WindowList.h"
 
 namespace corvella {
 
-void PlatformUpdatePromptHost::setHomeRoot()
+void PlatformUpdatePromptHost::showCalculator()
 {
-    m_services.setHomeRoot();
+    if (m_pages.showCalculator)
+        m_pages.showCalculator();
 }
 
 bool PlatformUpdatePromptHost::isOnTheWayToCalculator() const
 {
-    const Window *key = m_services.windows.keyWindow();
-    const ScreenController *root = key ? key->rootViewController() : nullptr;
-    if (!root)
-        return false;
-    return qobject_cast<const SideMenuContainer *>(root) || root->identifier() == QLatin1String(screens::onboarding);
+    return m_pages.shown && m_pages.shown();
 }
 
 bool PlatformUpdatePromptHost::presentOnTopMost(const Alert &alert)
 {
-    ScreenController *top = topMostViewController(m_services.windows);
-    if (!top)
+    // Over whatever the window shows, once it shows a page.
+    if (!isOnTheWayToCalculator())
         return false;
-    m_services.presenter.presentAlert(top, alert);
+    m_services.presenter.presentAlert(alert);
     return true;
 }
 

@@ -95,7 +95,7 @@ void RemoteConfiguration::guardExpired(FetchState &state)
     // them away mid-read would lose the introduction for good.
     if (m_host.isOnTheWayToCalculator())
         return;
-    m_host.setHomeRoot();
+    m_host.showCalculator();
 }
 
 void RemoteConfiguration::handleRemoteConfig(const QJsonObject &document, const std::shared_ptr<FetchState> &state)

@@ -12,10 +12,10 @@ class UpdatePromptHost
 public:
     virtual ~UpdatePromptHost() = default;
 
-    // Installs a fresh main navigation structure as the window's root.
-    virtual void setHomeRoot() = 0;
-    // True when the window already shows the main navigation structure, or
-    // the onboarding pages, which lead there by themselves.
+    // Shows a fresh calculator in place of whatever the window shows.
+    virtual void showCalculator() = 0;
+    // True when the window already shows the calculator, or the onboarding
+    // pages, which lead there by themselves.
     [[nodiscard]] virtual bool isOnTheWayToCalculator() const = 0;
     // Presents the alert on the top-most screen; false when there is none.
     virtual bool presentOnTopMost(const Alert &alert) = 0;

@@ -2,9 +2,6 @@
 
 #include "platform/Alert.h"
 #include "platform/CardLook.h"
-#include "platform/NavigationController.h"
-#include "platform/ScreenController.h"
-#include "platform/SideMenuContainer.h"
 #include "platform/ThemeLook.h"
 #include "platform/Window.h"
 #include "platform/qt/DialogReviewPrompt.h"
@@ -23,7 +20,7 @@ struct ThemeLookType
     Q_GADGET
     QML_FOREIGN(corvella::ThemeLook)
     QML_NAMED_ELEMENT(ThemeLook)
-    QML_UNCREATABLE("A screen's controller owns its look")
+    QML_UNCREATABLE("A screen owns its look")
 };
 
 struct ThemePaintType
@@ -45,30 +42,6 @@ struct CardLookType
     Q_GADGET
     QML_FOREIGN(corvella::CardLook)
     QML_VALUE_TYPE(cardLook)
-};
-
-struct ScreenControllerType
-{
-    Q_GADGET
-    QML_FOREIGN(corvella::ScreenController)
-    QML_NAMED_ELEMENT(ScreenController)
-    QML_UNCREATABLE("Screens come from the screen catalogue")
-};
-
-struct NavigationControllerType
-{
-    Q_GADGET
-    QML_FOREIGN(corvella::NavigationController)
-    QML_NAMED_ELEMENT(NavigationController)
-    QML_UNCREATABLE("Screens come from the screen catalogue")
-};
-
-struct SideMenuContainerType
-{
-    Q_GADGET
-    QML_FOREIGN(corvella::SideMenuContainer)
-    QML_NAMED_ELEMENT(SideMenuContainer)
-    QML_UNCREATABLE("Screens come from the screen catalogue")
 };
 
 struct WindowType

@@ -1,8 +1,6 @@
 #include "platform/qt/QmlPresenter.h"
 
 #include "platform/MailComposer.h"
-#include "platform/MainQueue.h"
-#include "platform/ScreenController.h"
 #include "platform/Window.h"
 #include "platform/qt/TextFileSaving.h"
 
@@ -34,7 +32,7 @@ bool QmlPresenter::isPad() const
     return m_layoutWindow && m_layoutWindow->isWide();
 }
 
-void QmlPresenter::presentAlert(ScreenController * /*over*/, const Alert &alert)
+void QmlPresenter::presentAlert(const Alert &alert)
 {
     m_alerts.push_back(alert);
     if (m_alerts.size() == 1)
@@ -76,58 +74,7 @@ void QmlPresenter::answerAlert(int index)
     }
 }
 
-void QmlPresenter::presentModal(ScreenController *over, ScreenController *screen)
-{
-    if (!screen)
-        return;
-    if (m_modal)
-        dismissModal(m_modal);
-    screen->setParent(this);
-    if (over)
-        over->setPresentedController(screen);
-    m_modal = screen;
-    screen->beginAppearance(true);
-    Q_EMIT modalScreenChanged();
-    Window *window = screen->window();
-    QPointer<ScreenController> shown = screen;
-    if (window)
-        window->mainQueue().async([shown] {
-            if (shown)
-                shown->endAppearance(true);
-        });
-    else
-        screen->endAppearance(true);
-}
-
-void QmlPresenter::dismissModal(ScreenController *screen)
-{
-    if (!screen || screen != m_modal)
-        return;
-    Window *window = screen->window();
-    screen->beginAppearance(false);
-    if (auto *presenting = screen->presentingController())
-        presenting->setPresentedController(nullptr);
-    m_modal = nullptr;
-    Q_EMIT modalScreenChanged();
-    screen->endAppearance(false);
-    // The view fades the screen out: it goes once the fade is over.
-    if (!window) {
-        screen->deleteLater();
-        return;
-    }
-    window->mainQueue().asyncAfter(MainQueue::Seconds { dismissedReleaseSeconds }, [released = QPointer(screen)] {
-        if (released)
-            released->deleteLater();
-    });
-}
-
-void QmlPresenter::dismissModalScreen()
-{
-    dismissModal(m_modal);
-}
-
-void QmlPresenter::presentShareSheet(
-    ScreenController * /*over*/, const ShareContent &content, std::function<void(bool)> finished)
+void QmlPresenter::presentShareSheet(const ShareContent &content, std::function<void(bool)> finished)
 {
     if (m_share)
         finishShare(false);

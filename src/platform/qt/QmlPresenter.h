@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Presenter.h"
-#include "platform/ScreenController.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,8 +14,8 @@ namespace corvella {
 class MailComposer;
 class Window;
 
-// Alerts, modal screens and the share sheet, shown by the window's QML:
-// the view draws `alert`, `modalScreen` and `share` and answers through the
+// Alerts and the share sheet, shown by the window's QML: the view draws
+// `alert` and `share` and answers through the
 // invokable methods. Alerts queue up; one is shown at a time.
 class QmlPresenter final : public QObject, public Presenter
 {
@@ -26,7 +25,6 @@ class QmlPresenter final : public QObject, public Presenter
     Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY alertChanged)
     Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged)
     Q_PROPERTY(QVariantList alertButtons READ alertButtons NOTIFY alertChanged)
-    Q_PROPERTY(corvella::ScreenController *modalScreen READ modalScreen NOTIFY modalScreenChanged)
     // The share on show, if any: the text shared (with its address) and the
     // control a pad's popover hangs from.
     Q_PROPERTY(bool shareShown READ isShareShown NOTIFY shareChanged)
@@ -40,26 +38,20 @@ public:
     // The popover a pad anchors the share sheet in.
     static constexpr double popoverWidth = 500;
     static constexpr double popoverHeight = 600;
-    // A dismissed modal screen outlives the view's cross-dissolve by this much.
-    static constexpr double dismissedReleaseSeconds = 0.5;
 
     explicit QmlPresenter(MailComposer &mail, QObject *parent = nullptr);
 
     // The window whose width chooses the phone's or the pad's sheets.
     void setLayoutWindow(const Window *window);
 
-    void presentAlert(ScreenController *over, const Alert &alert) override;
-    void presentModal(ScreenController *over, ScreenController *screen) override;
-    void dismissModal(ScreenController *screen) override;
-    void presentShareSheet(
-        ScreenController *over, const ShareContent &content, std::function<void(bool completed)> finished) override;
+    void presentAlert(const Alert &alert) override;
+    void presentShareSheet(const ShareContent &content, std::function<void(bool completed)> finished) override;
 
     [[nodiscard]] bool isAlertShown() const { return !m_alerts.empty(); }
     [[nodiscard]] QString alertTitle() const;
     [[nodiscard]] QString alertMessage() const;
     // [{title, style: an AlertAction::Style (AlertStyle in QML)}], empty when none.
     [[nodiscard]] QVariantList alertButtons() const;
-    [[nodiscard]] ScreenController *modalScreen() const { return m_modal; }
     [[nodiscard]] bool isShareShown() const { return m_share.has_value(); }
     // The text, then the address on a line of its own; empty when the sheet is closed.
     [[nodiscard]] QString shareText() const;
@@ -79,12 +71,10 @@ public:
     Q_INVOKABLE int saveShare(const QUrl &folder, const QString &name, bool replace);
     Q_INVOKABLE void mailShare();
     Q_INVOKABLE void closeShare();
-    Q_INVOKABLE void dismissModalScreen();
 
 Q_SIGNALS:
     void padChanged();
     void alertChanged();
-    void modalScreenChanged();
     void shareChanged();
 
 private:
@@ -93,7 +83,6 @@ private:
     MailComposer &m_mail;
     QPointer<const Window> m_layoutWindow;
     std::deque<Alert> m_alerts;
-    QPointer<ScreenController> m_modal;
     std::optional<ShareContent> m_share;
     std::function<void(bool)> m_shareFinished;
 };

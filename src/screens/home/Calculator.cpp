@@ -8,16 +8,12 @@
 #include "platform/AppServices.h"
 #include "platform/CurrentTheme.h"
 #include "platform/MainQueue.h"
-#include "platform/NavigationController.h"
 #include "platform/PlatformServices.h"
 #include "platform/Presenter.h"
 #include "platform/QuickActions.h"
 #include "platform/ReviewRequests.h"
-#include "platform/ScreenCatalogue.h"
-#include "platform/SideMenuContainer.h"
 #include "platform/UserNotifications.h"
 #include "platform/Window.h"
-#include "platform/WindowList.h"
 #include "screens/home/CalculatorWordsInLanguage.h"
 #include "screens/home/ScrollPosition.h"
 #include "themes/ThemeAppearance.h"
@@ -48,14 +44,13 @@ double sliderMaximumFromStore(const SettingsStore &settings)
 } // namespace
 
 Calculator::Calculator(const PlatformServices &services, QObject *parent)
-    : ScreenController(QString::fromLatin1(screens::home), QUrl(QString::fromLatin1(viewSourceText)), parent)
+    : QObject(parent)
     , m_services(services)
     , m_calculator(services.settings)
     , m_amount(m_calculator, services.mainQueue, this)
-    , m_flowLayout(services.windows.wideLayout())
+    , m_flowLayout(services.window.isWide())
 {
-    if (const Window *window = services.windows.mainWindow())
-        connect(window, &Window::wideChanged, this, &Calculator::followWindowWidth);
+    connect(&services.window, &Window::wideChanged, this, &Calculator::followWindowWidth);
     m_calculator.setWords(calculatorWordsInLanguage());
     m_calculator.setView(this);
     connect(&m_amount, &AmountEditor::recalculated, this, &Calculator::mirror);
@@ -73,7 +68,7 @@ Calculator::~Calculator()
     m_calculator.setView(nullptr);
 }
 
-void Calculator::viewDidLoad()
+void Calculator::prepare()
 {
     m_services.settings.setBool(true, keys::isWelcom);
     onMainQueue([](Calculator &home) {
@@ -92,15 +87,13 @@ void Calculator::viewDidLoad()
     scheduleReviewPrompt(m_services);
 }
 
-void Calculator::viewWillAppear()
+void Calculator::pageShowing()
 {
-    if (NavigationController *navigation = navigationController())
-        navigation->setNavigationBarHidden(true, true);
     applyHomeTheme(m_services.theme.index());
     updateSliderMaximum();
 }
 
-void Calculator::viewDidAppear()
+void Calculator::pageShown()
 {
     onMainQueue([](Calculator &home) {
         if (home.m_isHideKeyboard)
@@ -137,8 +130,7 @@ void Calculator::requestNotificationPermission()
 
 void Calculator::openMenu()
 {
-    if (SideMenuContainer *container = SideMenuContainer::find(this))
-        container->showLeftView(true);
+    Q_EMIT menuRequested();
 }
 
 void Calculator::clearAll()
@@ -209,15 +201,10 @@ void Calculator::handleQuickAction(const QString &type)
 {
     if (!m_appeared)
         return;
-    if (type == QLatin1String(quickactions::theme)) {
-        NavigationController *navigation = navigationController();
-        if (!navigation || navigation->isTopScreen(QString::fromLatin1(screens::theme)))
-            return;
-        if (ScreenController *theme = m_services.catalogue.instantiate(QString::fromLatin1(screens::theme), m_services))
-            navigation->pushViewController(theme, true);
-    } else if (type == QLatin1String(quickactions::bugs) && m_services.composeFeedbackMail) {
-        m_services.composeFeedbackMail(this);
-    }
+    if (type == QLatin1String(quickactions::theme))
+        Q_EMIT themePageRequested();
+    else if (type == QLatin1String(quickactions::bugs) && m_services.composeFeedbackMail)
+        m_services.composeFeedbackMail();
 }
 
 void Calculator::applyHomeTheme(long long themeIndex)
@@ -257,7 +244,7 @@ void Calculator::shareReceipt(const QRectF &anchor)
     if (pattern.isRightToLeft())
         dateText.prepend(leftToRightMark);
     const QString fileName = pattern.arg(dateText);
-    m_services.presenter.presentShareSheet(this, ShareContent { QString::fromStdString(*text), {}, anchor, fileName });
+    m_services.presenter.presentShareSheet(ShareContent { QString::fromStdString(*text), {}, anchor, fileName });
 }
 
 int Calculator::numberOfItems() const
@@ -273,7 +260,7 @@ bool Calculator::isThemed() const
 
 bool Calculator::isPad() const
 {
-    return m_services.windows.wideLayout();
+    return m_services.window.isWide();
 }
 
 void Calculator::followWindowWidth()

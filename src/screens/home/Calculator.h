@@ -3,7 +3,6 @@
 #include "core/CalculatorView.h"
 #include "core/TipCalculator.h"
 #include "platform/CardLook.h"
-#include "platform/ScreenController.h"
 #include "platform/ThemeLook.h"
 #include "screens/home/AmountEditor.h"
 #include "screens/home/ZoomAndSnapFlowLayout.h"
@@ -25,13 +24,13 @@ struct PlatformServices;
 // after each of the editor's edits). Besides the arithmetic it asks for the
 // amount field's focus, logs whether notifications are allowed on every
 // appearance, and answers the side menu (hideKeyboard) and the home-screen
-// quick actions (handleQuickAction). Talks to the world only through the ports.
-// The base named in full: the QML type registrar knows it by that name alone.
-class Calculator final : public corvella::ScreenController, private CalculatorView
+// quick actions (handleQuickAction). Talks to the world only through the
+// ports, and asks for the menu and the theme page by its signals.
+class Calculator final : public QObject, private CalculatorView
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The home screen comes from the screen catalogue")
+    QML_UNCREATABLE("The app makes the calculator")
 
     // The amount field: its text, caret and focus, and every edit of it.
     Q_PROPERTY(corvella::AmountEditor *amount READ amount CONSTANT)
@@ -58,16 +57,19 @@ class Calculator final : public corvella::ScreenController, private CalculatorVi
     Q_PROPERTY(corvella::CardLook cardLook READ cardLook CONSTANT)
 
 public:
-    static constexpr auto viewSourceText = "qrc:/Corvella/Home/CalculatorPage.qml";
     static constexpr auto notificationAllowEvent = "notification_allow";
     static constexpr auto notificationNotAllowEvent = "notification_not_allow";
 
     explicit Calculator(const PlatformServices &services, QObject *parent = nullptr);
     ~Calculator() override;
 
-    void viewDidLoad() override;
-    void viewWillAppear() override;
-    void viewDidAppear() override;
+    // Sets the screen up before its page is made: the calculator counts as
+    // seen ("isWelcom"), the tip is restored, the amount emptied and focused.
+    void prepare();
+    // The page is about to show (first, and again when the theme page
+    // leaves it), and has shown.
+    Q_INVOKABLE void pageShowing();
+    Q_INVOKABLE void pageShown();
 
     // The menu button: the side panel slides in.
     Q_INVOKABLE void openMenu();
@@ -96,8 +98,8 @@ public:
     // event, the next appearance leaves the focus alone, and the limits are
     // read again.
     void hideKeyboard();
-    // A home-screen quick action: "theme" opens the theme screen (one at a
-    // time), "bugs" composes the feedback mail; any other type does nothing.
+    // A home-screen quick action: "theme" asks for the theme page, "bugs"
+    // composes the feedback mail; any other type does nothing.
     // A screen that has not yet appeared ignores it.
     void handleQuickAction(const QString &type);
     // Paints the screen in a stored theme. The plain look is painted at
@@ -132,6 +134,10 @@ public:
     [[nodiscard]] ZoomAndSnapFlowLayout &flowLayout() { return m_flowLayout; }
 
 Q_SIGNALS:
+    // The person asked for the side menu (the menu button).
+    void menuRequested();
+    // The theme page is wanted (a quick action); the navigation shows one at a time.
+    void themePageRequested();
     void textsChanged();
     void personsChanged();
     // The screen moved the slider; the user's own moves are not reported.

@@ -6,27 +6,45 @@ import Corvella.Home
 
 // The calculator screen: the bill, the tip, the person strip and the two
 // result cards with their rounding buttons. Every input goes to the
-// controller; every text comes from it. A phone-wide window stacks
+// screen; every text comes from it. A phone-wide window stacks
 // everything in one column; a window wide enough for the pad layout puts the
 // results beside the inputs, and switches as it is resized.
-Rectangle {
+FocusScope {
     id: root
 
-    required property Calculator controller
+    required property Calculator screen
 
-    readonly property bool twoColumns: controller.pad
+    readonly property bool twoColumns: screen.pad
     readonly property real margin: twoColumns ? 40 : 20
 
     HomeColors {
         id: colors
-        look: root.controller.look
+        look: root.screen.look
     }
 
-    color: colors.background
+    // A focus scope: the page keeps where its keyboard was while another
+    // page covers it, and gives it back when it shows again.
     focus: true
 
+    // The page's ground.
+    Rectangle {
+        anchors.fill: parent
+        color: colors.background
+    }
+
+    StackView.onActivating: screen.pageShowing()
+    StackView.onActivated: screen.pageShown()
+
+    // Where the keyboard rests while the amount is not edited: inside the
+    // page, so the page keeps it while another page covers it, and keys
+    // still reach the page's own handlers from here.
+    Item {
+        id: keyboardRest
+        objectName: "keyboardRest"
+    }
+
     ThemeBackdrop {
-        look: root.controller.look
+        look: root.screen.look
     }
 
     // Whatever takes the keyboard is scrolled into view when the window is
@@ -102,20 +120,20 @@ Rectangle {
 
                     AmountField {
                         Layout.fillWidth: true
-                        editor: root.controller.amount
+                        editor: root.screen.amount
                         colors: colors
-                        keyboardHome: root
+                        keyboardHome: keyboardRest
                     }
                     TipRow {
                         Layout.fillWidth: true
                         Layout.topMargin: root.twoColumns ? 32 : 22
-                        controller: root.controller
+                        screen: root.screen
                         colors: colors
                     }
                     PersonStrip {
                         Layout.fillWidth: true
                         Layout.topMargin: root.twoColumns ? 28 : 14
-                        controller: root.controller
+                        screen: root.screen
                         colors: colors
                     }
 
@@ -133,34 +151,34 @@ Rectangle {
                     ResultCard {
                         objectName: "totalCard"
                         Layout.fillWidth: true
-                        controller: root.controller
+                        screen: root.screen
                         colors: colors
                         leftCaption: qsTr("Tip")
                         rightCaption: qsTr("Total")
                         leftName: "tipAmount"
                         rightName: "total"
-                        leftValue: root.controller.tipAmountText
-                        rightValue: root.controller.totalText
+                        leftValue: root.screen.tipAmountText
+                        rightValue: root.screen.totalText
                         roundCaption: qsTr("Round total")
                         roundDownName: qsTr("Round total down")
                         roundUpName: qsTr("Round total up")
-                        onRound: (direction) => root.controller.roundTotal(direction)
+                        onRound: (direction) => root.screen.roundTotal(direction)
                     }
                     ResultCard {
                         objectName: "shareCard"
                         Layout.fillWidth: true
-                        controller: root.controller
+                        screen: root.screen
                         colors: colors
                         leftCaption: qsTr("Tip per person")
                         rightCaption: qsTr("Total per person")
                         leftName: "tipPerPerson"
                         rightName: "totalPerPerson"
-                        leftValue: root.controller.tipPerPersonText
-                        rightValue: root.controller.totalPerPersonText
+                        leftValue: root.screen.tipPerPersonText
+                        rightValue: root.screen.totalPerPersonText
                         roundCaption: qsTr("Round share")
                         roundDownName: qsTr("Round share down")
                         roundUpName: qsTr("Round share up")
-                        onRound: (direction) => root.controller.roundShare(direction)
+                        onRound: (direction) => root.screen.roundShare(direction)
                     }
                 }
 
@@ -177,7 +195,7 @@ Rectangle {
                 }
                 width: root.twoColumns ? 360 : parent.width - 2 * root.margin
                 height: 52
-                controller: root.controller
+                screen: root.screen
                 colors: colors
             }
         }
@@ -190,7 +208,7 @@ Rectangle {
         anchors { top: parent.top; left: parent.left; right: parent.right }
         anchors.leftMargin: root.margin - 10
         anchors.rightMargin: root.margin - 10
-        controller: root.controller
+        screen: root.screen
         colors: colors
     }
 }

@@ -8,11 +8,11 @@ import Corvella.Home
 PlainButton {
     id: button
 
-    required property Calculator controller
+    required property Calculator screen
     required property HomeColors colors
 
     text: qsTr("Clear")
-    onClicked: controller.clearAll()
+    onClicked: screen.clearAll()
 
     Rectangle {
         anchors.fill: parent

@@ -46,19 +46,19 @@ PersonCarousel::~PersonCarousel()
     m_animation.stop();
 }
 
-void PersonCarousel::setController(Calculator *controller)
+void PersonCarousel::setCalculator(Calculator *calculator)
 {
-    if (controller == m_controller)
+    if (calculator == m_calculator)
         return;
-    if (m_controller)
-        disconnect(m_controller, nullptr, this, nullptr);
-    m_controller = controller;
-    if (m_controller) {
-        connect(m_controller, &Calculator::carouselReloaded, this, &PersonCarousel::reloadData);
-        connect(m_controller, &Calculator::scrollToItemRequested, this, &PersonCarousel::scrollToItem);
-        connect(m_controller, &Calculator::stripPitchChanged, this, &PersonCarousel::keepPlaceAcrossPitch);
+    if (m_calculator)
+        disconnect(m_calculator, nullptr, this, nullptr);
+    m_calculator = calculator;
+    if (m_calculator) {
+        connect(m_calculator, &Calculator::carouselReloaded, this, &PersonCarousel::reloadData);
+        connect(m_calculator, &Calculator::scrollToItemRequested, this, &PersonCarousel::scrollToItem);
+        connect(m_calculator, &Calculator::stripPitchChanged, this, &PersonCarousel::keepPlaceAcrossPitch);
     }
-    Q_EMIT controllerChanged();
+    Q_EMIT calculatorChanged();
     if (isComponentComplete())
         reloadData();
 }
@@ -76,7 +76,7 @@ void PersonCarousel::setDelegate(QQmlComponent *delegate)
 
 ZoomAndSnapFlowLayout *PersonCarousel::layout() const
 {
-    return m_controller ? &m_controller->flowLayout() : nullptr;
+    return m_calculator ? &m_calculator->flowLayout() : nullptr;
 }
 
 bool PersonCarousel::isMoving() const
@@ -147,7 +147,7 @@ void PersonCarousel::reloadData()
 {
     if (!isComponentComplete())
         return;
-    const int items = m_controller ? m_controller->numberOfItems() : 0;
+    const int items = m_calculator ? m_calculator->numberOfItems() : 0;
     const bool countChangedNow = items != m_state.numberOfItems;
     m_state.numberOfItems = items;
     // Every cell is configured afresh: the numbers and the theme's colour.
@@ -212,8 +212,8 @@ QQuickItem *PersonCarousel::cellFor(int row)
 
 void PersonCarousel::configure(QQuickItem *cell, int row) const
 {
-    cell->setProperty("number", m_controller ? m_controller->personText(row) : QString::number(row + 1));
-    cell->setProperty("themed", m_controller && m_controller->isThemed());
+    cell->setProperty("number", m_calculator ? m_calculator->personText(row) : QString::number(row + 1));
+    cell->setProperty("themed", m_calculator && m_calculator->isThemed());
 }
 
 double PersonCarousel::minimumX() const

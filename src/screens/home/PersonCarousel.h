@@ -31,7 +31,7 @@ class PersonCarousel : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(corvella::Calculator *controller READ controller WRITE setController NOTIFY controllerChanged)
+    Q_PROPERTY(corvella::Calculator *calculator READ calculator WRITE setCalculator NOTIFY calculatorChanged)
     // Makes a cell; it gets the properties `number` (text) and `themed` (bool).
     Q_PROPERTY(QQmlComponent *delegate READ delegate WRITE setDelegate NOTIFY delegateChanged)
     Q_PROPERTY(double contentX READ contentX WRITE setContentX NOTIFY contentXChanged)
@@ -51,8 +51,8 @@ public:
     explicit PersonCarousel(QQuickItem *parent = nullptr);
     ~PersonCarousel() override;
 
-    [[nodiscard]] Calculator *controller() const { return m_controller; }
-    void setController(Calculator *controller);
+    [[nodiscard]] Calculator *calculator() const { return m_calculator; }
+    void setCalculator(Calculator *calculator);
     [[nodiscard]] QQmlComponent *delegate() const { return m_delegate; }
     void setDelegate(QQmlComponent *delegate);
     [[nodiscard]] double contentX() const { return m_state.contentOffset.x; }
@@ -72,7 +72,7 @@ public:
     Q_INVOKABLE [[nodiscard]] int restingRow() const;
 
 Q_SIGNALS:
-    void controllerChanged();
+    void calculatorChanged();
     void delegateChanged();
     void contentXChanged();
     void countChanged();
@@ -108,7 +108,7 @@ private:
     [[nodiscard]] QQuickItem *cellFor(int row);
     void configure(QQuickItem *cell, int row) const;
 
-    QPointer<Calculator> m_controller;
+    QPointer<Calculator> m_calculator;
     QPointer<QQmlComponent> m_delegate;
     CollectionViewState m_state;
     ReusableCells m_cells { this };

@@ -10,7 +10,7 @@ import Corvella.Home
 ColumnLayout {
     id: strip
 
-    required property Calculator controller
+    required property Calculator screen
     required property HomeColors colors
 
     spacing: 0
@@ -19,7 +19,7 @@ ColumnLayout {
 
     Item {
         Layout.fillWidth: true
-        Layout.preferredHeight: strip.controller.pad ? 110 : 86
+        Layout.preferredHeight: strip.screen.pad ? 110 : 86
         // The strip lays out its own cells from the left; in a right-to-left
         // language it is turned round as a whole (the numbers themselves
         // read as they are), so it counts from the right.
@@ -29,7 +29,7 @@ ColumnLayout {
         // The resting place: a soft disc under the middle number.
         Rectangle {
             anchors.centerIn: parent
-            width: strip.controller.pad ? 74 : 58
+            width: strip.screen.pad ? 74 : 58
             height: width
             radius: width / 2
             color: Theme.resolve(strip.colors.look.cards)
@@ -43,15 +43,15 @@ ColumnLayout {
             id: carousel
             objectName: "personCarousel"
             anchors.fill: parent
-            controller: strip.controller
+            calculator: strip.screen
             delegate: Component { PersonCell { halo: strip.colors.textHalo; mirrored: Theme.rightToLeft } }
             transform: Scale { origin.x: carousel.width / 2; xScale: Theme.rightToLeft ? -1 : 1 }
             Accessible.role: Accessible.Slider
             Accessible.name: qsTr("Persons")
             //: What a screen reader says of the persons strip after its number: the persons counted, "3 persons".
-            Accessible.description: qsTr("%Ln person(s)", "", strip.controller.persons)
+            Accessible.description: qsTr("%Ln person(s)", "", strip.screen.persons)
             // Read by assistive technology as the slider's value.
-            readonly property int value: strip.controller.persons
+            readonly property int value: strip.screen.persons
             readonly property int minimumValue: 1
             readonly property int maximumValue: count
         }
@@ -80,7 +80,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 2
         //: Under the number of persons the bill is split between; the number itself stands above.
-        text: qsTr("person(s)", "", strip.controller.persons)
+        text: qsTr("person(s)", "", strip.screen.persons)
         color: strip.colors.secondaryLabel
         font.pixelSize: Theme.captionSize
     }

@@ -9,7 +9,7 @@ import Corvella.Home
 Card {
     id: card
 
-    required property Calculator controller
+    required property Calculator screen
     required property HomeColors colors
     property string leftCaption
     property string rightCaption
@@ -25,8 +25,8 @@ Card {
     implicitHeight: cardColumn.implicitHeight + 36
     readonly property real captionHeight: Math.max(leftCaption.contentHeight, rightCaption.contentHeight)
     color: Theme.resolve(colors.look.cards)
-    look: controller.cardLook
-    shadowed: controller.cardsShadowed
+    look: screen.cardLook
+    shadowed: screen.cardsShadowed
 
     ColumnLayout {
         id: cardColumn
@@ -95,7 +95,7 @@ Card {
         RoundingSteppers {
             Layout.fillWidth: true
             Layout.topMargin: 4
-            controller: card.controller
+            screen: card.screen
             colors: card.colors
             caption: card.roundCaption
             downName: card.roundDownName

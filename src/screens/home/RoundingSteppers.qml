@@ -8,7 +8,7 @@ import Corvella.Home
 RowLayout {
     id: steppers
 
-    required property Calculator controller
+    required property Calculator screen
     required property HomeColors colors
     property string caption
     // The buttons' names for assistive technology, whole sentences in
@@ -36,7 +36,7 @@ RowLayout {
         look: steppers.colors.look
         text: steppers.downName
         // Nothing to round until an amount is typed.
-        opacity: steppers.controller.amount.empty ? 0.45 : 1
+        opacity: steppers.screen.amount.empty ? 0.45 : 1
         onClicked: steppers.round(-1)
     }
     StepButton {
@@ -44,7 +44,7 @@ RowLayout {
         increments: true
         look: steppers.colors.look
         text: steppers.upName
-        opacity: steppers.controller.amount.empty ? 0.45 : 1
+        opacity: steppers.screen.amount.empty ? 0.45 : 1
         onClicked: steppers.round(1)
     }
 }

@@ -5,18 +5,18 @@ import Corvella.Ui
 import Corvella.Home
 
 // The tip: its percentage and the slider's maximum above the slider. The
-// slider reports the user's moves; the controller's own moves (a stored
+// slider reports the user's moves; the screen's own moves (a stored
 // value, a new maximum) come back animated or at once.
 ColumnLayout {
     id: tip
 
-    required property Calculator controller
+    required property Calculator screen
     required property HomeColors colors
 
     spacing: 0
 
     Connections {
-        target: tip.controller
+        target: tip.screen
         function onSliderSet(value, animated) {
             sliderAnimation.stop()
             if (animated) {
@@ -28,7 +28,7 @@ ColumnLayout {
         }
     }
 
-    Component.onCompleted: tipSlider.value = controller.sliderValue
+    Component.onCompleted: tipSlider.value = screen.sliderValue
 
     RowLayout {
         Layout.fillWidth: true
@@ -36,7 +36,7 @@ ColumnLayout {
             halo: tip.colors.textHalo
             objectName: "tipLabel"
             Layout.fillWidth: true
-            text: tip.controller.tipLabel
+            text: tip.screen.tipLabel
             color: tip.colors.label
             font.pixelSize: Theme.valueSize
             font.weight: Font.DemiBold
@@ -47,12 +47,12 @@ ColumnLayout {
             halo: tip.colors.textHalo
             objectName: "tipMaximumLabel"
             //: Beside the tip label; %1 is the slider's maximum with its percent sign, as "30%".
-            text: qsTr("max %1").arg(tip.controller.sliderMaximumText)
+            text: qsTr("max %1").arg(tip.screen.sliderMaximumText)
             color: tip.colors.secondaryLabel
             font.pixelSize: Theme.subheadSize
             Accessible.role: Accessible.StaticText
             //: Read by a screen reader; %1 is the slider's maximum with its percent sign, as "30%".
-            Accessible.name: qsTr("Maximum tip %1").arg(tip.controller.sliderMaximumText)
+            Accessible.name: qsTr("Maximum tip %1").arg(tip.screen.sliderMaximumText)
         }
     }
 
@@ -63,13 +63,13 @@ ColumnLayout {
         Layout.topMargin: 4
         Layout.preferredHeight: 44
         from: 0
-        to: tip.controller.sliderMaximum
+        to: tip.screen.sliderMaximum
         stepSize: 0
         padding: 0
         // The keyboard goes to the control below, and a click gives it there.
         focusPolicy: Qt.NoFocus
         onPressedChanged: if (pressed) tipControl.forceActiveFocus(Qt.MouseFocusReason)
-        onMoved: tip.controller.moveTipSlider(value)
+        onMoved: tip.screen.moveTipSlider(value)
         Accessible.ignored: true
 
         // What the keyboard and a screen reader meet: the slider in whole
@@ -83,7 +83,7 @@ ColumnLayout {
             activeFocusOnTab: true
             Accessible.role: Accessible.Slider
             Accessible.name: qsTr("Tip percentage")
-            Accessible.description: tip.controller.tipLabel
+            Accessible.description: tip.screen.tipLabel
             Accessible.focusable: true
             Accessible.focused: activeFocus
             // Read by assistive technology as the slider's value, range and step.
@@ -91,8 +91,8 @@ ColumnLayout {
             readonly property int minimumValue: 0
             readonly property int maximumValue: Math.floor(tipSlider.to * 100 + 1e-6)
             readonly property int stepSize: 1
-            Keys.onLeftPressed: { tipSlider.value = tip.controller.sliderStep(tipSlider.value, -1); tipSlider.moved() }
-            Keys.onRightPressed: { tipSlider.value = tip.controller.sliderStep(tipSlider.value, 1); tipSlider.moved() }
+            Keys.onLeftPressed: { tipSlider.value = tip.screen.sliderStep(tipSlider.value, -1); tipSlider.moved() }
+            Keys.onRightPressed: { tipSlider.value = tip.screen.sliderStep(tipSlider.value, 1); tipSlider.moved() }
         }
 
         NumberAnimation {

@@ -7,7 +7,7 @@ import Corvella.Home
 Item {
     id: bar
 
-    required property Calculator controller
+    required property Calculator screen
     required property HomeColors colors
 
     implicitHeight: 56
@@ -19,7 +19,7 @@ Item {
         icon.color: bar.colors.buttonTint
         backed: bar.colors.look.themed
         text: qsTr("Menu")
-        onClicked: bar.controller.openMenu()
+        onClicked: bar.screen.openMenu()
     }
     ThemedText {
         halo: bar.colors.textHalo
@@ -39,8 +39,8 @@ Item {
         icon.color: bar.colors.buttonTint
         backed: bar.colors.look.themed
         text: qsTr("Share receipt")
-        opacity: bar.controller.amount.empty ? 0.35 : 1
-        onClicked: bar.controller.shareReceipt(shareButton.mapToItem(null, 0, 0, shareButton.width,
+        opacity: bar.screen.amount.empty ? 0.35 : 1
+        onClicked: bar.screen.shareReceipt(shareButton.mapToItem(null, 0, 0, shareButton.width,
                                                                      shareButton.height))
     }
 }

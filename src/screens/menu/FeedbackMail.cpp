@@ -6,7 +6,6 @@
 #include "platform/Device.h"
 #include "platform/PlatformServices.h"
 #include "platform/Presenter.h"
-#include "platform/ScreenController.h"
 #include "screens/menu/BuildText.h"
 #include "screens/menu/MenuConstants.h"
 #include "screens/menu/MenuLog.h"
@@ -14,7 +13,6 @@
 #include "support/SystemVersion.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QUuid>
 
 namespace corvella {
@@ -23,17 +21,14 @@ FeedbackMail::FeedbackMail(const PlatformServices &services)
     : m_services(services)
 { }
 
-void FeedbackMail::compose(ScreenController *presenting) const
+void FeedbackMail::compose() const
 {
-    // The answer may come after this object has gone: the services are all
-    // it needs, and the screen may have gone too.
+    // The answer may come after this object has gone: the services are all it needs.
     const PlatformServices &services = m_services;
-    services.mail.canSendMail([&services, over = QPointer(presenting)](bool canSend) {
+    services.mail.canSendMail([&services](bool canSend) {
         if (!canSend) {
-            if (over)
-                showAlert(services.presenter, over,
-                    QCoreApplication::translate(menu::textContext, menu::mailAlertTitle),
-                    QCoreApplication::translate(menu::textContext, menu::mailNotSetUpMessage));
+            showAlert(services.presenter, QCoreApplication::translate(menu::textContext, menu::mailAlertTitle),
+                QCoreApplication::translate(menu::textContext, menu::mailNotSetUpMessage));
             return;
         }
         if (!services.mail.compose(FeedbackMail(services).draft()))

@@ -6,7 +6,6 @@
 
 namespace corvella {
 
-class ScreenController;
 class SettingsStore;
 struct PlatformServices;
 
@@ -33,7 +32,7 @@ public:
     // whether it has a mail program; the window goes on meanwhile. However
     // the mail program ends (sent, saved, cancelled, failed), nothing more
     // is shown.
-    void compose(ScreenController *presenting) const;
+    void compose() const;
 
     // The draft as it goes out; makes the installation's identifier on first use.
     [[nodiscard]] MailDraft draft() const;

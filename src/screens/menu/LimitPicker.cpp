@@ -2,9 +2,7 @@
 
 #include "platform/MainQueue.h"
 #include "platform/PlatformServices.h"
-#include "platform/Presenter.h"
 #include "platform/Window.h"
-#include "platform/WindowList.h"
 
 #include <QPointer>
 
@@ -14,16 +12,13 @@ namespace corvella {
 
 LimitPicker::LimitPicker(
     const PlatformServices &services, QString titleString, QStringList data, int selectedRow, QObject *parent)
-    : ScreenController(QString::fromLatin1(identifierText), QUrl(QString::fromLatin1(viewSourceText)), parent)
+    : QObject(parent)
     , m_services(services)
     , m_titleString(std::move(titleString))
     , m_data(std::move(data))
     , m_selectedRow(clampedRow(selectedRow))
 {
-    // The screen's title names the dialog it is shown in.
-    setTitle(m_titleString);
-    if (const Window *window = services.windows.mainWindow())
-        connect(window, &Window::wideChanged, this, &LimitPicker::padChanged);
+    connect(&services.window, &Window::wideChanged, this, &LimitPicker::padChanged);
 }
 
 LimitPicker::~LimitPicker()
@@ -34,10 +29,10 @@ LimitPicker::~LimitPicker()
 
 bool LimitPicker::isPad() const
 {
-    return m_services.windows.wideLayout();
+    return m_services.window.isWide();
 }
 
-void LimitPicker::selectButtonTapped()
+void LimitPicker::select()
 {
     // A second Select, or Return, while the picker fades out stores nothing again.
     if (m_dismissed)
@@ -48,7 +43,7 @@ void LimitPicker::selectButtonTapped()
     dismiss();
 }
 
-void LimitPicker::cancelButtonTapped()
+void LimitPicker::cancel()
 {
     dismiss();
 }
@@ -59,10 +54,10 @@ void LimitPicker::dismiss()
         return;
     m_dismissed = true;
     forgetTyping();
-    m_services.presenter.dismissModal(this);
+    Q_EMIT closed();
 }
 
-void LimitPicker::pickerViewDidSelectRow(int row)
+void LimitPicker::wheelMovedTo(int row)
 {
     forgetTyping();
     setSelectedRow(clampedRow(row));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ScreenController.h"
+#include <QObject>
 
 #include <QString>
 #include <QStringList>
@@ -19,8 +19,7 @@ struct PlatformServices;
 // screen below. "Select" hands the wheel's row to the completion handler and
 // closes; "Cancel" only closes. Besides dragging and the mouse wheel, the
 // wheel follows the arrow keys, Page Up/Down, Home/End and typed digits.
-// The base named in full: the QML type registrar knows it by that name alone.
-class LimitPicker final : public corvella::ScreenController
+class LimitPicker final : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -35,8 +34,6 @@ class LimitPicker final : public corvella::ScreenController
 public:
     using CompletionHandler = std::function<void(const QString &chosen)>;
 
-    static constexpr auto identifierText = "LimitPicker";
-    static constexpr auto viewSourceText = "qrc:/Corvella/Menu/LimitPickerDialog.qml";
     // Rows a Page Up or Page Down moves: as many as the wheel shows.
     static constexpr int pageRows = 5;
     // Digits typed within this pause of each other make one number.
@@ -49,10 +46,10 @@ public:
 
     void setCompletionHandler(CompletionHandler handler) { m_completionHandler = std::move(handler); }
 
-    Q_INVOKABLE void selectButtonTapped();
-    Q_INVOKABLE void cancelButtonTapped();
+    Q_INVOKABLE void select();
+    Q_INVOKABLE void cancel();
     // The wheel came to `row` under the user's hand (dragged, scrolled).
-    Q_INVOKABLE void pickerViewDidSelectRow(int row);
+    Q_INVOKABLE void wheelMovedTo(int row);
     // Keys: move by `rows` (arrows 1, pages pageRows), to either end, or
     // to the first row that begins with the digits typed so far.
     Q_INVOKABLE void moveSelection(int rows);
@@ -75,6 +72,8 @@ Q_SIGNALS:
     // The window crossed the pad layout's width.
     void padChanged();
     void selectedRowChanged();
+    // Select or Cancel: the picker is done and its view fades out.
+    void closed();
 
 private:
     void setSelectedRow(int row);

@@ -11,8 +11,8 @@ import Corvella.Menu
 Rectangle {
     id: root
 
-    required property LimitPicker controller
-    readonly property bool pad: controller.pad
+    required property LimitPicker screen
+    readonly property bool pad: screen.pad
 
     // Phone and pad sizes.
     readonly property real wheelHeight: pad ? 300 : 200
@@ -29,7 +29,7 @@ Rectangle {
     // dialog named by its title, as it opens.
     focus: true
     Accessible.role: Accessible.Pane
-    Accessible.name: controller.titleString
+    Accessible.name: screen.titleString
     Accessible.focusable: true
 
     // Nothing under the picker takes clicks while it is open.
@@ -39,23 +39,23 @@ Rectangle {
         onWheel: (wheel) => wheel.accepted = true
     }
 
-    Keys.onUpPressed: controller.moveSelection(-1)
-    Keys.onDownPressed: controller.moveSelection(1)
+    Keys.onUpPressed: screen.moveSelection(-1)
+    Keys.onDownPressed: screen.moveSelection(1)
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_PageUp) {
-            controller.moveSelection(-controller.pageRows)
+            screen.moveSelection(-screen.pageRows)
         } else if (event.key === Qt.Key_PageDown) {
-            controller.moveSelection(controller.pageRows)
+            screen.moveSelection(screen.pageRows)
         } else if (event.key === Qt.Key_Home) {
-            controller.moveToFirstRow()
+            screen.moveToFirstRow()
         } else if (event.key === Qt.Key_End) {
-            controller.moveToLastRow()
+            screen.moveToLastRow()
         } else if (event.key >= Qt.Key_0 && event.key <= Qt.Key_9) {
-            controller.typeDigit(event.key - Qt.Key_0)
+            screen.typeDigit(event.key - Qt.Key_0)
         } else if (event.key === Qt.Key_Escape) {
-            controller.cancelButtonTapped()
+            screen.cancel()
         } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            controller.selectButtonTapped()
+            screen.select()
         } else {
             return
         }
@@ -78,7 +78,7 @@ Rectangle {
             anchors.fill: parent
             anchors.leftMargin: 12
             anchors.rightMargin: 12
-            text: root.controller.titleString
+            text: root.screen.titleString
             color: Theme.label
             font.pixelSize: root.pad ? 21 : 14
             font.bold: true
@@ -112,8 +112,8 @@ Rectangle {
             id: wheel
             objectName: "pickerView"
             anchors.fill: parent
-            model: root.controller.data
-            currentIndex: root.controller.selectedRow
+            model: root.screen.data
+            currentIndex: root.screen.selectedRow
             highlightRangeMode: ListView.StrictlyEnforceRange
             preferredHighlightBegin: (height - root.rowHeight) / 2
             preferredHighlightEnd: (height + root.rowHeight) / 2
@@ -126,7 +126,7 @@ Rectangle {
             reuseItems: true
             interactive: true
             Accessible.role: Accessible.List
-            Accessible.name: root.controller.titleString
+            Accessible.name: root.screen.titleString
 
             delegate: Text {
                 required property int index
@@ -147,15 +147,15 @@ Rectangle {
                 Accessible.selected: index === wheel.currentIndex
             }
 
-            Component.onCompleted: positionViewAtIndex(root.controller.selectedRow, ListView.Center)
-            // The user's own moves; the controller's moves come back the same way.
+            Component.onCompleted: positionViewAtIndex(root.screen.selectedRow, ListView.Center)
+            // The user's own moves; the screen's moves come back the same way.
             onCurrentIndexChanged: {
-                if (currentIndex !== root.controller.selectedRow && (moving || dragging))
-                    root.controller.pickerViewDidSelectRow(currentIndex)
+                if (currentIndex !== root.screen.selectedRow && (moving || dragging))
+                    root.screen.wheelMovedTo(currentIndex)
             }
             onMovementEnded: {
-                if (currentIndex !== root.controller.selectedRow)
-                    root.controller.pickerViewDidSelectRow(currentIndex)
+                if (currentIndex !== root.screen.selectedRow)
+                    root.screen.wheelMovedTo(currentIndex)
             }
         }
 
@@ -170,7 +170,7 @@ Rectangle {
                 const rows = pending > 0 ? Math.floor(pending) : Math.ceil(pending)
                 if (rows !== 0) {
                     pending -= rows
-                    root.controller.moveSelection(rows)
+                    root.screen.moveSelection(rows)
                 }
             }
         }
@@ -200,7 +200,7 @@ Rectangle {
         text: qsTr("Cancel")
         bottomLeft: !Theme.rightToLeft
         bottomRight: Theme.rightToLeft
-        onClicked: root.controller.cancelButtonTapped()
+        onClicked: root.screen.cancel()
     }
 
     PickerButton {
@@ -212,7 +212,7 @@ Rectangle {
         text: qsTr("Select")
         bottomLeft: Theme.rightToLeft
         bottomRight: !Theme.rightToLeft
-        onClicked: root.controller.selectButtonTapped()
+        onClicked: root.screen.select()
     }
 
     // A system-style button: the accent-coloured title on the card colour,

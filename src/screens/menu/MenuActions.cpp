@@ -33,13 +33,13 @@ void MenuActions::openStoreAddress(const QString &address) const
     });
 }
 
-void MenuActions::shareApp(ScreenController *over, QPointF anchor) const
+void MenuActions::shareApp(QPointF anchor) const
 {
     const QUrl store = webAddress(buildText(build::storePageURL));
     //: The name a saved recommendation is offered under, before ".txt"; %1 is the app's name.
     const QString fileName
         = QCoreApplication::translate("MenuActions", "%1 recommendation").arg(buildText(build::appName));
-    m_services.presenter.presentShareSheet(over,
+    m_services.presenter.presentShareSheet(
         ShareContent { QCoreApplication::translate(menu::textContext, menu::recommendationText), store,
             QRectF(anchor, QSizeF(0, 0)), fileName });
 }

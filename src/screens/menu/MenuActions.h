@@ -6,7 +6,6 @@
 
 namespace corvella {
 
-class ScreenController;
 struct PlatformServices;
 
 // The menu's actions that leave the app: store pages, the share sheet and
@@ -26,7 +25,7 @@ public:
     // The recommendation and the store page (an address, not text) in the
     // share sheet over `over`; on a pad its popover points at `anchor`
     // (window coordinates).
-    void shareApp(ScreenController *over, QPointF anchor) const;
+    void shareApp(QPointF anchor) const;
     // A document in the desktop's browser; one that does not open is logged.
     void showDocument(const QString &address) const;
 

@@ -21,13 +21,13 @@ Item {
     required property bool separatorHidden
     required property string accessibleName
 
-    property SideMenu controller
+    property SideMenu screen
     property bool current: false
     // Marks the current row: the keyboard, not the mouse, is moving.
     property bool keyboardInUse: false
-    readonly property ThemeLook look: controller.look
-    readonly property bool pad: controller.pad
-    readonly property real gapAbove: cell.row === 0 && cell.section > 0 ? controller.sectionGap : 0
+    readonly property ThemeLook look: screen.look
+    readonly property bool pad: screen.pad
+    readonly property real gapAbove: cell.row === 0 && cell.section > 0 ? screen.sectionGap : 0
     readonly property color titleColor: Theme.resolve(look.rowTitle)
     readonly property color textHalo: Theme.resolve(look.rowTextHalo)
 
@@ -35,7 +35,7 @@ Item {
     signal hovered()
 
     objectName: "menuRow" + section + "-" + row
-    height: controller.rowHeight + gapAbove
+    height: screen.rowHeight + gapAbove
 
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
@@ -47,8 +47,8 @@ Item {
         id: card
         objectName: "rowCard"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: cell.controller.rowHeight
-        radius: cell.controller.cornerRadius
+        height: cell.screen.rowHeight
+        radius: cell.screen.cornerRadius
         topLeft: cell.corners === SideCell.Top || cell.corners === SideCell.All
         topRight: topLeft
         bottomLeft: cell.corners === SideCell.Bottom || cell.corners === SideCell.All

@@ -7,13 +7,8 @@
 #include "corvella/BuildConfig.h"
 #include "platform/CurrentTheme.h"
 #include "platform/MainQueue.h"
-#include "platform/NavigationController.h"
 #include "platform/PlatformServices.h"
-#include "platform/Presenter.h"
-#include "platform/ScreenCatalogue.h"
-#include "platform/SideMenuContainer.h"
 #include "platform/Window.h"
-#include "platform/WindowList.h"
 #include "screens/menu/BuildText.h"
 #include "screens/menu/FeedbackMail.h"
 #include "screens/menu/LimitPicker.h"
@@ -58,22 +53,24 @@ template <std::size_t N> QStringList titles(const std::array<const char *, N> &l
 } // namespace
 
 SideMenu::SideMenu(const PlatformServices &services, QObject *parent)
-    : ScreenController(QString::fromLatin1(screens::leftMenu), QUrl(QString::fromLatin1(viewSourceText)), parent)
+    : QObject(parent)
     , m_services(services)
     , m_array { titles(menu::section0Titles), titles(menu::section1Titles), titles(menu::section2Titles) }
 {
-    if (const Window *window = services.windows.mainWindow())
-        connect(window, &Window::wideChanged, this, &SideMenu::padChanged);
+    connect(&services.window, &Window::wideChanged, this, &SideMenu::padChanged);
+    setGradient();
+    reloadData();
+    connect(&services.theme, &CurrentTheme::changed, this, &SideMenu::setGradient);
 }
 
 SideMenu::~SideMenu() = default;
 
-void SideMenu::viewDidLoad()
+void SideMenu::setOpen(bool open)
 {
-    setGradient();
-    reloadData();
-    // Once, however often the view loads.
-    connect(&m_services.theme, &CurrentTheme::changed, this, &SideMenu::setGradient, Qt::UniqueConnection);
+    if (m_open == open)
+        return;
+    m_open = open;
+    Q_EMIT openChanged();
 }
 
 int SideMenu::numberOfRows(int section) const
@@ -157,8 +154,7 @@ void SideMenu::chooseRow(MenuRow row, QPointF menuOrigin)
 {
     // The panel is on its way out (a row's action, the menu button, Escape):
     // a second click of a quick double click must not act again.
-    if (const SideMenuContainer *container = SideMenuContainer::find(this);
-        container && !container->isLeftPanelShown()) {
+    if (!m_open) {
         qCDebug(lcMenu) << "row" << row << "chosen while the panel closes";
         return;
     }
@@ -178,10 +174,10 @@ void SideMenu::chooseRow(MenuRow row, QPointF menuOrigin)
         actions.openStoreAddress(buildText(build::reviewPageURL()));
         break;
     case MenuRow::Share:
-        actions.shareApp(this, menuOrigin + QPointF(menu::sharePopoverX, menu::sharePopoverY));
+        actions.shareApp(menuOrigin + QPointF(menu::sharePopoverX, menu::sharePopoverY));
         break;
     case MenuRow::Help:
-        FeedbackMail(m_services).compose(this);
+        FeedbackMail(m_services).compose();
         break;
     case MenuRow::MoreApps:
         actions.openStoreAddress(buildText(build::developerPageURL));
@@ -201,46 +197,43 @@ void SideMenu::closeMenu()
 
 void SideMenu::hideLeftPanel()
 {
-    if (SideMenuContainer *container = SideMenuContainer::find(this))
-        container->hideLeftView(true);
+    // Closing from here on: a second click of a double click finds it so.
+    setOpen(false);
+    Q_EMIT closeRequested();
 }
 
 void SideMenu::openThemeScreen()
 {
-    SideMenuContainer *container = SideMenuContainer::find(this);
-    NavigationController *centre = container ? container->centerController() : nullptr;
-    if (!centre)
-        return;
-    // Dragged open over the theme screen, the menu only steps aside.
-    if (centre->isTopScreen(QString::fromLatin1(screens::theme))) {
-        container->hideLeftView(true);
-        return;
-    }
-    if (ScreenController *theme = m_services.catalogue.instantiate(QString::fromLatin1(screens::theme), m_services))
-        centre->pushViewController(theme, true);
-    else
-        qCWarning(lcMenu) << "no theme screen to open";
-    container->hideLeftView(true);
+    // The panel starts to close, then the page comes in beside it.
+    hideLeftPanel();
+    Q_EMIT themePageRequested();
 }
 
 void SideMenu::openLimitPicker(const Limit &limit)
 {
     const QStringList rows = limit.rowTexts(moneyLocale());
     auto *picker = new LimitPicker(m_services, QCoreApplication::translate(menu::textContext, limit.title), rows,
-        limit.openingRow(m_services.settings.integerForKey(limit.key)));
-    QPointer<SideMenu> self(this);
-    const PlatformServices &services = m_services;
-    picker->setCompletionHandler([self, limit, &services](const QString &chosen) {
-        if (self) {
-            self->storeLimit(limit, chosen);
-            return;
-        }
-        // The menu went while the picker was open (a new main structure was
-        // installed): the choice still counts. The home screen went with the
-        // menu; the new one reads the limits when it next appears.
-        (void)limit.store(services.settings, chosen);
+        limit.openingRow(m_services.settings.integerForKey(limit.key)), this);
+    // The menu holds its picker: the picker never outlives it.
+    picker->setCompletionHandler([this, limit](const QString &chosen) { storeLimit(limit, chosen); });
+    closeLimitPicker();
+    m_picker = picker;
+    connect(picker, &LimitPicker::closed, this, &SideMenu::closeLimitPicker);
+    Q_EMIT limitPickerChanged();
+}
+
+void SideMenu::closeLimitPicker()
+{
+    LimitPicker *closed = m_picker;
+    if (!closed)
+        return;
+    m_picker = nullptr;
+    Q_EMIT limitPickerChanged();
+    // Its view fades it out: it goes once the fade is over.
+    m_services.mainQueue.asyncAfter(MainQueue::Seconds { closedPickerReleaseSeconds }, [released = QPointer(closed)] {
+        if (released)
+            released->deleteLater();
     });
-    m_services.presenter.presentModal(this, picker);
 }
 
 void SideMenu::storeLimit(const Limit &limit, const QString &chosen)
@@ -255,7 +248,7 @@ void SideMenu::storeLimit(const Limit &limit, const QString &chosen)
 
 bool SideMenu::isPad() const
 {
-    return m_services.windows.wideLayout();
+    return m_services.window.isWide();
 }
 
 double SideMenu::sectionGap()

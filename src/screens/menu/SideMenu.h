@@ -1,12 +1,13 @@
 #pragma once
 
-#include "platform/ScreenController.h"
 #include "platform/ThemeLook.h"
 #include "screens/menu/Limit.h"
+#include "screens/menu/LimitPicker.h"
 #include "screens/menu/MenuTableModel.h"
 #include "screens/menu/SideCell.h"
 
 #include <QPointF>
+#include <QPointer>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -14,20 +15,19 @@
 
 namespace corvella {
 
-class LimitPicker;
 struct PlatformServices;
 
 // The side menu: nine rows in three groups (theme and limits, store and
 // support, the legal documents), painted with the current theme, showing the
 // two limits, and starting one action per row. Every row tap first asks
 // the home screen to put its keyboard away (keyboardDismissRequested). The
-// menu lives as long as its container and repaints whenever a theme is chosen.
-// The base named in full: the QML type registrar knows it by that name alone.
-class SideMenu final : public corvella::ScreenController
+// menu repaints whenever a theme is chosen; it asks for the theme page and
+// for its panel to close by its signals, and holds the limit picker it opens.
+class SideMenu final : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The side menu comes from the screen catalogue")
+    QML_UNCREATABLE("The app makes the side menu")
     // A model for the view's list alone: QML reads nothing of it but its rows.
     Q_PROPERTY(QObject *table READ table CONSTANT)
     Q_PROPERTY(corvella::ThemeLook *look READ look CONSTANT)
@@ -38,14 +38,17 @@ class SideMenu final : public corvella::ScreenController
     Q_PROPERTY(double sectionGap READ sectionGap CONSTANT)
     Q_PROPERTY(double contentInsetTop READ contentInsetTop CONSTANT)
     Q_PROPERTY(double cornerRadius READ cornerRadius CONSTANT)
+    // The panel is open, or opening: false from the moment it starts to close.
+    Q_PROPERTY(bool open READ isOpen WRITE setOpen NOTIFY openChanged)
+    // The limit picker on show, if any.
+    Q_PROPERTY(corvella::LimitPicker *limitPicker READ limitPicker NOTIFY limitPickerChanged)
 
 public:
-    static constexpr auto viewSourceText = "qrc:/Corvella/Menu/SideMenuPage.qml";
+    // A closed picker outlives its view's fade by this much.
+    static constexpr double closedPickerReleaseSeconds = 0.5;
 
     explicit SideMenu(const PlatformServices &services, QObject *parent = nullptr);
     ~SideMenu() override;
-
-    void viewDidLoad() override;
 
     // The table: sections, rows, heights and each row's content.
     [[nodiscard]] int numberOfSections() const { return static_cast<int>(m_array.size()); }
@@ -55,7 +58,11 @@ public:
     // Asks for every row again: the limits and the row colours as they are now.
     void reloadData();
 
-    // The person chose `row` (a click, or the keyboard). `menuOrigin` is the
+    [[nodiscard]] bool isOpen() const { return m_open; }
+    void setOpen(bool open);
+
+    // The person chose `row` (a click, or the keyboard); nothing while the
+    // panel closes. `menuOrigin` is the
     // menu's top-left corner in window coordinates (the pad's share popover
     // stands 100, 100 from it). A value that names no row does nothing.
     Q_INVOKABLE void chooseRow(corvella::menurow::MenuRow row, QPointF menuOrigin = {});
@@ -66,7 +73,8 @@ public:
     // theme's gradient a turn of the main queue later; both reload the table.
     void setGradient();
 
-    // Opens the picker for one of the limits over the menu.
+    // Opens the picker for one of the limits over the menu (a picker on show
+    // closes first).
     void openLimitPicker(const Limit &limit);
     // What "Select" on a limit picker does: store the number, reload, and
     // tell the home screen.
@@ -75,6 +83,7 @@ public:
     [[nodiscard]] QAbstractItemModel *table() { return &m_table; }
     [[nodiscard]] const MenuTableModel &tableModel() const { return m_table; }
     [[nodiscard]] ThemeLook *look() { return &m_look; }
+    [[nodiscard]] LimitPicker *limitPicker() const { return m_picker; }
     [[nodiscard]] bool isPad() const;
     [[nodiscard]] static double sectionGap();
     [[nodiscard]] static double contentInsetTop();
@@ -85,16 +94,25 @@ Q_SIGNALS:
     // Before every row's action, and after a limit has been stored: the home
     // screen puts its keyboard away and reads the limits again.
     void keyboardDismissRequested();
+    // The panel is to close (a row's action, the menu button, Escape).
+    void closeRequested();
+    // The theme page is wanted (its row); the navigation shows one at a time.
+    void themePageRequested();
+    void openChanged();
+    void limitPickerChanged();
 
 private:
     void hideLeftPanel();
     void openThemeScreen();
+    void closeLimitPicker();
 
     const PlatformServices &m_services;
     // Row titles by section, fixed when the menu is made.
     std::vector<QStringList> m_array;
     MenuTableModel m_table;
     ThemeLook m_look;
+    bool m_open = false;
+    QPointer<LimitPicker> m_picker;
 };
 
 } // namespace corvella

@@ -10,9 +10,9 @@ import Corvella.Menu
 Rectangle {
     id: root
 
-    required property SideMenu controller
-    readonly property ThemeLook look: controller.look
-    readonly property bool pad: controller.pad
+    required property SideMenu screen
+    readonly property ThemeLook look: screen.look
+    readonly property bool pad: screen.pad
     readonly property real barHeight: 56
 
     color: Theme.resolve(look.background)
@@ -23,7 +23,7 @@ Rectangle {
         table.currentIndex = index
         const cell = table.itemAtIndex(index) as MenuCell
         if (cell)
-            root.controller.chooseRow(cell.menuRow, root.mapToItem(null, 0, 0))
+            root.screen.chooseRow(cell.menuRow, root.mapToItem(null, 0, 0))
     }
 
     ThemeBackdrop {
@@ -37,7 +37,7 @@ Rectangle {
         clip: true
         focus: true
         activeFocusOnTab: true
-        model: root.controller.table
+        model: root.screen.table
         currentIndex: 0
         keyNavigationEnabled: true
         boundsBehavior: Flickable.StopAtBounds
@@ -54,7 +54,7 @@ Rectangle {
         // short window gives the rows all the room it has.
         header: Item {
             width: ListView.view.width
-            height: root.barHeight + root.controller.contentInsetTop
+            height: root.barHeight + root.screen.contentInsetTop
 
             PlainButton {
                 id: closeButton
@@ -66,7 +66,7 @@ Rectangle {
                 width: 44
                 height: 44
                 text: qsTr("Close menu")
-                onClicked: root.controller.closeMenu()
+                onClicked: root.screen.closeMenu()
 
                 Rectangle {
                     anchors.centerIn: parent
@@ -110,7 +110,7 @@ Rectangle {
         delegate: MenuCell {
             x: root.pad ? 20 : 16
             width: table.width - 2 * x
-            controller: root.controller
+            screen: root.screen
             current: ListView.isCurrentItem
             keyboardInUse: table.keyboardInUse
             onActivated: root.activate(index)
@@ -127,5 +127,5 @@ Rectangle {
         Keys.onSpacePressed: root.activate(currentIndex)
     }
 
-    Keys.onEscapePressed: root.controller.closeMenu()
+    Keys.onEscapePressed: root.screen.closeMenu()
 }

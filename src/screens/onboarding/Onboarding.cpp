@@ -2,18 +2,18 @@
 
 #include "core/SettingsKeys.h"
 #include "core/SettingsStore.h"
-#include "platform/ScreenCatalogue.h"
 #include "screens/onboarding/OnboardingConstants.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 
 #include <cmath>
+#include <utility>
 
 namespace corvella {
 
 Onboarding::Onboarding(Services services, QObject *parent)
-    : ScreenController(QString::fromLatin1(screens::onboarding), QUrl(QString::fromLatin1(viewSourceText)), parent)
+    : QObject(parent)
     , m_services(std::move(services))
 { }
 
@@ -43,8 +43,10 @@ double Onboarding::buttonAlpha() const
     return m_finishing ? onboarding::finishingButtonAlpha : 1.0;
 }
 
-void Onboarding::viewDidLoad()
+void Onboarding::prepare()
 {
+    if (std::exchange(m_showing, true))
+        return;
     showPage(0);
     m_services.mainQueue.async([self = QPointer(this)] {
         if (self)
@@ -78,7 +80,7 @@ std::optional<int> Onboarding::itemAt(double x, double y) const
     return static_cast<int>(item);
 }
 
-void Onboarding::scrollViewDidScroll(double contentX, double contentY)
+void Onboarding::pagerScrolled(double contentX, double contentY)
 {
     const std::optional<int> item = itemAt(contentX + m_viewportWidth / 2, contentY + m_viewportHeight / 2);
     if (!item)
@@ -122,8 +124,8 @@ void Onboarding::buttonTapped(int tag)
         Q_EMIT scrollIndexChanged();
         Q_EMIT buttonChanged();
         m_services.mainQueue.async([self = QPointer(this)] {
-            if (Onboarding *controller = self.data())
-                controller->scrollToPage(controller->m_scrollIndex);
+            if (Onboarding *onboarding = self.data())
+                onboarding->scrollToPage(onboarding->m_scrollIndex);
         });
         return;
     }
@@ -163,8 +165,7 @@ void Onboarding::finish()
 void Onboarding::finishIntro()
 {
     m_services.settings.setBool(true, keys::isIntro);
-    if (m_services.setHomeRoot)
-        m_services.setHomeRoot();
+    Q_EMIT finished();
 }
 
 } // namespace corvella

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/MainQueue.h"
-#include "platform/ScreenController.h"
+
+#include <QObject>
 
 #include <QString>
 #include <QStringList>
@@ -16,11 +17,10 @@ class SettingsStore;
 
 // The onboarding pages of a first launch: four pictures with a title and a
 // description, a dot per page, and one button that steps through the pages
-// and on the last one asks for a review and moves on to the calculator.
-// The view reports scrolling and taps; the page under the centre of the
-// pager decides what the texts and the dots show.
-// The base named in full: the QML type registrar knows it by that name alone.
-class Onboarding final : public corvella::ScreenController
+// and on the last one asks for a review and says it is finished: the
+// calculator comes next. The view reports scrolling and taps; the page under
+// the centre of the pager decides what the texts and the dots show.
+class Onboarding final : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -39,14 +39,11 @@ class Onboarding final : public corvella::ScreenController
     Q_PROPERTY(bool indicatorAnimating READ indicatorAnimating NOTIFY indicatorAnimatingChanged)
 
 public:
-    static constexpr auto viewSourceText = "qrc:/Corvella/Onboarding/OnboardingPage.qml";
-
     struct Services
     {
         MainQueue &mainQueue;
         SettingsStore &settings;
         std::function<void()> askForReview;
-        std::function<void()> setHomeRoot;
     };
 
     explicit Onboarding(Services services, QObject *parent = nullptr);
@@ -67,10 +64,12 @@ public:
     // nothing between or beyond the pictures; one picture fills the viewport.
     [[nodiscard]] std::optional<int> itemAt(double x, double y) const;
 
-    void viewDidLoad() override;
+    // Sets the screen up before its page is made: the first page's texts,
+    // and the pager's layout after the current event. Once.
+    void prepare();
     // The pager's viewport (one picture's size) and its content offset.
     Q_INVOKABLE void setViewportSize(double width, double height);
-    Q_INVOKABLE void scrollViewDidScroll(double contentX, double contentY);
+    Q_INVOKABLE void pagerScrolled(double contentX, double contentY);
     Q_INVOKABLE void buttonTapped(int tag);
     // Arrow keys: one page back (-1) or on (+1); the texts follow the scroll.
     Q_INVOKABLE void swipe(int step);
@@ -85,6 +84,9 @@ Q_SIGNALS:
     void indicatorAnimatingChanged();
     // The view scrolls the pager so that `page` fills it.
     void scrollToPageRequested(int page, bool animated);
+    // The last page's button has done its work ("isIntro" is stored): the
+    // calculator takes over.
+    void finished();
 
 private:
     void setupLayout();
@@ -98,6 +100,7 @@ private:
     int m_currentPage = 0;
     QString m_pageTitle;
     QString m_pageDescription;
+    bool m_showing = false;
     bool m_layoutReady = false;
     bool m_finishing = false;
     // Where arrow keys last sent the pager, until it gets there: a second

@@ -6,26 +6,33 @@ import Corvella.Ui
 
 // The onboarding pages: a horizontal pager of pictures, the page's title and
 // description, the page dots and the button. Scrolling and taps go to the
-// controller; the texts, the dots and the button come from it.
-Rectangle {
+// screen; the texts, the dots and the button come from it.
+FocusScope {
     id: root
 
-    required property Onboarding controller
+    required property Onboarding screen
 
     readonly property color ink: Theme.label
     readonly property color secondaryInk: Theme.secondaryLabel
     readonly property color accent: Theme.accent
     readonly property color dotIdle: Theme.separator
 
-    color: Theme.groupedBackground
+    // A focus scope: the page keeps where its keyboard was while another
+    // page covers it, and gives it back when it shows again.
     focus: true
+
+    // The page's ground.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.groupedBackground
+    }
 
     // The button has the keyboard wherever the view is hosted; the arrow
     // keys it leaves alone turn the pages, toward the page that lies that
     // way (the next one lies to the left in a right-to-left layout).
     Component.onCompleted: nextButton.forceActiveFocus()
-    Keys.onLeftPressed: controller.swipe(pager.mirrored ? 1 : -1)
-    Keys.onRightPressed: controller.swipe(pager.mirrored ? -1 : 1)
+    Keys.onLeftPressed: screen.swipe(pager.mirrored ? 1 : -1)
+    Keys.onRightPressed: screen.swipe(pager.mirrored ? -1 : 1)
 
     ListView {
         id: pager
@@ -46,7 +53,7 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         cacheBuffer: width * 4
-        model: root.controller.layoutReady ? root.controller.images : []
+        model: root.screen.layoutReady ? root.screen.images : []
 
         delegate: Item {
             required property string modelData
@@ -64,12 +71,12 @@ Rectangle {
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 // The pages out of sight are decoded off the main thread.
-                asynchronous: parent.index !== root.controller.scrollIndex
+                asynchronous: parent.index !== root.screen.scrollIndex
             }
         }
 
         // A right-to-left layout lays the pages out from the right: the
-        // first page is the rightmost. The controller counts its offset
+        // first page is the rightmost. The screen counts its offset
         // from the first page, along the reading direction.
         readonly property bool mirrored: effectiveLayoutDirection === Qt.RightToLeft
         function pageX(page) {
@@ -77,17 +84,17 @@ Rectangle {
         }
         function report() {
             const offset = mirrored ? originX + (count - 1) * width - contentX : contentX - originX
-            root.controller.scrollViewDidScroll(offset, contentY - originY)
+            root.screen.pagerScrolled(offset, contentY - originY)
         }
         onContentXChanged: report()
         onWidthChanged: {
-            root.controller.setViewportSize(width, height)
+            root.screen.setViewportSize(width, height)
             // Stay on the current page when the window is resized.
-            positionViewAtIndex(root.controller.scrollIndex, ListView.Beginning)
+            positionViewAtIndex(root.screen.scrollIndex, ListView.Beginning)
         }
-        onHeightChanged: root.controller.setViewportSize(width, height)
+        onHeightChanged: root.screen.setViewportSize(width, height)
         onCountChanged: {
-            root.controller.setViewportSize(width, height)
+            root.screen.setViewportSize(width, height)
             report()
         }
 
@@ -100,7 +107,7 @@ Rectangle {
         }
 
         Connections {
-            target: root.controller
+            target: root.screen
             function onScrollToPageRequested(page, animated) {
                 const x = pager.pageX(page)
                 scrollAnimation.stop()
@@ -125,10 +132,10 @@ Rectangle {
         spacing: 10
 
         Repeater {
-            model: root.controller.pageCount
+            model: root.screen.pageCount
             Rectangle {
                 required property int index
-                readonly property bool current: index === root.controller.currentPage
+                readonly property bool current: index === root.screen.currentPage
                 width: current ? 24 : 8
                 height: 8
                 radius: 4
@@ -157,7 +164,7 @@ Rectangle {
         Label {
             objectName: "pageTitle"
             width: parent.width
-            text: root.controller.pageTitle
+            text: root.screen.pageTitle
             color: root.ink
             font.pixelSize: Theme.titleSize
             font.bold: true
@@ -170,9 +177,9 @@ Rectangle {
             width: parent.width
             // Keep the description's own line break where its lines fit;
             // on a narrow window let the text flow instead of breaking twice.
-            text: root.longestLine(root.controller.pageDescription) <= width
-                  ? root.controller.pageDescription
-                  : root.controller.pageDescription.replace("\n", " ")
+            text: root.longestLine(root.screen.pageDescription) <= width
+                  ? root.screen.pageDescription
+                  : root.screen.pageDescription.replace("\n", " ")
             color: root.secondaryInk
             font: descriptionMetrics.font
             lineHeight: 1.2
@@ -204,14 +211,14 @@ Rectangle {
             bottomMargin: 40
         }
         height: 54
-        text: root.controller.buttonTitle
-        enabled: root.controller.buttonEnabled
-        opacity: root.controller.buttonAlpha
+        text: root.screen.buttonTitle
+        enabled: root.screen.buttonEnabled
+        opacity: root.screen.buttonAlpha
         focusPolicy: Qt.StrongFocus
         // Space is the button's own key; Return and Enter work as everywhere else.
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
-        onClicked: root.controller.buttonTapped(1)
+        onClicked: root.screen.buttonTapped(1)
 
         contentItem: Text {
             text: nextButton.text
@@ -246,7 +253,7 @@ Rectangle {
         anchors.centerIn: nextButton
         width: 26
         height: 26
-        visible: root.controller.indicatorAnimating
+        visible: root.screen.indicatorAnimating
 
         Repeater {
             model: 8

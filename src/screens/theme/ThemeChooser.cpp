@@ -4,11 +4,8 @@
 #include "core/SettingsStore.h"
 #include "platform/CurrentTheme.h"
 #include "platform/MainQueue.h"
-#include "platform/NavigationController.h"
 #include "platform/PlatformServices.h"
-#include "platform/ScreenCatalogue.h"
 #include "platform/Window.h"
-#include "platform/WindowList.h"
 #include "themes/ThemeAppearance.h"
 #include "themes/ThemeCatalogue.h"
 
@@ -21,10 +18,13 @@
 namespace corvella {
 
 ThemeChooser::ThemeChooser(const PlatformServices &services, QObject *parent)
-    : ScreenController(QString::fromLatin1(screens::theme), QUrl(QString::fromLatin1(viewSourceText)), parent)
+    : QObject(parent)
     , m_services(services)
+{ }
+
+QString ThemeChooser::title()
 {
-    setTitle(QCoreApplication::translate("Themes", titleText));
+    return QCoreApplication::translate("Themes", titleText);
 }
 
 ThemeChooser::~ThemeChooser() = default;
@@ -35,12 +35,11 @@ double ThemeChooser::itemSideFor(double screenWidth, bool pad)
     return std::max(0.0, share - themeGrid::sideAllowance);
 }
 
-void ThemeChooser::viewDidLoad()
+void ThemeChooser::prepare()
 {
+    if (m_gradients)
+        return;
     m_gradients = gradientPatterns();
-    // The screen's own background runs under a transparent bar.
-    if (NavigationController *navigation = navigationController())
-        navigation->setNavigationBarTransparent(true);
     const std::int64_t stored = m_services.theme.index();
     setGradientIndex(static_cast<int>(
         std::clamp<std::int64_t>(stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
@@ -49,19 +48,12 @@ void ThemeChooser::viewDidLoad()
     updateItemSide();
     // The swatches follow the window as the user resizes it: three or four a
     // row, never two with a gap or seven small ones.
-    if (const Window *shown = shownWindow())
-        connect(shown, &Window::sizeChanged, this, &ThemeChooser::updateItemSide);
+    connect(&m_services.window, &Window::sizeChanged, this, &ThemeChooser::updateItemSide);
     QStringList names { QCoreApplication::translate("Themes", plainLookName) };
     for (const GradientPattern &pattern : *m_gradients)
         names.append(QCoreApplication::translate("Themes", pattern.name().c_str()));
     m_grid.reset(names);
     reloadData();
-}
-
-void ThemeChooser::viewWillAppear()
-{
-    if (NavigationController *navigation = navigationController())
-        navigation->setNavigationBarHidden(false, true);
 }
 
 int ThemeChooser::numberOfItems() const
@@ -132,17 +124,15 @@ void ThemeChooser::paint(const ThemeAppearance &appearance)
 {
     m_look.applySurfaces(appearance);
     m_look.applyControls(appearance);
-    if (NavigationController *navigation = navigationController()) {
-        navigation->setNavigationBarTitleColor(ThemePaint::from(appearance.barTitle));
-        navigation->setNavigationBarTint(ThemePaint::from(appearance.barTint));
-        navigation->setNavigationBarTextHalo(ThemePaint::from(appearance.textHalo));
-    }
+    m_barTitleColor = ThemePaint::from(appearance.barTitle);
+    m_barTint = ThemePaint::from(appearance.barTint);
+    m_barTextHalo = ThemePaint::from(appearance.textHalo);
+    Q_EMIT barLookChanged();
 }
 
 void ThemeChooser::goBack()
 {
-    if (NavigationController *navigation = navigationController())
-        navigation->popViewController(true);
+    Q_EMIT backRequested();
 }
 
 void ThemeChooser::setGradientIndex(int index)
@@ -153,20 +143,10 @@ void ThemeChooser::setGradientIndex(int index)
     Q_EMIT gradientIndexChanged();
 }
 
-const Window *ThemeChooser::shownWindow() const
-{
-    // The window this screen is in, else the one the app shows.
-    if (const Window *shown = window())
-        return shown;
-    if (const Window *key = m_services.windows.keyWindow())
-        return key;
-    return m_services.windows.mainWindow();
-}
-
 void ThemeChooser::updateItemSide()
 {
-    const Window *shown = shownWindow();
-    const double side = itemSideFor(shown ? shown->width() : 0.0, shown && shown->isWide());
+    const Window &shown = m_services.window;
+    const double side = itemSideFor(shown.width(), shown.isWide());
     if (qFuzzyCompare(side + 1.0, m_itemSide + 1.0))
         return;
     m_itemSide = side;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/ScreenController.h"
 #include "platform/ThemeLook.h"
 #include "screens/theme/SwatchGrid.h"
 #include "themes/GradientPattern.h"
+#include <QObject>
 
 #include <QtQml/qqmlregistration.h>
 
@@ -37,17 +37,16 @@ inline constexpr double sideAllowance = 15.0;
 // swatches. Choosing one makes it the current theme at once: the screen
 // repaints itself, the current theme stores it and tells the side menu, and
 // the home screen repaints when it next appears. The screen stays open; the user
-// leaves it with the bar's back control.
+// leaves it with the bar's back control (backRequested).
 //
 // Until the first choice the swatches' gradients are painted a turn of the
 // main queue after their cells are configured; from the first choice on
 // they are painted at once.
-// The base named in full: the QML type registrar knows it by that name alone.
-class ThemeChooser final : public corvella::ScreenController
+class ThemeChooser final : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The theme screen comes from the screen catalogue")
+    QML_UNCREATABLE("The app makes the theme screen")
 
     Q_PROPERTY(corvella::ThemeLook *look READ look CONSTANT)
     // A model for the view's grid alone: QML reads nothing of it but its cells.
@@ -62,9 +61,14 @@ class ThemeChooser final : public corvella::ScreenController
     Q_PROPERTY(double insetLeft READ insetLeft CONSTANT)
     Q_PROPERTY(double insetBottom READ insetBottom CONSTANT)
     Q_PROPERTY(double insetRight READ insetRight CONSTANT)
+    // The page's bar: its title, and the colours of the title, of the back
+    // control and of their outline over the theme, which runs under the bar.
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(corvella::ThemePaint barTitleColor READ barTitleColor NOTIFY barLookChanged)
+    Q_PROPERTY(corvella::ThemePaint barTint READ barTint NOTIFY barLookChanged)
+    Q_PROPERTY(corvella::ThemePaint barTextHalo READ barTextHalo NOTIFY barLookChanged)
 
 public:
-    static constexpr auto viewSourceText = "qrc:/Corvella/Themes/ThemePage.qml";
     // The screen's words are translated in the "Themes" context, as are the
     // catalogue's theme names.
     static constexpr auto titleText = QT_TRANSLATE_NOOP("Themes", "Theme");
@@ -79,8 +83,9 @@ public:
     // screen the app is shown on.
     [[nodiscard]] static double itemSideFor(double screenWidth, bool pad);
 
-    void viewDidLoad() override;
-    void viewWillAppear() override;
+    // Sets the screen up before its page is made: the catalogue, the stored
+    // theme and the grid. Once.
+    void prepare();
 
     // 24: the plain look and the 23 themes.
     [[nodiscard]] int numberOfItems() const;
@@ -92,10 +97,14 @@ public:
     Q_INVOKABLE void chooseTheme(int row);
     // Paints the screen and its bar for a stored theme index.
     void applyTheme(std::int64_t themeIndex);
-    // The bar's back control, for the keyboard.
+    // The bar's back control, or the keyboard's: the page is to close.
     Q_INVOKABLE void goBack();
 
     [[nodiscard]] ThemeLook *look() { return &m_look; }
+    [[nodiscard]] static QString title();
+    [[nodiscard]] ThemePaint barTitleColor() const { return m_barTitleColor; }
+    [[nodiscard]] ThemePaint barTint() const { return m_barTint; }
+    [[nodiscard]] ThemePaint barTextHalo() const { return m_barTextHalo; }
     [[nodiscard]] SwatchGrid *swatches() { return &m_grid; }
     [[nodiscard]] int gradientIndex() const { return m_gradientIndex; }
     [[nodiscard]] double itemSide() const { return m_itemSide; }
@@ -110,6 +119,9 @@ public:
 Q_SIGNALS:
     void gradientIndexChanged();
     void itemSideChanged();
+    void barLookChanged();
+    // The person is done here: the navigation takes the page away.
+    void backRequested();
 
 private:
     void setGradientIndex(int index);
@@ -118,8 +130,6 @@ private:
     void paintCell(int row);
     // The gradient of catalogue entry `row` (1 to 23) as the view paints it.
     [[nodiscard]] ThemeGradient gradientFill(int row) const;
-    // The window whose width sizes the swatches.
-    [[nodiscard]] const Window *shownWindow() const;
     void updateItemSide();
 
     const PlatformServices &m_services;
@@ -129,6 +139,9 @@ private:
     bool m_isFirst = true;
     double m_itemSide = 0.0;
     ThemeLook m_look;
+    ThemePaint m_barTitleColor;
+    ThemePaint m_barTint;
+    ThemePaint m_barTextHalo;
     SwatchGrid m_grid;
 };
 

@@ -5,25 +5,43 @@ import Corvella.Ui
 import Corvella.Themes
 
 // The theme screen: the plain look and every theme as a grid of swatches
-// under a transparent bar, painted in the current theme itself. A click, or
+// under a transparent bar with the back control, painted in the current theme itself. A click, or
 // Enter or Space on the swatch the arrow keys reached, chooses a theme;
 // Escape goes back. The swatches scroll below the bar, never under it: its
 // white title and back control read on the screen's own gradient, not on
 // whichever theme passes beneath.
-Rectangle {
+FocusScope {
     id: root
 
-    required property ThemeChooser controller
+    required property ThemeChooser screen
 
-    readonly property ThemeLook look: controller.look
+    readonly property ThemeLook look: screen.look
     // The selection mark and the keyboard ring: the accent on the plain
     // ground, white like the bar on a gradient.
     readonly property color markColor: look.barTint.semantic ? Theme.accent : Theme.resolve(look.barTint)
 
-    color: Theme.resolve(look.background)
+    // A focus scope: the page keeps where its keyboard was while another
+    // page covers it, and gives it back when it shows again.
+    focus: true
+
+    // The page's ground.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.resolve(root.look.background)
+    }
 
     ThemeBackdrop {
         look: root.look
+    }
+
+    NavigationBar {
+        anchors { top: parent.top; left: parent.left; right: parent.right }
+        z: 1
+        title: root.screen.title
+        titleColor: Theme.resolve(root.screen.barTitleColor)
+        tint: Theme.resolve(root.screen.barTint)
+        halo: Theme.resolve(root.screen.barTextHalo)
+        onBackClicked: root.screen.goBack()
     }
 
     Item {
@@ -34,27 +52,27 @@ Rectangle {
             id: grid
             objectName: "swatchGrid"
 
-            readonly property real side: root.controller.itemSide
-            readonly property int columns: Math.max(1, Math.floor((width + root.controller.minimumInteritemSpacing)
-                                                                  / (side + root.controller.minimumInteritemSpacing)))
+            readonly property real side: root.screen.itemSide
+            readonly property int columns: Math.max(1, Math.floor((width + root.screen.minimumInteritemSpacing)
+                                                                  / (side + root.screen.minimumInteritemSpacing)))
             // Like a flow layout: a row's first and last swatch against the
             // insets, the others evenly between them.
             readonly property real gap: columns > 1 ? (width - columns * side) / (columns - 1) : 0
 
             anchors.fill: parent
-            anchors.leftMargin: root.controller.insetLeft
-            anchors.rightMargin: root.controller.insetRight
+            anchors.leftMargin: root.screen.insetLeft
+            anchors.rightMargin: root.screen.insetRight
             // Room above the first row and below the last.
-            topMargin: root.controller.insetTop
-            bottomMargin: root.controller.insetBottom
+            topMargin: root.screen.insetTop
+            bottomMargin: root.screen.insetBottom
             cellWidth: width / columns
-            cellHeight: side + root.controller.minimumLineSpacing
+            cellHeight: side + root.screen.minimumLineSpacing
             boundsBehavior: Flickable.StopAtBounds
             clip: false
             focus: true
             keyNavigationEnabled: true
             highlightFollowsCurrentItem: false
-            model: root.controller.swatches
+            model: root.screen.swatches
             ScrollIndicator.vertical: ScrollIndicator { }
 
             Accessible.role: Accessible.List
@@ -73,17 +91,17 @@ Rectangle {
                 focusRing: grid.keyboardInUse && grid.activeFocus && GridView.isCurrentItem
                 onChosen: {
                     grid.currentIndex = index
-                    root.controller.chooseTheme(index)
+                    root.screen.chooseTheme(index)
                 }
             }
 
             // The ring shows where the keyboard is once the keyboard is used.
             property bool keyboardInUse: false
             Keys.onPressed: (event) => { keyboardInUse = true; event.accepted = false }
-            Keys.onReturnPressed: root.controller.chooseTheme(currentIndex)
-            Keys.onEnterPressed: root.controller.chooseTheme(currentIndex)
-            Keys.onSpacePressed: root.controller.chooseTheme(currentIndex)
-            Keys.onEscapePressed: root.controller.goBack()
+            Keys.onReturnPressed: root.screen.chooseTheme(currentIndex)
+            Keys.onEnterPressed: root.screen.chooseTheme(currentIndex)
+            Keys.onSpacePressed: root.screen.chooseTheme(currentIndex)
+            Keys.onEscapePressed: root.screen.goBack()
 
             // The keyboard starts on the current theme, scrolled into view: set
             // once the grid has its size, so the view scrolls only as far as it
@@ -93,7 +111,7 @@ Rectangle {
                 if (started || height <= 0 || width <= 0)
                     return
                 started = true
-                currentIndex = root.controller.gradientIndex
+                currentIndex = root.screen.gradientIndex
                 // After the grid has laid out its first cells.
                 showCurrent.restart()
             }

@@ -14,12 +14,12 @@ namespace corvella::testing {
 class FakeUpdatePromptHost final : public UpdatePromptHost
 {
 public:
-    void setHomeRoot() override
+    void showCalculator() override
     {
-        ++homeRootInstalls;
-        homeRootShowing = true;
+        ++calculatorShows;
+        calculatorShowing = true;
     }
-    [[nodiscard]] bool isOnTheWayToCalculator() const override { return homeRootShowing || onboardingShowing; }
+    [[nodiscard]] bool isOnTheWayToCalculator() const override { return calculatorShowing || onboardingShowing; }
     bool presentOnTopMost(const Alert &alert) override
     {
         if (!hasTopMost)
@@ -33,10 +33,10 @@ public:
         return true;
     }
 
-    bool homeRootShowing = false;
+    bool calculatorShowing = false;
     bool onboardingShowing = false;
     bool hasTopMost = true;
-    int homeRootInstalls = 0;
+    int calculatorShows = 0;
     std::vector<Alert> alerts;
     QList<QUrl> openedUrls;
 };

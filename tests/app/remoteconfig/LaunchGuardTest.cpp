@@ -1,14 +1,11 @@
 #include "app/LaunchRemoteConfig.h"
 
 #include "HeldDocumentSource.h"
+#include "ShellRig.h"
 #include "app/AfterFirstFrame.h"
-#include "app/App.h"
-#include "app/HomeRoot.h"
 #include "core/SettingsKeys.h"
 #include "corvella/BuildConfig.h"
-#include "fakes/FakePlatform.h"
-#include "platform/ScreenCatalogue.h"
-#include "platform/SideMenuContainer.h"
+#include "screens/home/Calculator.h"
 #include "screens/onboarding/Onboarding.h"
 
 #include <QPointer>
@@ -30,40 +27,40 @@ constexpr auto demandsUpdate = R"({"force_update": "Yes", "ios_version": "2.0"})
 class LaunchGuard : public ::testing::Test
 {
 protected:
-    LaunchGuard() { App::registerScreens(platform.catalogue); }
+    // The first page, chosen as the app chooses it.
+    void showFirstPage()
+    {
+        if (platform.settings.boolForKey(keys::isWelcom))
+            rig.shell.showCalculator();
+        else
+            rig.shell.showOnboarding();
+    }
 
     void launch(bool returning)
     {
         platform.settings.setBool(returning, keys::isWelcom);
-        homeRoot.showFirstPage(&platform.window);
+        showFirstPage();
         remoteConfig.fetchRemoteConfig();
         firstFrame.open();
         platform.mainQueue.drain();
     }
 
-    [[nodiscard]] ScreenController *root() const { return platform.window.rootViewController(); }
-    [[nodiscard]] bool onboardingShown() const
-    {
-        return root() && root()->identifier() == QLatin1String(screens::onboarding);
-    }
-    [[nodiscard]] bool homeShown() const { return qobject_cast<SideMenuContainer *>(root()) != nullptr; }
+    [[nodiscard]] bool onboardingShown() const { return rig.shown<Onboarding>() != nullptr; }
+    [[nodiscard]] bool homeShown() const { return rig.shown<Calculator>() != nullptr; }
 
-    FakePlatform platform;
-    PlatformServices services { platform.mainQueue, platform.theme, platform.settings, platform.windows,
-        platform.catalogue, platform.presenter, platform.urlOpener, platform.reviewPrompt, platform.quickActions,
-        platform.appServices, platform.userNotifications, platform.device, platform.mail,
-        [this] { homeRoot.setHomeRoot(); } };
-    HomeRoot homeRoot { services };
+    ShellRig rig;
+    FakePlatform &platform = rig.platform;
     HeldDocumentSource network;
     AfterFirstFrame firstFrame { platform.mainQueue };
-    LaunchRemoteConfig remoteConfig { services, firstFrame, &network };
+    LaunchRemoteConfig remoteConfig { platform.services,
+        { [this] { return rig.shell.showsPage(); }, [this] { rig.shell.showCalculator(); } }, firstFrame, &network };
 };
 
 // The transfer, and the guard with it, wait for the window's first frame,
 // however long that takes; the guard's time counts from there.
 TEST_F(LaunchGuard, TheFetchAndItsGuardStartAfterTheFirstFrame)
 {
-    homeRoot.showFirstPage(&platform.window);
+    showFirstPage();
     remoteConfig.fetchRemoteConfig();
     platform.mainQueue.advance(60.0);
     EXPECT_TRUE(network.requested.empty());
@@ -88,7 +85,7 @@ TEST_F(LaunchGuard, FirstLaunchWithoutNetworkKeepsTheOnboardingUntilItsLastPage)
     platform.mainQueue.advance(1.0);
     EXPECT_TRUE(platform.presenter.alerts.empty());
 
-    auto *pages = qobject_cast<Onboarding *>(root());
+    auto *pages = rig.shown<Onboarding>();
     ASSERT_NE(pages, nullptr);
     pages->buttonTapped(0);
     platform.mainQueue.advance(2.5);
@@ -100,15 +97,16 @@ TEST_F(LaunchGuard, ReturningUserKeepsTheCalculatorTheGuardFindsInFront)
 {
     launch(true);
     ASSERT_TRUE(homeShown());
-    const QPointer<ScreenController> shownAtConnection = root();
+    const QPointer<Calculator> shownAtConnection = rig.shown<Calculator>();
     platform.mainQueue.advance(5.0);
-    EXPECT_EQ(root(), shownAtConnection.data()) << "whatever the user typed meanwhile stays";
+    EXPECT_FALSE(shownAtConnection.isNull());
+    EXPECT_EQ(rig.shown<Calculator>(), shownAtConnection.data()) << "whatever the user typed meanwhile stays";
 }
 
 TEST_F(LaunchGuard, OnboardingFinishedBeforeTheGuardAsksForReviewAndIsNotRebuilt)
 {
     launch(false);
-    auto *pages = qobject_cast<Onboarding *>(root());
+    auto *pages = rig.shown<Onboarding>();
     ASSERT_NE(pages, nullptr);
     platform.mainQueue.advance(1.0);
     pages->buttonTapped(0);
@@ -119,9 +117,9 @@ TEST_F(LaunchGuard, OnboardingFinishedBeforeTheGuardAsksForReviewAndIsNotRebuilt
     platform.mainQueue.advance(2.2);
     ASSERT_TRUE(homeShown());
     EXPECT_TRUE(platform.settings.boolForKey(keys::isIntro));
-    const QPointer<ScreenController> installed = root();
+    const QPointer<Calculator> installed = rig.shown<Calculator>();
     platform.mainQueue.advance(5.0);
-    EXPECT_EQ(root(), installed.data());
+    EXPECT_EQ(rig.shown<Calculator>(), installed.data());
 }
 
 TEST_F(LaunchGuard, TimelyDemandPromptsOverTheOnboardingAndUpdateOpensTheStore)
@@ -131,8 +129,7 @@ TEST_F(LaunchGuard, TimelyDemandPromptsOverTheOnboardingAndUpdateOpensTheStore)
     network.answer(demandsUpdate);
     platform.mainQueue.drain();
     ASSERT_EQ(platform.presenter.alerts.size(), 1U);
-    EXPECT_EQ(platform.presenter.alerts.front().over, root());
-    EXPECT_EQ(platform.presenter.alerts.front().alert.title, QStringLiteral("\"Corvella\" needs to be updated"));
+    EXPECT_EQ(platform.presenter.alerts.front().title, QStringLiteral("\"Corvella\" needs to be updated"));
 
     platform.presenter.tap(0);
     EXPECT_EQ(platform.urlOpener.opened, QList<QUrl> { QUrl(QString::fromUtf8(build::updateStoreURL.data())) });

@@ -1,66 +1,51 @@
 #include "app/remoteconfig/PlatformUpdatePromptHost.h"
 
-#include "app/remoteconfig/RemoteConfiguration.h"
 #include "fakes/FakePlatform.h"
 #include "platform/Alert.h"
-#include "platform/NavigationController.h"
-#include "platform/SideMenuContainer.h"
 
 #include <gtest/gtest.h>
 
 namespace corvella::testing {
 namespace {
 
-// The remote configuration's screen side on the platform's navigation model.
+// The remote configuration's screen side, over a stand-in for the window's pages.
 class PlatformUpdatePromptHostTest : public ::testing::Test
 {
 protected:
-    PlatformUpdatePromptHostTest() { platform.window.makeKeyAndVisible(); }
-
-    SideMenuContainer *installHomeStructure()
-    {
-        auto *container
-            = new SideMenuContainer(new NavigationController(new ScreenController(QStringLiteral("Calculator"))),
-                new ScreenController(QStringLiteral("SideMenu")));
-        platform.window.setRootViewController(container);
-        return container;
-    }
-
     FakePlatform platform;
-    PlatformUpdatePromptHost host { platform.services };
+    bool pageShown = false;
+    int calculatorShows = 0;
+    PlatformUpdatePromptHost host { platform.services,
+        { [this] { return pageShown; }, [this] { ++calculatorShows; } } };
 };
 
-TEST_F(PlatformUpdatePromptHostTest, KnowsWhenTheWindowIsOnItsWayToTheCalculator)
+TEST_F(PlatformUpdatePromptHostTest, IsOnTheWayToTheCalculatorOnceTheWindowShowsAPage)
 {
-    EXPECT_FALSE(host.isOnTheWayToCalculator()) << "no root yet";
-    platform.window.setRootViewController(new ScreenController(QStringLiteral("ThemeChooser")));
-    EXPECT_FALSE(host.isOnTheWayToCalculator()) << "a screen that leads nowhere by itself";
-    platform.window.setRootViewController(new ScreenController(QStringLiteral("Onboarding")));
-    EXPECT_TRUE(host.isOnTheWayToCalculator()) << "the onboarding pages";
-    installHomeStructure();
-    EXPECT_TRUE(host.isOnTheWayToCalculator()) << "the main navigation structure";
+    EXPECT_FALSE(host.isOnTheWayToCalculator()) << "no page yet";
+    pageShown = true;
+    EXPECT_TRUE(host.isOnTheWayToCalculator());
+    host.showCalculator();
+    EXPECT_EQ(calculatorShows, 1);
 }
 
-TEST_F(PlatformUpdatePromptHostTest, PresentsTheAlertOnTheTopMostScreen)
+TEST_F(PlatformUpdatePromptHostTest, PresentsTheAlertOverTheShownPage)
 {
-    // The lookup stops at the container: it is no navigation stack.
-    SideMenuContainer *container = installHomeStructure();
+    pageShown = true;
     int taps = 0;
     ASSERT_TRUE(host.presentOnTopMost({ QStringLiteral("T"), QStringLiteral("M"),
         { AlertAction { QStringLiteral("Update"), AlertAction::Style::Cancel, [&] { ++taps; } } } }));
 
     ASSERT_EQ(platform.presenter.alerts.size(), 1U);
-    const auto &shown = platform.presenter.alerts.front();
-    EXPECT_EQ(shown.over, container);
-    EXPECT_EQ(shown.alert.title, QStringLiteral("T"));
-    ASSERT_EQ(shown.alert.actions.size(), 1U);
-    EXPECT_EQ(shown.alert.actions.front().title, QStringLiteral("Update"));
-    EXPECT_EQ(shown.alert.actions.front().style, AlertAction::Style::Cancel);
+    const Alert &shown = platform.presenter.alerts.front();
+    EXPECT_EQ(shown.title, QStringLiteral("T"));
+    ASSERT_EQ(shown.actions.size(), 1U);
+    EXPECT_EQ(shown.actions.front().title, QStringLiteral("Update"));
+    EXPECT_EQ(shown.actions.front().style, AlertAction::Style::Cancel);
     platform.presenter.tap(0);
     EXPECT_EQ(taps, 1);
 }
 
-TEST_F(PlatformUpdatePromptHostTest, NothingIsPresentedWithoutAScreen)
+TEST_F(PlatformUpdatePromptHostTest, NothingIsPresentedWithoutAPage)
 {
     EXPECT_FALSE(host.presentOnTopMost({ QStringLiteral("T"), QStringLiteral("M"),
         { AlertAction { QStringLiteral("Update"), AlertAction::Style::Cancel, {} } } }));

@@ -217,7 +217,7 @@ TEST_P(RemoteConfigHttpsTest, PromptsOnlyForATimelyTrustedAnswerAndNeverHangs)
         ASSERT_TRUE(spinUntil([&] { return server.requestCount() >= 1; }, 8000));
         ASSERT_FALSE(source.ended);
         queue.advance(5.0);
-        EXPECT_EQ(host.homeRootInstalls, 1);
+        EXPECT_EQ(host.calculatorShows, 1);
     }
     const bool ended = spinUntil([&] { return source.ended; }, 8000);
     // Whatever the server does, the transfer holds no more than a bounded amount in memory.
@@ -230,7 +230,7 @@ TEST_P(RemoteConfigHttpsTest, PromptsOnlyForATimelyTrustedAnswerAndNeverHangs)
     EXPECT_EQ(host.alerts.size(), row.prompts ? 1U : 0U)
         << (source.lastError ? source.lastError->domain + " " + source.lastError->description : std::string());
     queue.advance(5.0);
-    EXPECT_EQ(host.homeRootInstalls, row.documentInTime ? 0 : 1);
+    EXPECT_EQ(host.calculatorShows, row.documentInTime ? 0 : 1);
     EXPECT_GE(server.connectionCount(), 1);
     EXPECT_GE(server.requestCount(), row.trustedCertificate && row.reply.behaviour != Behaviour::Mute ? 1 : 0);
     if (plain) {

@@ -64,7 +64,7 @@ TEST_P(UpdateDecisionTest, PromptsOnlyWhenYesAndRunningVersionIsLower)
 
     EXPECT_EQ(rig.host.alerts.size(), row.prompts ? 1U : 0U);
     rig.queue.advance(10.0);
-    EXPECT_EQ(rig.host.homeRootInstalls, 0) << "an answer in time calls the guard off";
+    EXPECT_EQ(rig.host.calculatorShows, 0) << "an answer in time calls the guard off";
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, UpdateDecisionTest,
@@ -125,7 +125,7 @@ TEST(RemoteConfigurationTest, AnswerJustBeforeTheGuardIsHandled)
     rig.source.answer(demandsUpdate);
     rig.queue.advance(0.01);
     EXPECT_EQ(rig.host.alerts.size(), 1U);
-    EXPECT_EQ(rig.host.homeRootInstalls, 0);
+    EXPECT_EQ(rig.host.calculatorShows, 0);
 }
 
 TEST(RemoteConfigurationTest, AnswerAfterTheGuardIsIgnoredEvenWhenItDemandsAnUpdate)
@@ -133,14 +133,14 @@ TEST(RemoteConfigurationTest, AnswerAfterTheGuardIsIgnoredEvenWhenItDemandsAnUpd
     Rig rig;
     rig.remote.fetchRemoteConfig();
     rig.queue.advance(4.99);
-    EXPECT_EQ(rig.host.homeRootInstalls, 0);
+    EXPECT_EQ(rig.host.calculatorShows, 0);
     rig.queue.advance(0.01);
-    EXPECT_EQ(rig.host.homeRootInstalls, 1) << "the window shows neither calculator nor onboarding";
+    EXPECT_EQ(rig.host.calculatorShows, 1) << "the window shows neither calculator nor onboarding";
 
     rig.source.answer(demandsUpdate);
     rig.queue.advance(10.0);
     EXPECT_TRUE(rig.host.alerts.empty());
-    EXPECT_EQ(rig.host.homeRootInstalls, 1);
+    EXPECT_EQ(rig.host.calculatorShows, 1);
 }
 
 TEST(RemoteConfigurationTest, UnusableAnswersLeaveItToTheGuard)
@@ -150,16 +150,16 @@ TEST(RemoteConfigurationTest, UnusableAnswersLeaveItToTheGuard)
         rig.remote.fetchRemoteConfig();
         rig.source.answer(body);
         rig.queue.advance(4.9);
-        EXPECT_EQ(rig.host.homeRootInstalls, 0) << body;
+        EXPECT_EQ(rig.host.calculatorShows, 0) << body;
         rig.queue.advance(0.1);
-        EXPECT_EQ(rig.host.homeRootInstalls, 1) << body;
+        EXPECT_EQ(rig.host.calculatorShows, 1) << body;
         EXPECT_TRUE(rig.host.alerts.empty()) << body;
     }
     Rig failed;
     failed.remote.fetchRemoteConfig();
     failed.source.fail({ "Transfer", -3, "host not found" });
     failed.queue.advance(5.0);
-    EXPECT_EQ(failed.host.homeRootInstalls, 1);
+    EXPECT_EQ(failed.host.calculatorShows, 1);
 }
 
 TEST(RemoteConfigurationTest, InvalidDocumentAddressFetchesNothingAndTheGuardStillRuns)
@@ -169,7 +169,7 @@ TEST(RemoteConfigurationTest, InvalidDocumentAddressFetchesNothingAndTheGuardSti
         rig.remote.fetchRemoteConfig();
         EXPECT_TRUE(rig.source.requested.empty()) << address;
         rig.queue.advance(5.0);
-        EXPECT_EQ(rig.host.homeRootInstalls, 1) << address;
+        EXPECT_EQ(rig.host.calculatorShows, 1) << address;
     }
 }
 
@@ -180,7 +180,7 @@ TEST(RemoteConfigurationTest, EmptyDocumentAddressSwitchesTheCheckOff)
     EXPECT_TRUE(rig.source.requested.empty());
     EXPECT_EQ(rig.queue.pendingCount(), 0U) << "no guard either";
     rig.queue.advance(60.0);
-    EXPECT_EQ(rig.host.homeRootInstalls, 0);
+    EXPECT_EQ(rig.host.calculatorShows, 0);
 }
 
 // The guard moves on to the calculator only when the window is not on its
@@ -196,11 +196,11 @@ TEST(RemoteConfigurationTest, GuardLeavesTheCalculatorAndTheOnboardingAlone)
     } rows[] = { { "calculator", true, false }, { "onboarding", false, true } };
     for (const auto &row : rows) {
         Rig rig;
-        rig.host.homeRootShowing = row.home;
+        rig.host.calculatorShowing = row.home;
         rig.host.onboardingShowing = row.onboarding;
         rig.remote.fetchRemoteConfig();
         rig.queue.advance(5.0);
-        EXPECT_EQ(rig.host.homeRootInstalls, 0) << row.shown;
+        EXPECT_EQ(rig.host.calculatorShows, 0) << row.shown;
 
         rig.source.answer(demandsUpdate);
         rig.queue.drain();
@@ -220,7 +220,7 @@ TEST(RemoteConfigurationTest, WorkLeftBehindByAGoneFetcherDoesNothing)
     source.answer(demandsUpdate);
     queue.advance(10.0);
     EXPECT_TRUE(host.alerts.empty());
-    EXPECT_EQ(host.homeRootInstalls, 0);
+    EXPECT_EQ(host.calculatorShows, 0);
 }
 
 // --- The prompt itself ---------------------------------------------------------
@@ -260,7 +260,7 @@ TEST(RemoteConfigurationTest, NoScreenToPresentOnAndNoValidStorePageAreHarmless)
     source.answer(demandsUpdate);
     queue.advance(10.0);
     EXPECT_TRUE(host.alerts.empty());
-    EXPECT_EQ(host.homeRootInstalls, 0);
+    EXPECT_EQ(host.calculatorShows, 0);
 }
 
 } // namespace

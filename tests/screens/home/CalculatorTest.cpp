@@ -3,10 +3,7 @@
 #include "common/ScopedEnv.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
-#include "fakes/RecordingScreen.h"
 #include "fakes/TestApplication.h"
-#include "platform/NavigationController.h"
-#include "platform/SideMenuContainer.h"
 #include "screens/home/ScrollPosition.h"
 
 #include <QDate>
@@ -19,6 +16,7 @@
 #include <unicode/ubidi.h>
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,25 +78,27 @@ protected:
 
     void SetUp() override { seedLaunchDefaults(p.settings); }
 
-    // The screen in the main structure of a shown window, as the app builds it.
+    // The screen as the app shows it: prepared, then its page shows.
     Calculator &show()
     {
-        home = new Calculator(p.services);
-        nav = new NavigationController(home);
-        container = new SideMenuContainer(nav, new RecordingScreen(QStringLiteral("menu"), log));
-        p.window.setRootViewController(container);
-        p.window.makeKeyAndVisible();
+        owner = std::make_unique<Calculator>(p.services);
+        home = owner.get();
+        home->prepare();
+        home->pageShowing();
         strip.emplace(*home);
+        p.mainQueue.drain();
+        home->pageShown();
         p.mainQueue.drain();
         return *home;
     }
 
-    // Leaves the screen for another one and comes back: two appearances.
-    void pushAndPop()
+    // Another page covers the screen's (the theme page) and leaves it again:
+    // the page shows once more.
+    void coverAndUncover()
     {
-        nav->pushViewController(new RecordingScreen(QStringLiteral("other"), log), false);
+        home->pageShowing();
         p.mainQueue.drain();
-        nav->popViewController(false);
+        home->pageShown();
         p.mainQueue.drain();
     }
 
@@ -116,10 +116,8 @@ protected:
     }
 
     FakePlatform p;
-    std::vector<std::string> log;
+    std::unique_ptr<Calculator> owner;
     Calculator *home = nullptr;
-    NavigationController *nav = nullptr;
-    SideMenuContainer *container = nullptr;
     std::optional<StripDriver> strip;
 };
 
@@ -166,12 +164,11 @@ INSTANTIATE_TEST_SUITE_P(StoredTip, CalculatorSetUp,
 
 TEST_F(CalculatorTest, CardLookWaitsForTheEndOfTheSetUp)
 {
-    home = new Calculator(p.services);
-    home->loadViewIfNeeded();
-    EXPECT_FALSE(home->cardsShadowed());
+    Calculator screen(p.services);
+    screen.prepare();
+    EXPECT_FALSE(screen.cardsShadowed());
     p.mainQueue.drain();
-    EXPECT_TRUE(home->cardsShadowed());
-    delete home;
+    EXPECT_TRUE(screen.cardsShadowed());
 }
 
 TEST_F(CalculatorTest, AfterHideKeyboardTheNextAppearanceLeavesTheFocusAlone)
@@ -183,11 +180,11 @@ TEST_F(CalculatorTest, AfterHideKeyboardTheNextAppearanceLeavesTheFocusAlone)
     p.mainQueue.drain();
     EXPECT_FALSE(screen.amount()->isFocused());
 
-    pushAndPop();
+    coverAndUncover();
     EXPECT_FALSE(screen.amount()->isFocused());
     EXPECT_FALSE(screen.isHideKeyboard());
 
-    pushAndPop();
+    coverAndUncover();
     EXPECT_TRUE(screen.amount()->isFocused());
 }
 
@@ -215,7 +212,7 @@ TEST_P(CalculatorLimits, TakeEffectOnTheNextAppearanceOrHideKeyboard)
     if (GetParam().byHideKeyboard)
         screen.hideKeyboard();
     else
-        pushAndPop();
+        coverAndUncover();
 
     EXPECT_FLOAT_EQ(static_cast<float>(screen.sliderMaximum()), 0.2f);
     EXPECT_EQ(screen.numberOfItems(), 10);
@@ -385,19 +382,6 @@ INSTANTIATE_TEST_SUITE_P(Locales, HomeNumbers,
         NumbersCase { "UnitedStates", "en_US.UTF-8", "Tip - 15%", "25%", "1", "12" }),
     RowName {});
 
-TEST_F(CalculatorTest, ComingBackHidesTheNavigationBarAnimated)
-{
-    show();
-    EXPECT_TRUE(nav->isNavigationBarHidden());
-    nav->pushViewController(new RecordingScreen(QStringLiteral("theme"), log), false);
-    nav->setNavigationBarHidden(false, true);
-    p.mainQueue.drain();
-    nav->popViewController(false);
-    p.mainQueue.drain();
-    EXPECT_TRUE(nav->isNavigationBarHidden());
-    EXPECT_TRUE(nav->isNavigationBarAnimated());
-}
-
 struct PermissionCase
 {
     const char *name;
@@ -413,7 +397,7 @@ TEST_P(CalculatorPermission, EveryAppearanceLogsOneEvent)
 {
     const auto &c = GetParam();
     show();
-    pushAndPop();
+    coverAndUncover();
     ASSERT_EQ(p.userNotifications.pendingAnswers.size(), 2u);
     p.userNotifications.answer(c.granted);
     EXPECT_TRUE(p.appServices.events.isEmpty()) << "handled on the main queue";
@@ -456,14 +440,12 @@ TEST_P(CalculatorTheme, RepaintsWhenItAppearsAgain)
     const auto &c = GetParam();
     Calculator &screen = show();
     ASSERT_FALSE(screen.look()->isThemed());
-    nav->pushViewController(new RecordingScreen(QStringLiteral("ThemeChooser"), log), false);
-    p.mainQueue.drain();
     if (c.accent)
         p.settings.setValue(*c.accent, keys::btnColor);
     p.settings.setInteger(c.index, keys::bgColor);
     QSignalSpy reloads(&screen, &Calculator::carouselReloaded);
 
-    nav->popViewController(false);
+    screen.pageShowing();
     const ThemeLook &look = *screen.look();
     EXPECT_EQ(look.label().semantic, !c.themed) << "the controls are recoloured at once";
     EXPECT_EQ(look.stepperDecrementImage().isEmpty(), !c.themed);
@@ -494,56 +476,58 @@ INSTANTIATE_TEST_SUITE_P(StoredThemes, CalculatorTheme,
         HomeThemeCase { "pastTheCatalogue", 24, "white", false, {} }),
     RowName {});
 
-TEST_F(CalculatorTest, TheThemeQuickActionPushesTheThemeScreen)
+TEST_F(CalculatorTest, TheThemeQuickActionAsksForTheThemePage)
 {
-    p.catalogue.registerScreen(QStringLiteral("ThemeChooser"),
-        [this](const PlatformServices &) { return new RecordingScreen(QStringLiteral("ThemeChooser"), log); });
     Calculator &screen = show();
+    QSignalSpy wanted(&screen, &Calculator::themePageRequested);
     screen.handleQuickAction(QStringLiteral("theme"));
-    ASSERT_EQ(nav->depth(), 2);
-    EXPECT_EQ(nav->topViewController()->identifier(), QStringLiteral("ThemeChooser"));
-
-    // Picked again while the theme screen is in front: still one of it.
-    screen.handleQuickAction(QStringLiteral("theme"));
-    EXPECT_EQ(nav->depth(), 2);
+    EXPECT_EQ(wanted.count(), 1);
 }
 
 TEST_F(CalculatorTest, OtherQuickActionsDoNothing)
 {
+    int composed = 0;
+    p.services.composeFeedbackMail = [&composed] { ++composed; };
     Calculator &screen = show();
-    for (const QString &type : { QStringLiteral("remove"), QStringLiteral("Theme"), QString() }) {
+    QSignalSpy wanted(&screen, &Calculator::themePageRequested);
+    QSignalSpy menu(&screen, &Calculator::menuRequested);
+    for (const QString &type : { QStringLiteral("remove"), QStringLiteral("Theme"), QString() })
         screen.handleQuickAction(type);
-        EXPECT_EQ(nav->depth(), 1);
-        EXPECT_TRUE(p.presenter.alerts.empty());
-    }
+    EXPECT_EQ(wanted.count(), 0);
+    EXPECT_EQ(menu.count(), 0);
+    EXPECT_EQ(composed, 0);
+    EXPECT_TRUE(p.presenter.alerts.empty());
 }
 
-TEST_F(CalculatorTest, TheBugsQuickActionComposesTheFeedbackMailOverTheScreen)
+TEST_F(CalculatorTest, TheBugsQuickActionComposesTheFeedbackMail)
 {
-    std::vector<ScreenController *> composed;
-    p.services.composeFeedbackMail = [&composed](ScreenController *over) { composed.push_back(over); };
+    int composed = 0;
+    p.services.composeFeedbackMail = [&composed] { ++composed; };
     Calculator &screen = show();
     screen.handleQuickAction(QStringLiteral("bugs"));
-    EXPECT_EQ(composed, std::vector<ScreenController *> { home });
+    EXPECT_EQ(composed, 1);
 }
 
 TEST_F(CalculatorTest, AQuickActionBeforeTheFirstAppearanceIsNotSeen)
 {
-    p.catalogue.registerScreen(QStringLiteral("ThemeChooser"),
-        [this](const PlatformServices &) { return new RecordingScreen(QStringLiteral("ThemeChooser"), log); });
-    home = new Calculator(p.services);
-    nav = new NavigationController(home);
-    home->loadViewIfNeeded();
-    home->handleQuickAction(QStringLiteral("theme"));
-    EXPECT_EQ(nav->depth(), 1);
-    delete nav;
+    int composed = 0;
+    p.services.composeFeedbackMail = [&composed] { ++composed; };
+    Calculator screen(p.services);
+    screen.prepare();
+    screen.pageShowing();
+    QSignalSpy wanted(&screen, &Calculator::themePageRequested);
+    screen.handleQuickAction(QStringLiteral("theme"));
+    screen.handleQuickAction(QStringLiteral("bugs"));
+    EXPECT_EQ(wanted.count(), 0);
+    EXPECT_EQ(composed, 0);
 }
 
-TEST_F(CalculatorTest, TheMenuButtonOpensTheSidePanel)
+TEST_F(CalculatorTest, TheMenuButtonAsksForTheSideMenu)
 {
     Calculator &screen = show();
+    QSignalSpy menu(&screen, &Calculator::menuRequested);
     screen.openMenu();
-    EXPECT_TRUE(container->isLeftPanelShown());
+    EXPECT_EQ(menu.count(), 1);
 }
 
 TEST_F(CalculatorTest, SplitPersonSplitsTheBillRowPlusOneWays)
@@ -567,7 +551,6 @@ TEST_F(CalculatorTest, ShareHandsTheReceiptToTheShareSheetOnceSomethingIsTyped)
     const QRectF button(340, 8, 40, 40);
     screen.shareReceipt(button);
     ASSERT_EQ(p.presenter.shares.size(), 1u);
-    EXPECT_EQ(p.presenter.shares[0].over, &screen);
     EXPECT_EQ(p.presenter.shares[0].content.anchor, button);
     const QString text = p.presenter.shares[0].content.text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("Receipt | "))) << text.toStdString();

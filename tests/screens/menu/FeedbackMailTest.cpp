@@ -24,7 +24,6 @@ protected:
     static void SetUpTestSuite() { ensureApplication(); }
 
     FakePlatform p;
-    ScreenController presenting { QStringLiteral("SideMenu") };
 };
 
 struct BodyCase
@@ -44,7 +43,7 @@ TEST_P(FeedbackMailBody, IsWrittenByteForByte)
     p.device.version = GetParam().systemVersion;
     p.settings.setValue(storedId, keys::feedbackUserId);
 
-    FeedbackMail(p.services).compose(&presenting);
+    FeedbackMail(p.services).compose();
 
     ASSERT_EQ(p.mail.drafts.size(), 1u);
     const MailDraft &draft = p.mail.drafts.front();
@@ -70,12 +69,11 @@ INSTANTIATE_TEST_SUITE_P(SystemVersions, FeedbackMailBody,
 TEST_F(FeedbackMailTest, WithoutAMailProgramTheAlertSaysSoAndOkStartsNothing)
 {
     p.mail.canSend = false;
-    FeedbackMail(p.services).compose(&presenting);
+    FeedbackMail(p.services).compose();
 
     EXPECT_TRUE(p.mail.drafts.empty());
     ASSERT_EQ(p.presenter.alerts.size(), 1u);
-    const auto &[over, alert] = p.presenter.alerts.front();
-    EXPECT_EQ(over, &presenting);
+    const Alert &alert = p.presenter.alerts.front();
     EXPECT_EQ(alert.title, QStringLiteral("Alert"));
     EXPECT_EQ(alert.message, QStringLiteral("Mail not setup, please set and try again."));
     ASSERT_EQ(alert.actions.size(), 1u);
@@ -85,33 +83,26 @@ TEST_F(FeedbackMailTest, WithoutAMailProgramTheAlertSaysSoAndOkStartsNothing)
     EXPECT_TRUE(p.presenter.alerts.empty()) << "OK asked again";
     EXPECT_TRUE(p.mail.drafts.empty()) << "OK tried the mail again";
     EXPECT_TRUE(p.urlOpener.opened.isEmpty());
-    EXPECT_TRUE(p.presenter.modals.empty());
     EXPECT_TRUE(p.presenter.shares.empty());
     EXPECT_EQ(p.settings.stringForKey(keys::feedbackUserId), std::nullopt) << "no identifier made for no mail";
 }
 
 // The desktop may take a moment to say whether it has a mail program: the
-// mail, or the alert, waits for the answer; the screen may go meanwhile.
+// mail, or the alert, waits for the answer.
 TEST_F(FeedbackMailTest, ALateAnswerStillLeadsToTheMailOrTheAlert)
 {
     p.mail.holdAnswers = true;
-    FeedbackMail(p.services).compose(&presenting);
+    FeedbackMail(p.services).compose();
     EXPECT_TRUE(p.mail.drafts.empty());
     p.mail.releaseAnswers();
     ASSERT_EQ(p.mail.drafts.size(), 1u);
     EXPECT_TRUE(p.mail.drafts.front().body.contains(QStringLiteral("\nDevice: LENOVO 20XW\n")));
 
     p.mail.canSend = false;
-    FeedbackMail(p.services).compose(&presenting);
+    FeedbackMail(p.services).compose();
     EXPECT_TRUE(p.presenter.alerts.empty());
     p.mail.releaseAnswers();
     EXPECT_EQ(p.presenter.alerts.size(), 1u);
-
-    auto gone = std::make_unique<ScreenController>(QStringLiteral("SideMenu"));
-    FeedbackMail(p.services).compose(gone.get());
-    gone.reset();
-    p.mail.releaseAnswers();
-    EXPECT_EQ(p.presenter.alerts.size(), 1u) << "no alert over a screen that has gone";
 }
 
 TEST_F(FeedbackMailTest, TheUserIdentifierIsMadeOnceAndKeptAcrossRestarts)
@@ -124,7 +115,7 @@ TEST_F(FeedbackMailTest, TheUserIdentifierIsMadeOnceAndKeptAcrossRestarts)
     SettingsStore restarted(p.backend);
     EXPECT_EQ(FeedbackMail::userIdentifier(restarted), first);
     p.mail.drafts.clear();
-    FeedbackMail(p.services).compose(&presenting);
+    FeedbackMail(p.services).compose();
     ASSERT_EQ(p.mail.drafts.size(), 1u);
     EXPECT_TRUE(p.mail.drafts.front().body.endsWith(QStringLiteral("\nUser ID: ") + first));
 

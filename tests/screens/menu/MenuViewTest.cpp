@@ -53,11 +53,11 @@ Window {
     property LimitPicker picker: null
     visible: true
     color: "black"
-    SideMenuPage { anchors.fill: parent; controller: window.menu }
+    SideMenuPage { anchors.fill: parent; screen: window.menu }
     Loader {
         anchors.fill: parent
         active: window.picker !== null
-        sourceComponent: LimitPickerDialog { controller: window.picker }
+        sourceComponent: LimitPickerDialog { screen: window.picker }
         onLoaded: item.forceActiveFocus()
     }
 })",
@@ -135,7 +135,7 @@ TEST_F(MenuView, UpAndDownWalkTheRowsEnterStartsOneEscapeClosesThePanel)
     LimitPicker *shown = picker();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->titleString(), QStringLiteral("Select Maximum Split"));
-    p.presenter.dismissModal(shown);
+    shown->cancel();
 
     // Down past the groups to "Rate Us"; Space starts it too.
     key(Qt::Key_Down);
@@ -144,7 +144,7 @@ TEST_F(MenuView, UpAndDownWalkTheRowsEnterStartsOneEscapeClosesThePanel)
     EXPECT_EQ(hideKeyboardPosts, 2);
 
     key(Qt::Key_Escape);
-    EXPECT_FALSE(container->isLeftPanelShown());
+    EXPECT_FALSE(menu->isOpen());
 }
 
 TEST_F(MenuView, AClickStartsARowAndTheMenuButtonClosesThePanel)
@@ -152,9 +152,9 @@ TEST_F(MenuView, AClickStartsARowAndTheMenuButtonClosesThePanel)
     open(true, { 512, 768 });
     click(item("menuRow2-0"));
     EXPECT_EQ(p.urlOpener.opened, QList<QUrl> { QUrl(buildText(build::privacyPolicyURL)) });
-    container->showLeftView(true);
+    menu->setOpen(true);
     click(item("menuCloseButton"));
-    EXPECT_FALSE(container->isLeftPanelShown());
+    EXPECT_FALSE(menu->isOpen());
 }
 
 TEST_F(MenuView, TabReachesTheMenuButtonAndComesBackToTheRows)
@@ -170,7 +170,7 @@ TEST_F(MenuView, TabReachesTheMenuButtonAndComesBackToTheRows)
     key(Qt::Key_Backtab);
     ASSERT_TRUE(button->hasActiveFocus());
     key(Qt::Key_Space);
-    EXPECT_FALSE(container->isLeftPanelShown());
+    EXPECT_FALSE(menu->isOpen());
     EXPECT_EQ(hideKeyboardPosts, 0);
 }
 
@@ -181,17 +181,17 @@ TEST_F(MenuView, EscapeClosesThePanelFromTheRowsAndFromTheMenuButton)
     open(false, { 350, 844 });
     for (const char *name : { "menuTable", "menuCloseButton" }) {
         SCOPED_TRACE(name);
-        container->showLeftView(true);
+        menu->setOpen(true);
         QQuickItem *focused = item(name);
         ASSERT_NE(focused, nullptr);
         focused->forceActiveFocus(Qt::TabFocusReason);
         turn();
         ASSERT_TRUE(focused->hasActiveFocus());
-        ASSERT_TRUE(container->isLeftPanelShown());
+        ASSERT_TRUE(menu->isOpen());
         key(Qt::Key_Escape);
-        EXPECT_FALSE(container->isLeftPanelShown());
+        EXPECT_FALSE(menu->isOpen());
         EXPECT_EQ(hideKeyboardPosts, 0);
-        EXPECT_TRUE(p.presenter.modals.empty());
+        EXPECT_EQ(picker(), nullptr);
     }
 }
 
@@ -259,7 +259,7 @@ TEST_F(MenuView, TheThousandRowWheelOpensOnTheStoredValueAndFollowsTheMouseWheel
     EXPECT_EQ(shown->selectedRow(), wheelRow()) << "the wheel's row is the one Select takes";
 
     key(Qt::Key_Escape);
-    EXPECT_TRUE(p.presenter.modals.empty());
+    EXPECT_EQ(picker(), nullptr);
     EXPECT_EQ(p.settings.integerForKey(keys::maxPerson), 30);
 }
 
@@ -271,7 +271,7 @@ TEST_F(MenuView, EnterSelectsTheWheelsRow)
     key(Qt::Key_End);
     key(Qt::Key_Enter);
     EXPECT_EQ(p.settings.integerForKey(keys::maxTip), 100);
-    EXPECT_TRUE(p.presenter.modals.empty());
+    EXPECT_EQ(picker(), nullptr);
 }
 
 // ---- What each look and layout shows --------------------------------------

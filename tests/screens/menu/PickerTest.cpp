@@ -3,6 +3,7 @@
 #include "core/SettingsKeys.h"
 #include "screens/menu/MenuFixture.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -40,7 +41,7 @@ TEST_P(LimitPickerOpening, ShowsTheFullListOnTheStoredValue)
     EXPECT_EQ(rows.at(41), QStringLiteral("42"));
     EXPECT_EQ(rows.back(), QString::number(count));
     EXPECT_EQ(shown->selectedRow(), c.expectedRow);
-    EXPECT_TRUE(container->isLeftPanelShown()) << "the menu stays open underneath";
+    EXPECT_TRUE(menu->isOpen()) << "the menu stays open underneath";
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredValues, LimitPickerOpening,
@@ -89,7 +90,7 @@ TEST_P(LimitsInTheMoneyLocale, ShowItsDigitsAndPercentForm)
     shown->typeDigit(1);
     shown->typeDigit(2);
     EXPECT_EQ(shown->selectedRow(), 11);
-    shown->selectButtonTapped();
+    shown->select();
     EXPECT_EQ(p.settings.integerForKey(keys::maxPerson), 12);
     EXPECT_EQ(limitLabel(2), QString::fromUtf8(c.storedLimit));
 }
@@ -128,12 +129,12 @@ TEST_P(LimitPickerSelect, StoresTheRowReloadsTheMenuAndPutsTheKeyboardAway)
     LimitPicker *shown = picker();
     ASSERT_NE(shown, nullptr);
     if (c.wheel == Wheel::FirstRow)
-        shown->pickerViewDidSelectRow(0);
+        shown->wheelMovedTo(0);
     else if (c.wheel == Wheel::LastRow)
-        shown->pickerViewDidSelectRow(static_cast<int>(shown->data().size()) - 1);
+        shown->wheelMovedTo(static_cast<int>(shown->data().size()) - 1);
     const int postsBefore = hideKeyboardPosts;
 
-    shown->selectButtonTapped();
+    shown->select();
 
     EXPECT_EQ(p.settings.integerForKey(key), c.stored);
     const auto &cells = menu->tableModel().cells();
@@ -142,9 +143,8 @@ TEST_P(LimitPickerSelect, StoresTheRowReloadsTheMenuAndPutsTheKeyboardAway)
     ASSERT_NE(row, cells.end());
     EXPECT_EQ(row->limit, QString::fromLatin1(c.label));
     EXPECT_EQ(hideKeyboardPosts, postsBefore + 1) << "even when the value did not change";
-    EXPECT_TRUE(p.presenter.modals.empty()) << "the picker closes";
-    EXPECT_EQ(menu->presentedController(), nullptr);
-    EXPECT_TRUE(container->isLeftPanelShown());
+    EXPECT_EQ(picker(), nullptr) << "the picker closes";
+    EXPECT_TRUE(menu->isOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LimitPickerSelect,
@@ -163,11 +163,11 @@ TEST_F(MenuFixture, CancelStoresNothingAndSaysNothing)
         menu->chooseRow(menuRow);
         LimitPicker *shown = picker();
         ASSERT_NE(shown, nullptr);
-        shown->pickerViewDidSelectRow(4);
+        shown->wheelMovedTo(4);
         const int postsBefore = hideKeyboardPosts;
-        shown->cancelButtonTapped();
+        shown->cancel();
         EXPECT_EQ(hideKeyboardPosts, postsBefore);
-        EXPECT_TRUE(p.presenter.modals.empty());
+        EXPECT_EQ(picker(), nullptr);
     }
     EXPECT_EQ(p.settings.integerForKey(keys::maxTip), 30);
     EXPECT_EQ(p.settings.integerForKey(keys::maxPerson), 30);
@@ -182,38 +182,46 @@ TEST_F(MenuFixture, APickerOnItsWayOutTakesNoMoreAnswers)
     menu->chooseRow(MenuRow::MaximumSplit);
     LimitPicker *selected = picker();
     ASSERT_NE(selected, nullptr);
-    selected->pickerViewDidSelectRow(9);
-    selected->selectButtonTapped();
+    selected->wheelMovedTo(9);
+    selected->select();
     const int postsAfterSelect = hideKeyboardPosts;
-    selected->pickerViewDidSelectRow(19);
-    selected->selectButtonTapped();
+    selected->wheelMovedTo(19);
+    selected->select();
     EXPECT_EQ(p.settings.integerForKey(keys::maxPerson), 10);
     EXPECT_EQ(hideKeyboardPosts, postsAfterSelect);
 
     menu->chooseRow(MenuRow::MaximumTip);
     LimitPicker *cancelled = picker();
     ASSERT_NE(cancelled, nullptr);
-    cancelled->pickerViewDidSelectRow(4);
-    cancelled->cancelButtonTapped();
-    cancelled->selectButtonTapped();
+    cancelled->wheelMovedTo(4);
+    cancelled->cancel();
+    cancelled->select();
     EXPECT_EQ(p.settings.integerForKey(keys::maxTip), 30);
 }
 
-TEST_F(MenuFixture, AChoiceMadeAfterItsMenuWentStillCounts)
+// The menu lets a closed picker go once its view has faded it out, and a
+// second picker takes the place of one still open.
+TEST_F(MenuFixture, AClosedPickerGoesAfterItsFadeAndANewOneReplacesAnOpenOne)
 {
     show();
     menu->chooseRow(MenuRow::MaximumSplit);
-    LimitPicker *shown = picker();
-    ASSERT_NE(shown, nullptr);
-    p.window.setRootViewController(nullptr);
+    QPointer<LimitPicker> first = picker();
+    ASSERT_NE(first, nullptr);
+    menu->chooseRow(MenuRow::MaximumTip);
+    ASSERT_NE(picker(), nullptr);
+    EXPECT_NE(picker(), first.data());
+    EXPECT_EQ(picker()->titleString(), QStringLiteral("Select Maximum Tip"));
+
+    QPointer<LimitPicker> second = picker();
+    second->cancel();
+    EXPECT_EQ(picker(), nullptr);
+    p.mainQueue.advance(0.49);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    p.mainQueue.drain();
+    EXPECT_FALSE(second.isNull()) << "still fading out";
+    p.mainQueue.advance(0.01);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(shown->presentingController(), nullptr) << "the menu that asked is gone";
-    shown->pickerViewDidSelectRow(9);
-    shown->selectButtonTapped();
-    EXPECT_EQ(p.settings.integerForKey(keys::maxPerson), 10);
-    EXPECT_TRUE(p.presenter.modals.empty()) << "the picker closes";
+    EXPECT_TRUE(second.isNull());
+    EXPECT_TRUE(first.isNull());
 }
 
 // ---- the wheel from the keyboard ----------------------------------------------
@@ -263,7 +271,7 @@ TEST_F(PickerKeys, AnOutOfRangeStartAndAnEmptyListAreCalm)
     empty.setCompletionHandler([&called](const QString &) { called = true; });
     empty.moveToLastRow();
     empty.typeDigit(1);
-    empty.selectButtonTapped();
+    empty.select();
     EXPECT_FALSE(called);
 }
 

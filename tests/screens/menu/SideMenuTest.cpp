@@ -108,9 +108,9 @@ protected:
     // Pages opened, screens shown or pushed, sheets and mails.
     [[nodiscard]] int actionsStarted() const
     {
-        return static_cast<int>(p.urlOpener.opened.size() + static_cast<qsizetype>(p.presenter.modals.size())
+        return static_cast<int>(p.urlOpener.opened.size() + (picker() ? 1 : 0)
                    + static_cast<qsizetype>(p.presenter.shares.size()) + static_cast<qsizetype>(p.mail.drafts.size()))
-            + nav->depth() - 1;
+            + themePageRequests;
     }
 };
 
@@ -133,15 +133,14 @@ TEST_P(RowTaps, PutTheKeyboardAwayThenStartTheRowsAction)
     bool panelStaysOpen = true;
     switch (c.outcome) {
     case Outcome::ThemePushed:
-        ASSERT_EQ(nav->depth(), 2);
-        EXPECT_EQ(nav->topViewController()->identifier(), QStringLiteral("ThemeChooser"));
+        EXPECT_EQ(themePageRequests, 1);
         panelStaysOpen = false;
         break;
     case Outcome::TipPicker:
     case Outcome::SplitPicker: {
         LimitPicker *shown = picker();
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->presentingController(), menu);
+        EXPECT_EQ(shown->parent(), menu) << "the menu holds its picker";
         EXPECT_EQ(shown->titleString(),
             c.outcome == Outcome::TipPicker ? QStringLiteral("Select Maximum Tip")
                                             : QStringLiteral("Select Maximum Split"));
@@ -168,7 +167,8 @@ TEST_P(RowTaps, PutTheKeyboardAwayThenStartTheRowsAction)
         panelStaysOpen = false;
         break;
     }
-    EXPECT_EQ(container->isLeftPanelShown(), panelStaysOpen);
+    EXPECT_EQ(menu->isOpen(), panelStaysOpen);
+    EXPECT_EQ(closeRequests, panelStaysOpen ? 0 : 1);
     EXPECT_EQ(actionsStarted(), 1) << "exactly one thing happened";
 }
 
@@ -193,7 +193,7 @@ TEST_P(ClosingRowTaps, ASecondTapWhileThePanelClosesDoesNothing)
     const TapCase &c = GetParam();
     show();
     menu->chooseRow(c.row);
-    ASSERT_FALSE(container->isLeftPanelShown());
+    ASSERT_FALSE(menu->isOpen());
     menu->chooseRow(c.row);
     EXPECT_EQ(actionsStarted(), 1);
     EXPECT_EQ(hideKeyboardPosts, 1);
@@ -205,19 +205,6 @@ INSTANTIATE_TEST_SUITE_P(RowsThatClose, ClosingRowTaps,
         TapCase { "TermsOfUse", MenuRow::TermsOfUse, Outcome::Terms }),
     RowName {});
 
-TEST_F(MenuFixture, ThemeOverTheThemeScreenOnlyClosesThePanel)
-{
-    show();
-    nav->pushViewController(new RecordingScreen(QStringLiteral("ThemeChooser"), log), false);
-    container->hideLeftView(false);
-    container->showLeftView(true); // dragged open from the edge of the theme screen
-
-    menu->chooseRow(MenuRow::Theme);
-    EXPECT_EQ(nav->depth(), 2) << "no second theme screen";
-    EXPECT_FALSE(container->isLeftPanelShown());
-    EXPECT_EQ(hideKeyboardPosts, 1);
-}
-
 // What QML could hand over as a row: a number no row carries.
 TEST_F(MenuFixture, AValueThatNamesNoRowStillPutsTheKeyboardAwayAndStartsNothing)
 {
@@ -225,18 +212,9 @@ TEST_F(MenuFixture, AValueThatNamesNoRowStillPutsTheKeyboardAwayAndStartsNothing
     menu->chooseRow(static_cast<MenuRow>(9));
     menu->chooseRow(static_cast<MenuRow>(-1));
     EXPECT_EQ(hideKeyboardPosts, 2);
-    EXPECT_TRUE(p.presenter.modals.empty());
+    EXPECT_EQ(picker(), nullptr);
     EXPECT_TRUE(p.urlOpener.opened.isEmpty());
-    EXPECT_TRUE(container->isLeftPanelShown());
-}
-
-TEST_F(MenuFixture, ThemeWithoutAThemeScreenStillClosesThePanel)
-{
-    p.catalogue = ScreenCatalogue {};
-    show();
-    menu->chooseRow(MenuRow::Theme);
-    EXPECT_EQ(nav->depth(), 1);
-    EXPECT_FALSE(container->isLeftPanelShown());
+    EXPECT_TRUE(menu->isOpen());
 }
 
 // The menu button and Escape both end here; the keys are the view's
@@ -245,7 +223,8 @@ TEST_F(MenuFixture, ClosingTheMenuHidesThePanelAndLeavesTheKeyboardAlone)
 {
     show();
     menu->closeMenu();
-    EXPECT_FALSE(container->isLeftPanelShown());
+    EXPECT_FALSE(menu->isOpen());
+    EXPECT_EQ(closeRequests, 1);
     EXPECT_EQ(hideKeyboardPosts, 0);
 }
 
@@ -256,8 +235,7 @@ TEST_F(MenuFixture, ShareSendsTheRecommendationAndTheStorePageAsAnAddress)
         p.presenter.shares.clear();
         menu->chooseRow(MenuRow::Share, QPointF(12, 30));
         ASSERT_EQ(p.presenter.shares.size(), 1u);
-        const auto &[over, content, finished] = p.presenter.shares.front();
-        EXPECT_EQ(over, menu);
+        const auto &[content, finished] = p.presenter.shares.front();
         EXPECT_EQ(content.text, QStringLiteral("Hey! I recommend you to download the best Corvella App."));
         EXPECT_EQ(content.url, QUrl(buildText(build::storePageURL)));
         // A point 100, 100 into the menu: where a pad's popover stands.
@@ -322,7 +300,7 @@ TEST_F(MenuFixture, AStorePageOpensWhenTheDesktopAnswersLate)
     p.urlOpener.holdAnswers = true;
     menu->chooseRow(MenuRow::RateUs);
     EXPECT_TRUE(p.urlOpener.opened.isEmpty()) << "nothing before the answer";
-    p.window.setRootViewController(nullptr);
+    owner.reset();
     p.urlOpener.releaseAnswers();
     EXPECT_EQ(p.urlOpener.opened, QList<QUrl> { QUrl(buildText(build::reviewPageURL())) });
 }
@@ -333,7 +311,7 @@ TEST_F(MenuFixture, ADocumentThatCannotOpenStillClosesThePanelQuietly)
     p.urlOpener.canOpen = false;
     menu->chooseRow(MenuRow::TermsOfUse);
     EXPECT_EQ(p.urlOpener.opened.size(), 1);
-    EXPECT_FALSE(container->isLeftPanelShown());
+    EXPECT_FALSE(menu->isOpen());
     EXPECT_TRUE(p.presenter.alerts.empty());
 }
 
@@ -367,9 +345,8 @@ TEST_F(MenuFixture, ThePlainLookPaintsAtOnceAThemeATurnLaterAndRowsFollowTheAcce
 
 TEST_F(MenuFixture, TheMenuListensForThemeChangesOnceAndStopsWhenItGoes)
 {
-    // Loaded twice, the menu still paints a theme once: one painting waits for the next turn.
+    // One painting waits for the next turn.
     show();
-    menu->viewDidLoad();
     p.mainQueue.drain();
     p.theme.choose(2);
     EXPECT_EQ(p.mainQueue.pendingCount(), 1u);
@@ -378,7 +355,6 @@ TEST_F(MenuFixture, TheMenuListensForThemeChangesOnceAndStopsWhenItGoes)
 
     // A theme chosen just before a menu goes: its deferred painting finds nothing.
     auto *leaving = new SideMenu(p.services);
-    leaving->loadViewIfNeeded();
     p.mainQueue.drain();
     p.theme.choose(3);
     EXPECT_EQ(p.mainQueue.pendingCount(), 2u);

@@ -43,17 +43,18 @@ protected:
 
     void SetUp() override
     {
-        controller = std::make_unique<Onboarding>(
-            Onboarding::Services { queue, settings, [this] { ++reviewRequests; }, [this] { ++homeRoots; } });
+        onboarding
+            = std::make_unique<Onboarding>(Onboarding::Services { queue, settings, [this] { ++reviewRequests; } });
+        QObject::connect(onboarding.get(), &Onboarding::finished, onboarding.get(), [this] { ++finishes; });
         view = std::make_unique<QQuickView>();
         view->engine()->addImportPath(QStringLiteral("qrc:/"));
         view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->setInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(controller.get()) } });
+        view->setInitialProperties({ { QStringLiteral("screen"), QVariant::fromValue(onboarding.get()) } });
         view->setSource(QUrl(QStringLiteral("qrc:/Corvella/Onboarding/OnboardingPage.qml")));
         ASSERT_EQ(view->status(), QQuickView::Ready) << qPrintable(view->errors().value(0).toString());
         view->resize(390, 844);
         view->show();
-        controller->viewDidLoad();
+        onboarding->prepare();
         queue.drain();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
         pager = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("pager"));
@@ -66,7 +67,7 @@ protected:
     {
         return spinUntil([&] {
             queue.drain();
-            return controller->currentPage() == page
+            return onboarding->currentPage() == page
                 && qFuzzyCompare(pager->property("contentX").toDouble() + 1, page * pager->width() + 1)
                 && !pager->property("moving").toBool();
         });
@@ -118,8 +119,8 @@ protected:
     ManualMainQueue queue;
     SettingsStore settings { std::make_shared<MemorySettingsBackend>() };
     int reviewRequests = 0;
-    int homeRoots = 0;
-    std::unique_ptr<Onboarding> controller;
+    int finishes = 0;
+    std::unique_ptr<Onboarding> onboarding;
     std::unique_ptr<QQuickView> view;
     QQuickItem *pager = nullptr;
 };
@@ -130,7 +131,7 @@ TEST_F(OnboardingPage, ButtonShowsEachPageWithItsPicture)
         if (page > 0)
             tapButton();
         ASSERT_TRUE(settled(page)) << "page " << page;
-        EXPECT_EQ(shownTitle(), controller->pageTitle());
+        EXPECT_EQ(shownTitle(), onboarding->pageTitle());
         screenshot(QStringLiteral("onboarding-%1.png").arg(page + 1));
     }
     const std::map<std::string, bool> expected { { "1.svg", true }, { "2.svg", true }, { "3.svg", true },
@@ -150,8 +151,8 @@ TEST_F(OnboardingPage, DraggingAndArrowKeysTurnThePages)
         QTest::mouseMove(view.get(), QPoint(x, y), 16);
     QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(40, y), 16);
     ASSERT_TRUE(settled(1));
-    EXPECT_EQ(controller->scrollIndex(), 1);
-    EXPECT_EQ(shownTitle(), controller->pageTitle());
+    EXPECT_EQ(onboarding->scrollIndex(), 1);
+    EXPECT_EQ(shownTitle(), onboarding->pageTitle());
 
     QTest::keyClick(view.get(), Qt::Key_Right);
     ASSERT_TRUE(settled(2));

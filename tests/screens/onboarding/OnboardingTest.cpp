@@ -42,63 +42,64 @@ class OnboardingFlow : public ::testing::Test
 protected:
     OnboardingFlow()
         : settings(std::make_shared<MemorySettingsBackend>())
-        , controller(std::make_unique<Onboarding>(
-              Onboarding::Services { queue, settings, [this] { reviewRequests.push_back(queue.now().count()); },
-                  [this] { homeRootTimes.push_back(queue.now().count()); } }))
+        , onboarding(std::make_unique<Onboarding>(
+              Onboarding::Services { queue, settings, [this] { reviewRequests.push_back(queue.now().count()); } }))
     {
-        QObject::connect(controller.get(), &Onboarding::scrollToPageRequested, controller.get(),
+        QObject::connect(onboarding.get(), &Onboarding::finished, onboarding.get(),
+            [this] { finishTimes.push_back(queue.now().count()); });
+        QObject::connect(onboarding.get(), &Onboarding::scrollToPageRequested, onboarding.get(),
             [this](int page, bool) { scrollTo(page * pageWidth); });
     }
 
     // Loads and lays out the screen as the window does.
     void load()
     {
-        controller->viewDidLoad();
-        controller->setViewportSize(pageWidth, pageHeight);
+        onboarding->prepare();
+        onboarding->setViewportSize(pageWidth, pageHeight);
         queue.drain();
         scrollTo(0);
     }
 
-    void scrollTo(double contentX) { controller->scrollViewDidScroll(contentX, 0); }
+    void scrollTo(double contentX) { onboarding->pagerScrolled(contentX, 0); }
 
     void expectPage(int page) const
     {
         const auto index = static_cast<std::size_t>(page);
-        EXPECT_EQ(controller->scrollIndex(), page);
-        EXPECT_EQ(controller->currentPage(), page);
-        EXPECT_EQ(controller->pageTitle(), expectedTitles.at(index));
-        EXPECT_EQ(controller->pageDescription(), expectedDescriptions.at(index));
+        EXPECT_EQ(onboarding->scrollIndex(), page);
+        EXPECT_EQ(onboarding->currentPage(), page);
+        EXPECT_EQ(onboarding->pageTitle(), expectedTitles.at(index));
+        EXPECT_EQ(onboarding->pageDescription(), expectedDescriptions.at(index));
     }
 
     ManualMainQueue queue;
     SettingsStore settings;
     std::vector<double> reviewRequests;
-    std::vector<double> homeRootTimes;
-    std::unique_ptr<Onboarding> controller;
+    std::vector<double> finishTimes;
+    std::unique_ptr<Onboarding> onboarding;
 };
 
 TEST_F(OnboardingFlow, FreshStartShowsFourPagesFromTheFirst)
 {
     load();
-    EXPECT_EQ(controller->pageCount(), 4);
-    EXPECT_EQ(controller->images(), (QStringList { "1", "2", "3", "4" }));
+    EXPECT_EQ(onboarding->pageCount(), 4);
+    EXPECT_EQ(onboarding->images(), (QStringList { "1", "2", "3", "4" }));
     expectPage(0);
-    EXPECT_TRUE(controller->buttonEnabled());
-    EXPECT_FALSE(controller->indicatorAnimating());
+    EXPECT_TRUE(onboarding->buttonEnabled());
+    EXPECT_FALSE(onboarding->indicatorAnimating());
 }
 
 TEST_F(OnboardingFlow, ButtonStepsThroughThePagesAndTheFourthTapFinishes)
 {
     load();
     for (int page = 1; page < 4; ++page) {
-        controller->buttonTapped(1);
+        onboarding->buttonTapped(1);
         queue.drain();
         expectPage(page);
-        EXPECT_TRUE(controller->buttonEnabled());
+        EXPECT_TRUE(onboarding->buttonEnabled());
     }
     EXPECT_TRUE(reviewRequests.empty());
-    controller->buttonTapped(1);
-    EXPECT_FALSE(controller->buttonEnabled());
+    onboarding->buttonTapped(1);
+    EXPECT_FALSE(onboarding->buttonEnabled());
     expectPage(3);
 }
 
@@ -107,7 +108,7 @@ TEST_F(OnboardingFlow, ButtonGoesOnFromWherePagerWasSwiped)
     load();
     scrollTo(2 * pageWidth);
     expectPage(2);
-    controller->buttonTapped(1);
+    onboarding->buttonTapped(1);
     queue.drain();
     expectPage(3);
 }
@@ -115,48 +116,48 @@ TEST_F(OnboardingFlow, ButtonGoesOnFromWherePagerWasSwiped)
 TEST_F(OnboardingFlow, ArrowKeysSwipeOnePageWithinTheEnds)
 {
     load();
-    controller->swipe(-1);
+    onboarding->swipe(-1);
     expectPage(0);
-    controller->swipe(1);
+    onboarding->swipe(1);
     expectPage(1);
-    controller->swipe(1);
-    controller->swipe(1);
-    controller->swipe(1);
+    onboarding->swipe(1);
+    onboarding->swipe(1);
+    onboarding->swipe(1);
     expectPage(3);
-    controller->swipe(-1);
+    onboarding->swipe(-1);
     expectPage(2);
 }
 
 TEST_F(OnboardingFlow, ArrowKeysPressedDuringAScrollCountFromWhereItIsGoing)
 {
     load();
-    QObject::disconnect(controller.get(), &Onboarding::scrollToPageRequested, nullptr, nullptr);
+    QObject::disconnect(onboarding.get(), &Onboarding::scrollToPageRequested, nullptr, nullptr);
     std::vector<int> requested;
-    QObject::connect(controller.get(), &Onboarding::scrollToPageRequested, controller.get(),
+    QObject::connect(onboarding.get(), &Onboarding::scrollToPageRequested, onboarding.get(),
         [&](int page, bool) { requested.push_back(page); });
-    controller->swipe(1);
-    controller->swipe(1);
+    onboarding->swipe(1);
+    onboarding->swipe(1);
     scrollTo(0.3 * pageWidth); // still under way: page 1 covers the centre
-    controller->swipe(1);
+    onboarding->swipe(1);
     EXPECT_EQ(requested, (std::vector<int> { 1, 2, 3 }));
     scrollTo(3 * pageWidth);
-    controller->swipe(-1);
+    onboarding->swipe(-1);
     EXPECT_EQ(requested.back(), 2);
 }
 
 TEST_F(OnboardingFlow, UntilThePagerIsLaidOutTheIndexAdvancesButNothingScrolls)
 {
-    controller->viewDidLoad(); // layout not yet set up
+    onboarding->prepare(); // layout not yet set up
     scrollTo(2 * pageWidth);
-    EXPECT_EQ(controller->scrollIndex(), 0);
+    EXPECT_EQ(onboarding->scrollIndex(), 0);
     int scrolls = 0;
     QObject::connect(
-        controller.get(), &Onboarding::scrollToPageRequested, controller.get(), [&](int, bool) { ++scrolls; });
-    controller->buttonTapped(1);
+        onboarding.get(), &Onboarding::scrollToPageRequested, onboarding.get(), [&](int, bool) { ++scrolls; });
+    onboarding->buttonTapped(1);
     queue.drain(); // runs the layout, then the scroll sees no viewport size
-    EXPECT_EQ(controller->scrollIndex(), 1);
+    EXPECT_EQ(onboarding->scrollIndex(), 1);
     EXPECT_EQ(scrolls, 0);
-    EXPECT_EQ(controller->pageTitle(), expectedTitles.at(0));
+    EXPECT_EQ(onboarding->pageTitle(), expectedTitles.at(0));
 }
 
 // --- Page tracking by the picture under the centre -----------------------------
@@ -202,43 +203,43 @@ TEST_F(OnboardingFlow, FinishAsksForReviewAndMovesOnAfterTwoAndAHalfSeconds)
     scrollTo(3 * pageWidth);
     queue.advance(10.0);
     const double tappedAt = queue.now().count();
-    controller->buttonTapped(1);
+    onboarding->buttonTapped(1);
 
-    EXPECT_EQ(controller->buttonTitle(), QString());
-    EXPECT_DOUBLE_EQ(controller->buttonAlpha(), 0.5);
-    EXPECT_FALSE(controller->buttonEnabled());
-    EXPECT_TRUE(controller->indicatorAnimating());
+    EXPECT_EQ(onboarding->buttonTitle(), QString());
+    EXPECT_DOUBLE_EQ(onboarding->buttonAlpha(), 0.5);
+    EXPECT_FALSE(onboarding->buttonEnabled());
+    EXPECT_TRUE(onboarding->indicatorAnimating());
     EXPECT_EQ(reviewRequests, std::vector<double> { tappedAt }) << "the review request waits its own 0.3 s";
 
-    controller->buttonTapped(1); // a disabled button: ignored
+    onboarding->buttonTapped(1); // a disabled button: ignored
     queue.advance(2.49);
     EXPECT_FALSE(settings.boolForKey("isIntro"));
-    EXPECT_TRUE(homeRootTimes.empty());
+    EXPECT_TRUE(finishTimes.empty());
     queue.advance(0.01);
     EXPECT_TRUE(settings.boolForKey("isIntro"));
-    EXPECT_EQ(homeRootTimes, std::vector<double> { tappedAt + 2.5 });
+    EXPECT_EQ(finishTimes, std::vector<double> { tappedAt + 2.5 });
     queue.advance(10.0);
-    EXPECT_EQ(homeRootTimes.size(), 1U);
+    EXPECT_EQ(finishTimes.size(), 1U);
     EXPECT_EQ(reviewRequests.size(), 1U);
 }
 
 TEST_F(OnboardingFlow, AnySenderButTheNextButtonFinishesOnAnyPage)
 {
     load();
-    controller->buttonTapped(0);
-    EXPECT_FALSE(controller->buttonEnabled());
-    EXPECT_EQ(controller->scrollIndex(), 0);
+    onboarding->buttonTapped(0);
+    EXPECT_FALSE(onboarding->buttonEnabled());
+    EXPECT_EQ(onboarding->scrollIndex(), 0);
     queue.advance(2.5);
-    EXPECT_EQ(homeRootTimes.size(), 1U);
+    EXPECT_EQ(finishTimes.size(), 1U);
 }
 
 TEST_F(OnboardingFlow, ScreenReplacedBeforeTheFinishStepRunsNothing)
 {
     load();
-    controller->buttonTapped(2);
-    controller.reset();
+    onboarding->buttonTapped(2);
+    onboarding.reset();
     queue.advance(5.0);
-    EXPECT_TRUE(homeRootTimes.empty());
+    EXPECT_TRUE(finishTimes.empty());
     EXPECT_FALSE(settings.boolForKey("isIntro"));
 }
 

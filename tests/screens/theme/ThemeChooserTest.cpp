@@ -2,17 +2,18 @@
 #include "common/RowName.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
-#include "fakes/RecordingScreen.h"
 #include "fakes/TestApplication.h"
 #include "platform/CurrentTheme.h"
-#include "platform/NavigationController.h"
 #include "themes/ThemeAppearance.h"
 #include "themes/ThemeCatalogue.h"
 #include "themes/ThemeChoice.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,9 +24,9 @@ namespace {
 const ThemePaint labelPaint = ThemePaint::from(Paint::semantic(SemanticColor::Label));
 const ThemePaint whitePaint = ThemePaint::from(Paint::fixed({ 1.0, 1.0, 1.0, 1.0 }));
 
-// The theme screen pushed over a stand-in home screen in a shown window, as
-// the quick action and the side menu push it. The main queue is left as the
-// push leaves it, so a test sees what waits for the next turn.
+// The theme screen prepared as the app makes it for its page. The main queue
+// is left as the preparation leaves it, so a test sees what waits for the
+// next turn.
 class ThemeChooserTest : public ::testing::Test
 {
 protected:
@@ -44,13 +45,9 @@ protected:
 
     ThemeChooser &show()
     {
-        nav = new NavigationController(new RecordingScreen(QStringLiteral("Calculator"), log));
-        nav->setNavigationBarHidden(true); // as the calculator keeps it
-        p.window.setRootViewController(nav);
-        p.window.makeKeyAndVisible();
-        p.mainQueue.drain();
-        theme = new ThemeChooser(p.services);
-        nav->pushViewController(theme, true);
+        owner = std::make_unique<ThemeChooser>(p.services);
+        theme = owner.get();
+        theme->prepare();
         return *theme;
     }
 
@@ -67,8 +64,7 @@ protected:
     [[nodiscard]] bool painted(int row) const { return theme->swatches()->cell(row).painted; }
 
     FakePlatform p;
-    std::vector<std::string> log;
-    NavigationController *nav = nullptr;
+    std::unique_ptr<ThemeChooser> owner;
     ThemeChooser *theme = nullptr;
 
     struct Announcement
@@ -80,7 +76,7 @@ protected:
     std::vector<Announcement> announcements;
 };
 
-TEST_F(ThemeChooserTest, OpensOnTheStoredThemeUnderATransparentBar)
+TEST_F(ThemeChooserTest, OpensOnTheStoredThemeWithAWhiteBarOverIt)
 {
     storeThemeChoice(p.settings, 7);
     ThemeChooser &screen = show();
@@ -93,11 +89,8 @@ TEST_F(ThemeChooserTest, OpensOnTheStoredThemeUnderATransparentBar)
     EXPECT_TRUE(screen.look()->isThemed());
     EXPECT_EQ(screen.look()->gradient(), ThemeGradient::from(gradientPatterns()[6].gradient()));
 
-    EXPECT_FALSE(nav->isNavigationBarHidden());
-    EXPECT_TRUE(nav->isNavigationBarAnimated()) << "the bar slides in";
-    EXPECT_TRUE(nav->isNavigationBarTransparent());
-    EXPECT_EQ(nav->navigationBarTitleColor(), whitePaint);
-    EXPECT_EQ(nav->navigationBarTint(), whitePaint);
+    EXPECT_EQ(screen.barTitleColor(), whitePaint);
+    EXPECT_EQ(screen.barTint(), whitePaint);
     EXPECT_EQ(screen.title(), QStringLiteral("Theme"));
 }
 
@@ -137,12 +130,11 @@ TEST_P(ThemeChooserChoice, StoresRepaintsAnnouncesAndStaysOpen)
         EXPECT_EQ(markedRows(), std::vector<int> { choice.row });
         EXPECT_EQ(screen.look()->isThemed(), choice.themed);
         EXPECT_EQ(screen.look()->background().semantic, !choice.themed);
-        EXPECT_EQ(nav->navigationBarTitleColor(), choice.themed ? whitePaint : labelPaint);
-        EXPECT_EQ(nav->navigationBarTint(), choice.themed ? whitePaint : labelPaint);
+        EXPECT_EQ(screen.barTitleColor(), choice.themed ? whitePaint : labelPaint);
+        EXPECT_EQ(screen.barTint(), choice.themed ? whitePaint : labelPaint);
         // These themes all run light somewhere: the bar's white text gets a halo.
-        const ThemePaint halo = nav->navigationBarTextHalo();
+        const ThemePaint halo = screen.barTextHalo();
         EXPECT_EQ(!halo.semantic && halo.color.alpha() > 0, choice.themed);
-        EXPECT_EQ(nav->topViewController(), &screen);
     }
 }
 
@@ -227,20 +219,12 @@ INSTANTIATE_TEST_SUITE_P(Widths, ThemeChooserSide,
         SideRow { "phoneSqueezed", 390, 115, 30, 0 }),
     RowName {});
 
-TEST_F(ThemeChooserTest, WithoutANavigationStackOnlyTheBackgroundIsPainted)
-{
-    ThemeChooser screen(p.services);
-    screen.loadViewIfNeeded();
-    screen.chooseTheme(23);
-    EXPECT_TRUE(screen.look()->isThemed());
-    EXPECT_EQ(p.settings.integerForKey(keys::bgColor), 23);
-}
-
-TEST_F(ThemeChooserTest, BackLeavesTheScreen)
+TEST_F(ThemeChooserTest, BackAsksToLeaveTheScreen)
 {
     ThemeChooser &screen = show();
+    QSignalSpy back(&screen, &ThemeChooser::backRequested);
     screen.goBack();
-    EXPECT_EQ(nav->depth(), 1);
+    EXPECT_EQ(back.count(), 1);
 }
 
 } // namespace

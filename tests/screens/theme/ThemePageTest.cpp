@@ -4,9 +4,7 @@
 #include "common/RowName.h"
 #include "core/SettingsKeys.h"
 #include "fakes/FakePlatform.h"
-#include "fakes/RecordingScreen.h"
 #include "fakes/TestApplication.h"
-#include "platform/NavigationController.h"
 #include "screens/theme/ThemeChooser.h"
 #include "themes/ThemeChoice.h"
 
@@ -16,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -23,6 +22,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,9 +33,9 @@ Q_IMPORT_QML_PLUGIN(Corvella_ThemesPlugin)
 namespace corvella::testing {
 namespace {
 
-// The theme screen pushed onto a navigation stack and drawn by the real
-// navigation view, bar included, in an offscreen window; the main queue is
-// turned by hand after each event, as the event loop would.
+// The theme screen drawn by its real page, bar included, in an offscreen
+// window; the main queue is turned by hand after each event, as the event
+// loop would.
 class ThemePage : public ::testing::Test
 {
 protected:
@@ -50,18 +50,14 @@ protected:
     {
         seedLaunchDefaults(p.settings);
         p.window.resize(size.width(), size.height());
-        nav = new NavigationController(new RecordingScreen(QStringLiteral("Calculator"), log));
-        nav->setNavigationBarHidden(true);
-        p.window.setRootViewController(nav);
-        p.window.makeKeyAndVisible();
-        p.mainQueue.drain();
-        theme = new ThemeChooser(p.services);
-        nav->pushViewController(theme, false);
+        theme = std::make_unique<ThemeChooser>(p.services);
+        theme->prepare();
+        back.emplace(theme.get(), &ThemeChooser::backRequested);
         view = std::make_unique<QQuickView>();
         view->engine()->addImportPath(QStringLiteral("qrc:/"));
         view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->setInitialProperties({ { QStringLiteral("screen"), QVariant::fromValue(nav) } });
-        view->setSource(QUrl(QStringLiteral("qrc:/Corvella/Ui/NavigationView.qml")));
+        view->setInitialProperties({ { QStringLiteral("screen"), QVariant::fromValue(theme.get()) } });
+        view->setSource(QUrl(QStringLiteral("qrc:/Corvella/Themes/ThemePage.qml")));
         ASSERT_EQ(view->status(), QQuickView::Ready) << qPrintable(view->errors().value(0).toString());
         view->resize(size);
         view->show();
@@ -92,10 +88,10 @@ protected:
     [[nodiscard]] int current() const { return grid->property("currentIndex").toInt(); }
 
     FakePlatform p;
-    std::vector<std::string> log;
-    NavigationController *nav = nullptr;
-    ThemeChooser *theme = nullptr;
-    // Declared after the platform: the view goes before the screens it shows.
+    std::unique_ptr<ThemeChooser> theme;
+    // The page's asks to leave.
+    std::optional<QSignalSpy> back;
+    // Declared after the screen: the view goes before the screen it shows.
     std::unique_ptr<QQuickView> view;
     QQuickItem *grid = nullptr;
 };
@@ -122,7 +118,7 @@ TEST_F(ThemePage, ArrowsWalkTheGridEnterAndSpaceChooseEscapeGoesBack)
     EXPECT_EQ(p.settings.stringForKey(keys::btnColor), std::optional<std::string>("white"));
 
     key(Qt::Key_Escape);
-    EXPECT_EQ(nav->depth(), 1);
+    EXPECT_EQ(back->count(), 1);
 }
 
 TEST_F(ThemePage, AClickChoosesAndMovesTheMarkAndTheNamesSayWhichIsChosen)
@@ -178,26 +174,19 @@ TEST_F(ThemePage, AResizedWindowKeepsFullRowsOfTheNewSize)
     }
 }
 
-// The bar slides in as the theme screen comes, as it slides away on the way back.
-TEST_F(ThemePage, TheBarSlidesInAsTheScreenIsPushed)
+// The bar names the screen and its back control asks to leave it.
+TEST_F(ThemePage, TheBarsBackControlLeavesTheScreen)
 {
     open({ 390, 844 });
-    key(Qt::Key_Escape);
-    ASSERT_EQ(nav->depth(), 1);
-    nav->setNavigationBarHidden(true); // as the calculator does when it shows again
-    QQuickItem *bar = item(QStringLiteral("navigationBar"));
-    ASSERT_NE(bar, nullptr);
-    ASSERT_TRUE(spinUntil([bar] { return bar->property("reveal").toDouble() == 0.0; }));
-
-    nav->pushViewController(new ThemeChooser(p.services), true);
-    bool sliding = false;
-    ASSERT_TRUE(spinUntil([&] {
-        turn();
-        const double reveal = bar->property("reveal").toDouble();
-        sliding = sliding || (reveal > 0.0 && reveal < 1.0);
-        return reveal == 1.0;
-    }));
-    EXPECT_TRUE(sliding) << "the bar jumped in";
+    QQuickItem *title = item(QStringLiteral("navigationTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Theme"));
+    QQuickItem *backButton = item(QStringLiteral("backButton"));
+    ASSERT_NE(backButton, nullptr);
+    QTest::mouseClick(
+        view.get(), Qt::LeftButton, {}, backButton->mapToScene(backButton->boundingRect().center()).toPoint());
+    turn();
+    EXPECT_EQ(back->count(), 1);
 }
 
 // ---- What each look and layout shows --------------------------------------
@@ -223,13 +212,11 @@ protected:
         return found ? found->mapRectToScene(found->boundingRect()) : QRectF();
     }
 
-    // The picture once the bar has slid in.
+    // The picture, bar and all.
     QImage picture(const QString &name)
     {
         turn();
-        QQuickItem *bar = item(QStringLiteral("navigationBar"));
-        EXPECT_NE(bar, nullptr);
-        EXPECT_TRUE(spinUntil([bar] { return bar && bar->property("reveal").toReal() == 1.0; }));
+        EXPECT_NE(item(QStringLiteral("navigationBar")), nullptr);
         const QImage image = view->grabWindow();
         QDir().mkpath(QStringLiteral(CORVELLA_SCREENSHOT_DIR));
         EXPECT_TRUE(image.save(QStringLiteral(CORVELLA_SCREENSHOT_DIR "/%1.png").arg(name)));
