@@ -164,7 +164,6 @@ void App::showFirstPage()
     // calculator's page is made into a complete window: made while the window
     // is being created, its amount field and the page hand the keyboard to
     // each other without end (Qt 6.4).
-    m_window.setShown(true);
     // The menu's drawer is made once the window has drawn the calculator.
     connect(&m_shell, &AppShell::calculatorRequested, this,
         [this] { m_afterFirstFrame.run([this] { m_shell.prepareSideMenu(); }); });
@@ -190,6 +189,8 @@ bool App::loadWindow()
     QQuickWindow *quick = quickWindow();
     if (failed || !quick)
         return false;
+    m_window.setShown(quick->isVisible());
+    connect(quick, &QWindow::visibleChanged, this, [this](bool shown) { m_window.setShown(shown); });
     connect(quick, &QQuickWindow::frameSwapped, this, &App::firstFrameSwapped, Qt::SingleShotConnection);
     connect(this, &App::firstFrameSwapped, this, [this] {
         qCDebug(lcApp) << "first frame";
