@@ -159,14 +159,14 @@ bool App::start()
 
 void App::showFirstPage()
 {
-    // The window has told the model its real size by now (Main.qml), so the
-    // first page is laid out for the window as the desktop made it. The
-    // calculator's page is made into a complete window: made while the window
-    // is being created, its amount field and the page hand the keyboard to
-    // each other without end (Qt 6.4).
     // The menu's drawer is made once the window has drawn the calculator.
     connect(&m_shell, &AppShell::calculatorRequested, this,
         [this] { m_afterFirstFrame.run([this] { m_shell.prepareSideMenu(); }); });
+    // The window has told the model its real size by now (Main.qml), so the
+    // first page is laid out for the window as the desktop made it. And the
+    // calculator's page goes into a complete window: made while the window is
+    // being created, its amount field and the page hand the keyboard to each
+    // other without end (Qt 6.4).
     if (m_settings.boolForKey(keys::isWelcom))
         m_shell.showCalculator();
     else

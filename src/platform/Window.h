@@ -34,7 +34,6 @@ public:
     // it does, a shown window counts as in front.
     void setApplicationActive(bool active) { m_applicationActive = active; }
 
-    [[nodiscard]] QSizeF size() const { return m_size; }
     [[nodiscard]] double width() const { return m_size.width(); }
     [[nodiscard]] bool isWide() const;
     Q_INVOKABLE void resize(double width, double height);

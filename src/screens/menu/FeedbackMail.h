@@ -28,10 +28,9 @@ public:
     explicit FeedbackMail(const PlatformServices &services);
 
     // Hands the mail to the user's mail program; without one, the "Alert"
-    // alert over `presenting` instead. The desktop may take a moment to say
-    // whether it has a mail program; the window goes on meanwhile. However
-    // the mail program ends (sent, saved, cancelled, failed), nothing more
-    // is shown.
+    // alert instead. The desktop may take a moment to say whether it has a
+    // mail program; the window goes on meanwhile. However the mail program
+    // ends (sent, saved, cancelled, failed), nothing more is shown.
     void compose() const;
 
     // The draft as it goes out; makes the installation's identifier on first use.

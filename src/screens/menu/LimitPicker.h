@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>

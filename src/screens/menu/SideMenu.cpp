@@ -228,6 +228,8 @@ void SideMenu::closeLimitPicker()
     if (!closed)
         return;
     m_picker = nullptr;
+    // Replaced or answered, it speaks for the menu no more.
+    disconnect(closed, nullptr, this, nullptr);
     Q_EMIT limitPickerChanged();
     // Its view fades it out: it goes once the fade is over.
     m_services.mainQueue.asyncAfter(MainQueue::Seconds { closedPickerReleaseSeconds }, [released = QPointer(closed)] {

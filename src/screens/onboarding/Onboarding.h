@@ -3,7 +3,6 @@
 #include "platform/MainQueue.h"
 
 #include <QObject>
-
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>

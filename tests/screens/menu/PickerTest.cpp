@@ -211,6 +211,8 @@ TEST_F(MenuFixture, AClosedPickerGoesAfterItsFadeAndANewOneReplacesAnOpenOne)
     ASSERT_NE(picker(), nullptr);
     EXPECT_NE(picker(), first.data());
     EXPECT_EQ(picker()->titleString(), QStringLiteral("Select Maximum Tip"));
+    first->cancel();
+    EXPECT_NE(picker(), nullptr) << "the replaced picker's answer does not close the one on show";
 
     QPointer<LimitPicker> second = picker();
     second->cancel();
