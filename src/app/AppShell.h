@@ -34,16 +34,16 @@ class AppShell final : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(corvella::Window *window READ window CONSTANT)
-    Q_PROPERTY(corvella::QmlPresenter *presenter READ presenter CONSTANT)
-    Q_PROPERTY(corvella::DialogReviewPrompt *reviewPrompt READ reviewPrompt CONSTANT)
+    Q_PROPERTY(corvella::Window *window READ window CONSTANT FINAL)
+    Q_PROPERTY(corvella::QmlPresenter *presenter READ presenter CONSTANT FINAL)
+    Q_PROPERTY(corvella::DialogReviewPrompt *reviewPrompt READ reviewPrompt CONSTANT FINAL)
     // The window's size at launch: a phone's or a pad's (`--idiom`). From
     // then on the layout follows the window's width (WindowModel.wide).
-    Q_PROPERTY(QSize windowSize READ windowSize CONSTANT)
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QSize windowSize READ windowSize CONSTANT FINAL)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
     // The side menu, from the moment it is first wanted; the drawer is made then.
-    Q_PROPERTY(corvella::SideMenu *sideMenu READ sideMenu NOTIFY sideMenuChanged)
-    Q_PROPERTY(double sideMenuWidth READ sideMenuWidth NOTIFY sideMenuWidthChanged)
+    Q_PROPERTY(corvella::SideMenu *sideMenu READ sideMenu NOTIFY sideMenuChanged FINAL)
+    Q_PROPERTY(double sideMenuWidth READ sideMenuWidth NOTIFY sideMenuWidthChanged FINAL)
 
 public:
     AppShell(const PlatformServices &services, QmlPresenter &presenter, DialogReviewPrompt &reviewPrompt, bool padSize,

@@ -11,11 +11,11 @@ namespace corvella {
 struct CardLook
 {
     Q_GADGET
-    Q_PROPERTY(double shadowOpacity MEMBER shadowOpacity CONSTANT)
-    Q_PROPERTY(double shadowRadius MEMBER shadowRadius CONSTANT)
-    Q_PROPERTY(QPointF shadowOffset MEMBER shadowOffset CONSTANT)
-    Q_PROPERTY(QColor shadowColor MEMBER shadowColor CONSTANT)
-    Q_PROPERTY(double cornerRadius MEMBER cornerRadius CONSTANT)
+    Q_PROPERTY(double shadowOpacity MEMBER shadowOpacity CONSTANT FINAL)
+    Q_PROPERTY(double shadowRadius MEMBER shadowRadius CONSTANT FINAL)
+    Q_PROPERTY(QPointF shadowOffset MEMBER shadowOffset CONSTANT FINAL)
+    Q_PROPERTY(QColor shadowColor MEMBER shadowColor CONSTANT FINAL)
+    Q_PROPERTY(double cornerRadius MEMBER cornerRadius CONSTANT FINAL)
 
 public:
     double shadowOpacity = 0.3;

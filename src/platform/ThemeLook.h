@@ -17,10 +17,10 @@ class Gradient;
 struct ThemePaint
 {
     Q_GADGET
-    Q_PROPERTY(bool semantic MEMBER semantic CONSTANT)
+    Q_PROPERTY(bool semantic MEMBER semantic CONSTANT FINAL)
     // A SemanticColor; meaningful only when `semantic` holds.
-    Q_PROPERTY(int role MEMBER role CONSTANT)
-    Q_PROPERTY(QColor color MEMBER color CONSTANT)
+    Q_PROPERTY(int role MEMBER role CONSTANT FINAL)
+    Q_PROPERTY(QColor color MEMBER color CONSTANT FINAL)
 
 public:
     bool semantic = false;
@@ -37,10 +37,10 @@ public:
 struct ThemeGradient
 {
     Q_GADGET
-    Q_PROPERTY(bool valid READ isValid CONSTANT)
-    Q_PROPERTY(QList<QColor> colors MEMBER colors CONSTANT)
-    Q_PROPERTY(QList<qreal> stops MEMBER stops CONSTANT)
-    Q_PROPERTY(qreal angle MEMBER angle CONSTANT)
+    Q_PROPERTY(bool valid READ isValid CONSTANT FINAL)
+    Q_PROPERTY(QList<QColor> colors MEMBER colors CONSTANT FINAL)
+    Q_PROPERTY(QList<qreal> stops MEMBER stops CONSTANT FINAL)
+    Q_PROPERTY(qreal angle MEMBER angle CONSTANT FINAL)
 
 public:
     QList<QColor> colors;
@@ -62,35 +62,35 @@ class ThemeLook : public QObject
     Q_OBJECT
     // Surfaces: the screen's background, with the gradient over it when the
     // look has one, and the home screen's cards and slider track.
-    Q_PROPERTY(bool themed READ isThemed NOTIFY surfacesChanged)
-    Q_PROPERTY(corvella::ThemeGradient gradient READ gradient NOTIFY surfacesChanged)
-    Q_PROPERTY(corvella::ThemePaint background READ background NOTIFY surfacesChanged)
-    Q_PROPERTY(corvella::ThemePaint cards READ cards NOTIFY surfacesChanged)
-    Q_PROPERTY(corvella::ThemePaint sliderTrack READ sliderTrack NOTIFY surfacesChanged)
+    Q_PROPERTY(bool themed READ isThemed NOTIFY surfacesChanged FINAL)
+    Q_PROPERTY(corvella::ThemeGradient gradient READ gradient NOTIFY surfacesChanged FINAL)
+    Q_PROPERTY(corvella::ThemePaint background READ background NOTIFY surfacesChanged FINAL)
+    Q_PROPERTY(corvella::ThemePaint cards READ cards NOTIFY surfacesChanged FINAL)
+    Q_PROPERTY(corvella::ThemePaint sliderTrack READ sliderTrack NOTIFY surfacesChanged FINAL)
     // Controls: labels, buttons, the amount field, the steppers, the strip's
     // numbers and the theme screen's bar.
-    Q_PROPERTY(corvella::ThemePaint label READ label NOTIFY controlsChanged)
-    Q_PROPERTY(corvella::ThemePaint buttonTint READ buttonTint NOTIFY controlsChanged)
-    Q_PROPERTY(corvella::ThemePaint fieldText READ fieldText NOTIFY controlsChanged)
-    Q_PROPERTY(corvella::ThemePaint clearButtonTint READ clearButtonTint NOTIFY controlsChanged)
-    Q_PROPERTY(corvella::ThemePaint stepperBackground READ stepperBackground NOTIFY controlsChanged)
-    Q_PROPERTY(corvella::ThemePaint stepperTint READ stepperTint NOTIFY controlsChanged)
-    Q_PROPERTY(qreal stepperCornerRadius READ stepperCornerRadius NOTIFY controlsChanged)
-    Q_PROPERTY(bool stepperClipped READ isStepperClipped NOTIFY controlsChanged)
+    Q_PROPERTY(corvella::ThemePaint label READ label NOTIFY controlsChanged FINAL)
+    Q_PROPERTY(corvella::ThemePaint buttonTint READ buttonTint NOTIFY controlsChanged FINAL)
+    Q_PROPERTY(corvella::ThemePaint fieldText READ fieldText NOTIFY controlsChanged FINAL)
+    Q_PROPERTY(corvella::ThemePaint clearButtonTint READ clearButtonTint NOTIFY controlsChanged FINAL)
+    Q_PROPERTY(corvella::ThemePaint stepperBackground READ stepperBackground NOTIFY controlsChanged FINAL)
+    Q_PROPERTY(corvella::ThemePaint stepperTint READ stepperTint NOTIFY controlsChanged FINAL)
+    Q_PROPERTY(qreal stepperCornerRadius READ stepperCornerRadius NOTIFY controlsChanged FINAL)
+    Q_PROPERTY(bool stepperClipped READ isStepperClipped NOTIFY controlsChanged FINAL)
     // Empty: the plain "-" and "+".
-    Q_PROPERTY(QString stepperDecrementImage READ stepperDecrementImage NOTIFY controlsChanged)
-    Q_PROPERTY(QString stepperIncrementImage READ stepperIncrementImage NOTIFY controlsChanged)
-    Q_PROPERTY(corvella::ThemePaint personNumber READ personNumber NOTIFY controlsChanged)
+    Q_PROPERTY(QString stepperDecrementImage READ stepperDecrementImage NOTIFY controlsChanged FINAL)
+    Q_PROPERTY(QString stepperIncrementImage READ stepperIncrementImage NOTIFY controlsChanged FINAL)
+    Q_PROPERTY(corvella::ThemePaint personNumber READ personNumber NOTIFY controlsChanged FINAL)
     // The outline of white text where the gradient runs light (ThemedText).
-    Q_PROPERTY(corvella::ThemePaint textHalo READ textHalo NOTIFY controlsChanged)
-    Q_PROPERTY(corvella::ThemePaint barTitle READ barTitle NOTIFY controlsChanged)
-    Q_PROPERTY(corvella::ThemePaint barTint READ barTint NOTIFY controlsChanged)
+    Q_PROPERTY(corvella::ThemePaint textHalo READ textHalo NOTIFY controlsChanged FINAL)
+    Q_PROPERTY(corvella::ThemePaint barTitle READ barTitle NOTIFY controlsChanged FINAL)
+    Q_PROPERTY(corvella::ThemePaint barTint READ barTint NOTIFY controlsChanged FINAL)
     // The side menu's rows.
-    Q_PROPERTY(corvella::ThemePaint rowCard READ rowCard NOTIFY rowsChanged)
-    Q_PROPERTY(corvella::ThemePaint rowTitle READ rowTitle NOTIFY rowsChanged)
-    Q_PROPERTY(corvella::ThemePaint rowLimit READ rowLimit NOTIFY rowsChanged)
-    Q_PROPERTY(corvella::ThemePaint rowSeparator READ rowSeparator NOTIFY rowsChanged)
-    Q_PROPERTY(corvella::ThemePaint rowTextHalo READ rowTextHalo NOTIFY rowsChanged)
+    Q_PROPERTY(corvella::ThemePaint rowCard READ rowCard NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(corvella::ThemePaint rowTitle READ rowTitle NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(corvella::ThemePaint rowLimit READ rowLimit NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(corvella::ThemePaint rowSeparator READ rowSeparator NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(corvella::ThemePaint rowTextHalo READ rowTextHalo NOTIFY rowsChanged FINAL)
 
 public:
     // Starts in the plain look.

@@ -12,9 +12,9 @@ namespace corvella {
 class Window : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(double width READ width NOTIFY sizeChanged)
+    Q_PROPERTY(double width READ width NOTIFY sizeChanged FINAL)
     // Wide enough for the pad layout; the screens follow it as it changes.
-    Q_PROPERTY(bool wide READ isWide NOTIFY wideChanged)
+    Q_PROPERTY(bool wide READ isWide NOTIFY wideChanged FINAL)
 
 public:
     // The narrowest window that takes the pad layout: the calculator's two

@@ -18,8 +18,8 @@ class GradientFill : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(corvella::ThemeGradient gradient READ gradient WRITE setGradient NOTIFY gradientChanged)
-    Q_PROPERTY(qreal cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged)
+    Q_PROPERTY(corvella::ThemeGradient gradient READ gradient WRITE setGradient NOTIFY gradientChanged FINAL)
+    Q_PROPERTY(qreal cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged FINAL)
 
 public:
     explicit GradientFill(QQuickItem *parent = nullptr);

@@ -21,8 +21,8 @@ class TintedIcon : public QQuickPaintedItem
     QML_ELEMENT
     // A qrc: or file address of the SVG, or one relative to the QML file
     // that declares the icon.
-    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
 
 public:
     explicit TintedIcon(QQuickItem *parent = nullptr);

@@ -16,7 +16,7 @@ class UrlOpener;
 class DialogReviewPrompt final : public QObject, public ReviewPrompt
 {
     Q_OBJECT
-    Q_PROPERTY(bool showing READ isShowing NOTIFY showingChanged)
+    Q_PROPERTY(bool showing READ isShowing NOTIFY showingChanged FINAL)
 
 public:
     DialogReviewPrompt(ReviewQuota quota, UrlOpener &opener, QUrl reviewPage, QObject *parent = nullptr);

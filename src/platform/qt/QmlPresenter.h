@@ -21,18 +21,18 @@ class QmlPresenter final : public QObject, public Presenter
 {
     Q_OBJECT
     // The alert on show, if any: its texts and its buttons.
-    Q_PROPERTY(bool alertShown READ isAlertShown NOTIFY alertChanged)
-    Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY alertChanged)
-    Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged)
-    Q_PROPERTY(QVariantList alertButtons READ alertButtons NOTIFY alertChanged)
+    Q_PROPERTY(bool alertShown READ isAlertShown NOTIFY alertChanged FINAL)
+    Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY alertChanged FINAL)
+    Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged FINAL)
+    Q_PROPERTY(QVariantList alertButtons READ alertButtons NOTIFY alertChanged FINAL)
     // The share on show, if any: the text shared (with its address) and the
     // control a pad's popover hangs from.
-    Q_PROPERTY(bool shareShown READ isShareShown NOTIFY shareChanged)
-    Q_PROPERTY(QString shareText READ shareText NOTIFY shareChanged)
-    Q_PROPERTY(QRectF shareAnchor READ shareAnchor NOTIFY shareChanged)
+    Q_PROPERTY(bool shareShown READ isShareShown NOTIFY shareChanged FINAL)
+    Q_PROPERTY(QString shareText READ shareText NOTIFY shareChanged FINAL)
+    Q_PROPERTY(QRectF shareAnchor READ shareAnchor NOTIFY shareChanged FINAL)
     // The window is wide enough for the pad layout: the share sheet is a
     // popover there. Follows the window as it is resized.
-    Q_PROPERTY(bool pad READ isPad NOTIFY padChanged)
+    Q_PROPERTY(bool pad READ isPad NOTIFY padChanged FINAL)
 
 public:
     // The popover a pad anchors the share sheet in.

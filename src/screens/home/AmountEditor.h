@@ -21,12 +21,12 @@ class AmountEditor final : public QObject
     QML_UNCREATABLE("The calculator owns its amount editor")
 
     // What the field shows: the currency symbol and what was typed.
-    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    Q_PROPERTY(QString text READ text NOTIFY textChanged FINAL)
     // Nothing typed: the amount is the currency symbol alone.
-    Q_PROPERTY(bool empty READ isEmpty NOTIFY textChanged)
+    Q_PROPERTY(bool empty READ isEmpty NOTIFY textChanged FINAL)
     // Where the caret goes in `text`, in UTF-16 units.
-    Q_PROPERTY(int cursor READ cursor NOTIFY cursorChanged)
-    Q_PROPERTY(bool focused READ isFocused NOTIFY focusedChanged)
+    Q_PROPERTY(int cursor READ cursor NOTIFY cursorChanged FINAL)
+    Q_PROPERTY(bool focused READ isFocused NOTIFY focusedChanged FINAL)
 
 public:
     AmountEditor(TipCalculator &engine, MainQueue &mainQueue, QObject *parent = nullptr);

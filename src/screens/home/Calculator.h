@@ -33,28 +33,28 @@ class Calculator final : public QObject, private CalculatorView
     QML_UNCREATABLE("The app makes the calculator")
 
     // The amount field: its text, caret and focus, and every edit of it.
-    Q_PROPERTY(corvella::AmountEditor *amount READ amount CONSTANT)
+    Q_PROPERTY(corvella::AmountEditor *amount READ amount CONSTANT FINAL)
     // "Tip - 15%", the percentage in the money locale's form.
-    Q_PROPERTY(QString tipLabel READ tipLabel NOTIFY textsChanged)
+    Q_PROPERTY(QString tipLabel READ tipLabel NOTIFY textsChanged FINAL)
     // The results in the money locale's currency form.
-    Q_PROPERTY(QString tipAmountText READ tipAmountText NOTIFY textsChanged)
-    Q_PROPERTY(QString totalText READ totalText NOTIFY textsChanged)
-    Q_PROPERTY(QString tipPerPersonText READ tipPerPersonText NOTIFY textsChanged)
-    Q_PROPERTY(QString totalPerPersonText READ totalPerPersonText NOTIFY textsChanged)
-    Q_PROPERTY(double sliderValue READ sliderValue NOTIFY sliderValueChanged)
-    Q_PROPERTY(double sliderMaximum READ sliderMaximum NOTIFY sliderMaximumChanged)
+    Q_PROPERTY(QString tipAmountText READ tipAmountText NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString tipPerPersonText READ tipPerPersonText NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString totalPerPersonText READ totalPerPersonText NOTIFY textsChanged FINAL)
+    Q_PROPERTY(double sliderValue READ sliderValue NOTIFY sliderValueChanged FINAL)
+    Q_PROPERTY(double sliderMaximum READ sliderMaximum NOTIFY sliderMaximumChanged FINAL)
     // The slider's maximum as a percentage in the money locale's form ("30%", "30 %").
-    Q_PROPERTY(QString sliderMaximumText READ sliderMaximumText NOTIFY sliderMaximumChanged)
-    Q_PROPERTY(int numberOfItems READ numberOfItems NOTIFY carouselReloaded)
+    Q_PROPERTY(QString sliderMaximumText READ sliderMaximumText NOTIFY sliderMaximumChanged FINAL)
+    Q_PROPERTY(int numberOfItems READ numberOfItems NOTIFY carouselReloaded FINAL)
     // The strip's numbers are white: read from "BGColor" whenever the strip reloads.
-    Q_PROPERTY(bool themed READ isThemed NOTIFY carouselReloaded)
+    Q_PROPERTY(bool themed READ isThemed NOTIFY carouselReloaded FINAL)
     // The colours of the current theme.
-    Q_PROPERTY(corvella::ThemeLook *look READ look CONSTANT)
+    Q_PROPERTY(corvella::ThemeLook *look READ look CONSTANT FINAL)
     // The window is wide enough for the pad layout; follows it as it is resized.
-    Q_PROPERTY(bool pad READ isPad NOTIFY padChanged)
-    Q_PROPERTY(int persons READ persons NOTIFY personsChanged)
-    Q_PROPERTY(bool cardsShadowed READ cardsShadowed NOTIFY cardsShadowedChanged)
-    Q_PROPERTY(corvella::CardLook cardLook READ cardLook CONSTANT)
+    Q_PROPERTY(bool pad READ isPad NOTIFY padChanged FINAL)
+    Q_PROPERTY(int persons READ persons NOTIFY personsChanged FINAL)
+    Q_PROPERTY(bool cardsShadowed READ cardsShadowed NOTIFY cardsShadowedChanged FINAL)
+    Q_PROPERTY(corvella::CardLook cardLook READ cardLook CONSTANT FINAL)
 
 public:
     static constexpr auto notificationAllowEvent = "notification_allow";

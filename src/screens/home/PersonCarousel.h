@@ -31,14 +31,14 @@ class PersonCarousel : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(corvella::Calculator *calculator READ calculator WRITE setCalculator NOTIFY calculatorChanged)
+    Q_PROPERTY(corvella::Calculator *calculator READ calculator WRITE setCalculator NOTIFY calculatorChanged FINAL)
     // Makes a cell; it gets the properties `number` (text) and `themed` (bool).
-    Q_PROPERTY(QQmlComponent *delegate READ delegate WRITE setDelegate NOTIFY delegateChanged)
-    Q_PROPERTY(double contentX READ contentX WRITE setContentX NOTIFY contentXChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
-    Q_PROPERTY(bool moving READ isMoving NOTIFY movingChanged)
+    Q_PROPERTY(QQmlComponent *delegate READ delegate WRITE setDelegate NOTIFY delegateChanged FINAL)
+    Q_PROPERTY(double contentX READ contentX WRITE setContentX NOTIFY contentXChanged FINAL)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
+    Q_PROPERTY(bool moving READ isMoving NOTIFY movingChanged FINAL)
     // Cells made so far (visible or kept for reuse).
-    Q_PROPERTY(int cellCount READ cellCount NOTIFY cellCountChanged)
+    Q_PROPERTY(int cellCount READ cellCount NOTIFY cellCountChanged FINAL)
 
 public:
     // How far a flick carries: the fast deceleration of a phone's scroll

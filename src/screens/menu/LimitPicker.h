@@ -23,12 +23,12 @@ class LimitPicker final : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A picker is opened by the screen that asks for a value")
-    Q_PROPERTY(QString titleString READ titleString CONSTANT)
-    Q_PROPERTY(QStringList data READ data CONSTANT)
+    Q_PROPERTY(QString titleString READ titleString CONSTANT FINAL)
+    Q_PROPERTY(QStringList data READ data CONSTANT FINAL)
     // The row the wheel shows as selected.
-    Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectedRowChanged)
-    Q_PROPERTY(bool pad READ isPad NOTIFY padChanged)
-    Q_PROPERTY(int pageRows READ pageRowCount CONSTANT)
+    Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectedRowChanged FINAL)
+    Q_PROPERTY(bool pad READ isPad NOTIFY padChanged FINAL)
+    Q_PROPERTY(int pageRows READ pageRowCount CONSTANT FINAL)
 
 public:
     using CompletionHandler = std::function<void(const QString &chosen)>;

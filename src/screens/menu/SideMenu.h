@@ -29,19 +29,19 @@ class SideMenu final : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The app makes the side menu")
     // A model for the view's list alone: QML reads nothing of it but its rows.
-    Q_PROPERTY(QObject *table READ table CONSTANT)
-    Q_PROPERTY(corvella::ThemeLook *look READ look CONSTANT)
+    Q_PROPERTY(QObject *table READ table CONSTANT FINAL)
+    Q_PROPERTY(corvella::ThemeLook *look READ look CONSTANT FINAL)
     // The window is wide enough for the pad layout: taller rows, larger
     // text, wider margins. Follows the window as it is resized.
-    Q_PROPERTY(bool pad READ isPad NOTIFY padChanged)
-    Q_PROPERTY(double rowHeight READ rowHeight NOTIFY padChanged)
-    Q_PROPERTY(double sectionGap READ sectionGap CONSTANT)
-    Q_PROPERTY(double contentInsetTop READ contentInsetTop CONSTANT)
-    Q_PROPERTY(double cornerRadius READ cornerRadius CONSTANT)
+    Q_PROPERTY(bool pad READ isPad NOTIFY padChanged FINAL)
+    Q_PROPERTY(double rowHeight READ rowHeight NOTIFY padChanged FINAL)
+    Q_PROPERTY(double sectionGap READ sectionGap CONSTANT FINAL)
+    Q_PROPERTY(double contentInsetTop READ contentInsetTop CONSTANT FINAL)
+    Q_PROPERTY(double cornerRadius READ cornerRadius CONSTANT FINAL)
     // The panel is open, or opening: false from the moment it starts to close.
-    Q_PROPERTY(bool open READ isOpen WRITE setOpen NOTIFY openChanged)
+    Q_PROPERTY(bool open READ isOpen WRITE setOpen NOTIFY openChanged FINAL)
     // The limit picker on show, if any.
-    Q_PROPERTY(corvella::LimitPicker *limitPicker READ limitPicker NOTIFY limitPickerChanged)
+    Q_PROPERTY(corvella::LimitPicker *limitPicker READ limitPicker NOTIFY limitPickerChanged FINAL)
 
 public:
     // A closed picker outlives its view's fade by this much.

@@ -25,17 +25,17 @@ class Onboarding final : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The onboarding screen is created by the app")
 
-    Q_PROPERTY(int pageCount READ pageCount CONSTANT)
-    Q_PROPERTY(QStringList images READ images CONSTANT)
-    Q_PROPERTY(int scrollIndex READ scrollIndex NOTIFY scrollIndexChanged)
-    Q_PROPERTY(int currentPage READ currentPage NOTIFY currentPageChanged)
-    Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY pageTitleChanged)
-    Q_PROPERTY(QString pageDescription READ pageDescription NOTIFY pageDescriptionChanged)
-    Q_PROPERTY(bool layoutReady READ layoutReady NOTIFY layoutReadyChanged)
-    Q_PROPERTY(QString buttonTitle READ buttonTitle NOTIFY buttonChanged)
-    Q_PROPERTY(double buttonAlpha READ buttonAlpha NOTIFY buttonChanged)
-    Q_PROPERTY(bool buttonEnabled READ buttonEnabled NOTIFY buttonChanged)
-    Q_PROPERTY(bool indicatorAnimating READ indicatorAnimating NOTIFY indicatorAnimatingChanged)
+    Q_PROPERTY(int pageCount READ pageCount CONSTANT FINAL)
+    Q_PROPERTY(QStringList images READ images CONSTANT FINAL)
+    Q_PROPERTY(int scrollIndex READ scrollIndex NOTIFY scrollIndexChanged FINAL)
+    Q_PROPERTY(int currentPage READ currentPage NOTIFY currentPageChanged FINAL)
+    Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY pageTitleChanged FINAL)
+    Q_PROPERTY(QString pageDescription READ pageDescription NOTIFY pageDescriptionChanged FINAL)
+    Q_PROPERTY(bool layoutReady READ layoutReady NOTIFY layoutReadyChanged FINAL)
+    Q_PROPERTY(QString buttonTitle READ buttonTitle NOTIFY buttonChanged FINAL)
+    Q_PROPERTY(double buttonAlpha READ buttonAlpha NOTIFY buttonChanged FINAL)
+    Q_PROPERTY(bool buttonEnabled READ buttonEnabled NOTIFY buttonChanged FINAL)
+    Q_PROPERTY(bool indicatorAnimating READ indicatorAnimating NOTIFY indicatorAnimatingChanged FINAL)
 
 public:
     struct Services

@@ -48,25 +48,25 @@ class ThemeChooser final : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The app makes the theme screen")
 
-    Q_PROPERTY(corvella::ThemeLook *look READ look CONSTANT)
+    Q_PROPERTY(corvella::ThemeLook *look READ look CONSTANT FINAL)
     // A model for the view's grid alone: QML reads nothing of it but its cells.
-    Q_PROPERTY(QObject *swatches READ swatches CONSTANT)
+    Q_PROPERTY(QObject *swatches READ swatches CONSTANT FINAL)
     // The selected cell, equal to the stored theme index.
-    Q_PROPERTY(int gradientIndex READ gradientIndex NOTIFY gradientIndexChanged)
+    Q_PROPERTY(int gradientIndex READ gradientIndex NOTIFY gradientIndexChanged FINAL)
     // The side of every swatch, from the window's width as it is now.
-    Q_PROPERTY(double itemSide READ itemSide NOTIFY itemSideChanged)
-    Q_PROPERTY(double minimumLineSpacing READ minimumLineSpacing CONSTANT)
-    Q_PROPERTY(double minimumInteritemSpacing READ minimumInteritemSpacing CONSTANT)
-    Q_PROPERTY(double insetTop READ insetTop CONSTANT)
-    Q_PROPERTY(double insetLeft READ insetLeft CONSTANT)
-    Q_PROPERTY(double insetBottom READ insetBottom CONSTANT)
-    Q_PROPERTY(double insetRight READ insetRight CONSTANT)
+    Q_PROPERTY(double itemSide READ itemSide NOTIFY itemSideChanged FINAL)
+    Q_PROPERTY(double minimumLineSpacing READ minimumLineSpacing CONSTANT FINAL)
+    Q_PROPERTY(double minimumInteritemSpacing READ minimumInteritemSpacing CONSTANT FINAL)
+    Q_PROPERTY(double insetTop READ insetTop CONSTANT FINAL)
+    Q_PROPERTY(double insetLeft READ insetLeft CONSTANT FINAL)
+    Q_PROPERTY(double insetBottom READ insetBottom CONSTANT FINAL)
+    Q_PROPERTY(double insetRight READ insetRight CONSTANT FINAL)
     // The page's bar: its title, and the colours of the title, of the back
     // control and of their outline over the theme, which runs under the bar.
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(corvella::ThemePaint barTitleColor READ barTitleColor NOTIFY barLookChanged)
-    Q_PROPERTY(corvella::ThemePaint barTint READ barTint NOTIFY barLookChanged)
-    Q_PROPERTY(corvella::ThemePaint barTextHalo READ barTextHalo NOTIFY barLookChanged)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(corvella::ThemePaint barTitleColor READ barTitleColor NOTIFY barLookChanged FINAL)
+    Q_PROPERTY(corvella::ThemePaint barTint READ barTint NOTIFY barLookChanged FINAL)
+    Q_PROPERTY(corvella::ThemePaint barTextHalo READ barTextHalo NOTIFY barLookChanged FINAL)
 
 public:
     // The screen's words are translated in the "Themes" context, as are the
