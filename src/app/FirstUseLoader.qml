@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // Makes the popup in the file `popup` the first time `wanted` holds, over
 // the window's overlay, and keeps it from then on, so a popup that closes
@@ -13,7 +13,7 @@ Loader {
 
     function make() {
         if (wanted && !item)
-            setSource(popup, { parent: loader.Overlay.overlay })
+            setSource(popup, { parent: T.Overlay.overlay })
     }
 
     onWantedChanged: make()

@@ -1,12 +1,12 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Corvella.App
 import Corvella.Menu
 import Corvella.Ui
 
 // The limit picker the side menu has opened, over the whole window: it
 // draws its own backdrop over what lies below and cross-dissolves in and out.
-Popup {
+T.Popup {
     id: modal
 
     readonly property SideMenu menu: AppShell.sideMenu
@@ -19,11 +19,11 @@ Popup {
     height: parent ? parent.height : 0
     padding: 0
     modal: true
-    closePolicy: Popup.NoAutoClose
+    closePolicy: T.Popup.NoAutoClose
     focus: true
     visible: menu !== null && menu.limitPicker !== null
     background: null
-    Overlay.modal: null
+    T.Overlay.modal: null
     // A screen reader meets it by the picker's title.
     Binding {
         target: modal.contentItem.parent.Accessible

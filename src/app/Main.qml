@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Corvella.App
 import Corvella.Menu
 import Corvella.Ui
@@ -9,7 +9,7 @@ import Corvella.Ui
 // drawer from the leading edge, and above them the limit picker, the alert,
 // the share sheet and the rating invitation. The app and the screens ask for
 // pages through AppShell; this file decides how they come and go.
-ApplicationWindow {
+T.ApplicationWindow {
     id: window
 
     readonly property WindowModel model: AppShell.window
@@ -39,7 +39,7 @@ ApplicationWindow {
     onHeightChanged: model.resize(width, height)
     Component.onCompleted: model.resize(width, height)
 
-    StackView {
+    T.StackView {
         id: pages
         objectName: "pages"
         anchors.fill: parent
@@ -49,6 +49,13 @@ ApplicationWindow {
         LayoutMirroring.enabled: Theme.rightToLeft
         LayoutMirroring.childrenInherit: true
 
+        // A page pushed over another slides in from the trailing edge and
+        // pushes it out the other way; going back slides both the other way.
+        readonly property real trailing: mirrored ? -width : width
+        pushEnter: Transition { XAnimator { from: pages.trailing; to: 0; duration: 400; easing.type: Easing.OutCubic } }
+        pushExit: Transition { XAnimator { from: 0; to: -pages.trailing; duration: 400; easing.type: Easing.OutCubic } }
+        popEnter: Transition { XAnimator { from: -pages.trailing; to: 0; duration: 400; easing.type: Easing.OutCubic } }
+        popExit: Transition { XAnimator { from: 0; to: pages.trailing; duration: 400; easing.type: Easing.OutCubic } }
         // The calculator fades in over the page it replaces.
         replaceEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 } }
         replaceExit: Transition { PauseAnimation { duration: 300 } }
@@ -59,7 +66,7 @@ ApplicationWindow {
         }
         function showAlone(file, model, name, operation) {
             const page = pageFor(file, model, name)
-            const shown = depth === 0 ? push(page.url, page.properties, StackView.Immediate)
+            const shown = depth === 0 ? push(page.url, page.properties, T.StackView.Immediate)
                                       : replace(null, page.url, page.properties, operation)
             AppShell.keepWithPage(model, shown)
         }
@@ -80,14 +87,15 @@ ApplicationWindow {
         objectName: "sideMenu"
         active: AppShell.sideMenu !== null
         // The drawer, once it is made.
-        readonly property Drawer drawer: item as Drawer
+        readonly property T.Drawer drawer: item as T.Drawer
         // The drawer reads the window around it: a loaded component cannot be
         // bound to this file's context (Qt 6.4 then refuses to make it), so
         // the linter is told the ids are meant.
         // qmllint disable unqualified
-        sourceComponent: Drawer {
+        sourceComponent: T.Drawer {
             id: drawer
             objectName: "leftPanel"
+            parent: T.Overlay.overlay
             readonly property SideMenu menu: AppShell.sideMenu
             // The leading edge: the right one in a right-to-left layout.
             edge: Theme.rightToLeft ? Qt.RightEdge : Qt.LeftEdge
@@ -97,9 +105,12 @@ ApplicationWindow {
             modal: true
             // The panel takes the keyboard while it is open.
             focus: true
-            closePolicy: Popup.CloseOnEscape | Popup.CloseOnReleaseOutside
+            closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnReleaseOutside
             background: Rectangle { color: Theme.tertiaryBackground }
-            Overlay.modal: Rectangle { color: Theme.dimming }
+            T.Overlay.modal: Rectangle { color: Theme.dimming }
+            // The panel follows the pointer's drag and glides the rest of the way.
+            enter: Transition { SmoothedAnimation { velocity: 5 } }
+            exit: Transition { SmoothedAnimation { velocity: 5 } }
             // A screen reader meets the panel as the menu it is.
             Binding {
                 target: drawer.contentItem.parent.Accessible
@@ -131,11 +142,11 @@ ApplicationWindow {
         target: AppShell
         function onOnboardingRequested() {
             pages.showAlone("qrc:/Corvella/Onboarding/OnboardingPage.qml", AppShell.newOnboarding(),
-                            "onboardingPage", StackView.Immediate)
+                            "onboardingPage", T.StackView.Immediate)
         }
         function onCalculatorRequested() {
             pages.showAlone("qrc:/Corvella/Home/CalculatorPage.qml", AppShell.newCalculator(), "calculatorPage",
-                            StackView.ReplaceTransition)
+                            T.StackView.ReplaceTransition)
         }
         function onThemePageRequested() { pages.showThemePage() }
         function onThemePageCloseRequested() {

@@ -121,6 +121,47 @@ TEST_F(AppLaunchTest, AnUnfinishedOnboardingShowsThePagesAndStillOffersQuickActi
     EXPECT_TRUE(entry.readAll().contains("--quick-action remove"));
 }
 
+// The window draws its own look on the control templates: a control style
+// (its plugin, its QML and a good 2 MiB) is read only when a dialog first
+// shows, neither on the way to the first page nor for the menu made after it.
+class FirstPageWithoutAStyle : public AppLaunchTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    // Whether the process has mapped a shared library whose file is `name`.
+    static bool mapped(const char *name)
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QByteArray("/") + name);
+    }
+};
+
+TEST_P(FirstPageWithoutAStyle, LoadsNoControlStyle)
+{
+    const bool returning = GetParam();
+    if (returning) {
+        JsonSettingsBackend stored(JsonSettingsBackend::defaultFilePath());
+        stored.setValue(keys::isWelcom, true);
+    }
+    ASSERT_FALSE(mapped("libqtquickcontrols2plugin.so")) << "the test itself must not have read the styled controls";
+    App app(LaunchOptions {}, english());
+    ASSERT_TRUE(app.start());
+    const auto settled = workAfterTheFirstFrame(app);
+    const QString page = returning ? QStringLiteral("calculatorPage") : QStringLiteral("onboardingPage");
+    ASSERT_TRUE(spinUntil([&] { return shownRoot(app) == page; }, launchTimeoutMs)) << shownRoot(app).toStdString();
+    ASSERT_TRUE(spinUntil([&] { return *settled; }, launchTimeoutMs));
+    if (returning) {
+        ASSERT_TRUE(spinUntil([&] { return AppPages(app).drawer() != nullptr; }, launchTimeoutMs));
+    }
+    EXPECT_FALSE(mapped("libqtquickcontrols2plugin.so"));
+}
+
+std::string profileName(const ::testing::TestParamInfo<bool> &row)
+{
+    return row.param ? "Returning" : "Fresh";
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, FirstPageWithoutAStyle, ::testing::Bool(), profileName);
+
 // The first page is laid out for the window as the desktop made it, which
 // may be narrower than the size asked for (a pad's on a small screen).
 TEST_F(AppLaunchTest, TheFirstPageFollowsTheWindowsRealWidth)

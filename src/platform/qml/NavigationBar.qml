@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // A page's bar: its title in the middle and a back control at the leading
 // edge, transparent over the page's own background, in the colours the page
-// gives it (the tint reaches the back control through the palette).
-ToolBar {
+// gives it.
+T.ToolBar {
     id: bar
 
     property string title
@@ -17,8 +17,6 @@ ToolBar {
 
     objectName: "navigationBar"
     height: Theme.navigationBarHeight
-    background: null
-    palette.buttonText: tint
     font.pixelSize: Theme.headlineSize
 
     ThemedText {
@@ -35,20 +33,39 @@ ToolBar {
         Accessible.name: text
     }
 
-    ToolButton {
+    PlainButton {
         id: backButton
         objectName: "backButton"
-        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+        anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
+        implicitWidth: backLabel.implicitWidth + 20
+        implicitHeight: 40
         text: qsTr("‹ Back")
         Accessible.name: qsTr("Back")
-        contentItem: ThemedText {
-            text: backButton.text
-            font: backButton.font
-            color: backButton.palette.buttonText
-            halo: bar.halo
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
         onClicked: bar.backClicked()
+
+        // A soft highlight under the pointer and the press, a ring for the keyboard.
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: bar.tint
+            opacity: backButton.pressed ? 0.16 : (backButton.hovered ? 0.08 : 0)
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: "transparent"
+            border.width: 2
+            border.color: bar.tint
+            visible: backButton.visualFocus
+        }
+        ThemedText {
+            id: backLabel
+            anchors.centerIn: parent
+            text: backButton.text
+            font.pixelSize: bar.font.pixelSize
+            color: bar.tint
+            halo: bar.halo
+            Accessible.ignored: true
+        }
     }
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Corvella.Ui
 import Corvella.Home
@@ -32,8 +32,8 @@ FocusScope {
         color: colors.background
     }
 
-    StackView.onActivating: screen.pageShowing()
-    StackView.onActivated: screen.pageShown()
+    T.StackView.onActivating: screen.pageShowing()
+    T.StackView.onActivated: screen.pageShown()
 
     // Where the keyboard rests while the amount is not edited: inside the
     // page, so the page keeps it while another page covers it, and keys
@@ -82,7 +82,7 @@ FocusScope {
         interactive: contentHeight > height + 0.5
         clip: true
         // Drawn only: a screen reader has the elements themselves.
-        ScrollIndicator.vertical: ScrollIndicator { Accessible.ignored: true }
+        T.ScrollIndicator.vertical: ScrollHint { Accessible.ignored: true }
 
         Item {
             id: body

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Corvella.Ui
 import Corvella.Menu
 
@@ -41,7 +41,7 @@ Rectangle {
         currentIndex: 0
         keyNavigationEnabled: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator { }
+        T.ScrollIndicator.vertical: ScrollHint { }
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Menu")
 

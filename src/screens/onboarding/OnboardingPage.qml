@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Corvella.Onboarding
 import Corvella.Ui
 
@@ -161,7 +161,7 @@ FocusScope {
         height: Math.max(implicitHeight, Math.min(root.height * 0.3, 190))
         spacing: 12
 
-        Label {
+        Text {
             objectName: "pageTitle"
             width: parent.width
             text: root.screen.pageTitle
@@ -172,7 +172,7 @@ FocusScope {
             wrapMode: Text.WordWrap
         }
 
-        Label {
+        Text {
             objectName: "pageDescription"
             width: parent.width
             // Keep the description's own line break where its lines fit;
@@ -200,7 +200,7 @@ FocusScope {
         return longest
     }
 
-    Button {
+    T.Button {
         id: nextButton
         objectName: "nextButton"
         anchors {

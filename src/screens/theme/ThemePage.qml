@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Corvella.Ui
 import Corvella.Themes
 
@@ -73,7 +73,7 @@ FocusScope {
             keyNavigationEnabled: true
             highlightFollowsCurrentItem: false
             model: root.screen.swatches
-            ScrollIndicator.vertical: ScrollIndicator { }
+            T.ScrollIndicator.vertical: ScrollHint { }
 
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Themes")
