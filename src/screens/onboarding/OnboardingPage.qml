@@ -164,6 +164,8 @@ FocusScope {
         Text {
             objectName: "pageTitle"
             width: parent.width
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             text: root.screen.pageTitle
             color: root.ink
             font.pixelSize: Theme.titleSize
@@ -175,6 +177,8 @@ FocusScope {
         Text {
             objectName: "pageDescription"
             width: parent.width
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             // Keep the description's own line break where its lines fit;
             // on a narrow window let the text flow instead of breaking twice.
             text: root.longestLine(root.screen.pageDescription) <= width
