@@ -90,6 +90,25 @@ class ScreenReader:
         # What has been said and matched so far: each expectation reads on from there.
         self.heard = 0
         self.hear(r"Screen reader on", "Orca to start")
+        # Orca speaks before it listens: an app whose window comes up while
+        # Orca still registers for the desktop's events may never hear that
+        # anyone listens, and stays silent to it.
+        self.wait_for_debug_line("ORCA: Starting registry", "Orca to listen for events")
+
+    def wait_for_debug_line(self, text, what, timeout=SPEECH_TIMEOUT):
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                with open(self.debug_file, encoding="utf-8", errors="replace") as stream:
+                    if text in stream.read():
+                        return
+            except FileNotFoundError:
+                pass
+            if self.process.poll() is not None:
+                raise Failure(f"Orca ended with status {self.process.returncode} before {what}")
+            if time.monotonic() > deadline:
+                raise Failure(f"Orca never got to {what}")
+            time.sleep(driver.POLL)
 
     def utterances(self):
         """Everything Orca has said so far, in order; one still being written is left out."""
