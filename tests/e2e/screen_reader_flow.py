@@ -70,6 +70,9 @@ class ScreenReader:
         with open(os.path.join(shim, "sitecustomize.py"), "w", encoding="utf-8") as stream:
             stream.write(SITECUSTOMIZE)
         self.debug_file = os.path.join(artifacts, "orca-debug.out")
+        # Another run's file would answer for this Orca before it has started.
+        if os.path.exists(self.debug_file):
+            os.remove(self.debug_file)
         self.log = open(os.path.join(artifacts, "orca.log"), "w", encoding="utf-8")
         env = dict(os.environ)
         env.update({
