@@ -49,13 +49,15 @@ T.ApplicationWindow {
         LayoutMirroring.enabled: Theme.rightToLeft
         LayoutMirroring.childrenInherit: true
 
-        // A page pushed over another slides in from the trailing edge and
-        // pushes it out the other way; going back slides both the other way.
+        // A page pushed over another slides in from the trailing edge while
+        // the one below leaves by the leading edge; going back runs the same
+        // slide the other way.
         readonly property real trailing: mirrored ? -width : width
         pushEnter: Transition { XAnimator { from: pages.trailing; to: 0; duration: 400; easing.type: Easing.OutCubic } }
         pushExit: Transition { XAnimator { from: 0; to: -pages.trailing; duration: 400; easing.type: Easing.OutCubic } }
         popEnter: Transition { XAnimator { from: -pages.trailing; to: 0; duration: 400; easing.type: Easing.OutCubic } }
         popExit: Transition { XAnimator { from: 0; to: pages.trailing; duration: 400; easing.type: Easing.OutCubic } }
+
         // The calculator fades in over the page it replaces.
         replaceEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 } }
         replaceExit: Transition { PauseAnimation { duration: 300 } }
