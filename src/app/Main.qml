@@ -35,6 +35,14 @@ T.ApplicationWindow {
         onActivated: Qt.quit()
     }
 
+    // A page's slide across the stack, from `startX` to `endX`.
+    component Slide: Transition {
+        id: slide
+        property real startX
+        property real endX
+        XAnimator { from: slide.startX; to: slide.endX; duration: 400; easing.type: Easing.OutCubic }
+    }
+
     onWidthChanged: model.resize(width, height)
     onHeightChanged: model.resize(width, height)
     Component.onCompleted: model.resize(width, height)
@@ -53,10 +61,10 @@ T.ApplicationWindow {
         // the one below leaves by the leading edge; going back runs the same
         // slide the other way.
         readonly property real trailing: mirrored ? -width : width
-        pushEnter: Transition { XAnimator { from: pages.trailing; to: 0; duration: 400; easing.type: Easing.OutCubic } }
-        pushExit: Transition { XAnimator { from: 0; to: -pages.trailing; duration: 400; easing.type: Easing.OutCubic } }
-        popEnter: Transition { XAnimator { from: -pages.trailing; to: 0; duration: 400; easing.type: Easing.OutCubic } }
-        popExit: Transition { XAnimator { from: 0; to: pages.trailing; duration: 400; easing.type: Easing.OutCubic } }
+        pushEnter: Slide { startX: pages.trailing; endX: 0 }
+        pushExit: Slide { startX: 0; endX: -pages.trailing }
+        popEnter: Slide { startX: -pages.trailing; endX: 0 }
+        popExit: Slide { startX: 0; endX: pages.trailing }
 
         // The calculator fades in over the page it replaces.
         replaceEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 } }
