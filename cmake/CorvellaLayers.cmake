@@ -21,6 +21,7 @@ function(corvella_add_layer target)
       URI ${ARG_QML_URI}
       VERSION 1.0
       OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/qml/${uri_path}"
+      IMPORT_PATH "${CMAKE_BINARY_DIR}/qml"
       SOURCES ${ARG_QML_SOURCES}
       QML_FILES ${ARG_QML_FILES}
       RESOURCES ${ARG_RESOURCES}
