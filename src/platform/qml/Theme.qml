@@ -42,19 +42,19 @@ QtObject {
     readonly property color pressedFill: Qt.rgba(0.5, 0.5, 0.5, 0.15)
     // The fill of a small round control on the plain look, `strength` times
     // the resting one (more while hovered or pressed).
-    function controlFill(strength) {
+    function controlFill(strength: real): color {
         return dark ? Qt.rgba(1, 1, 1, 0.11 * strength) : Qt.rgba(0.46, 0.46, 0.5, 0.12 * strength)
     }
     // A slider's empty track on the plain look.
     readonly property color trackFill: dark ? Qt.rgba(1, 1, 1, 0.16) : Qt.rgba(0.47, 0.47, 0.5, 0.2)
     // Black or white at `alpha`: shadows under raised controls, and the
     // translucent fills and lines drawn over a theme's gradient.
-    function shadow(alpha) { return Qt.rgba(0, 0, 0, alpha) }
-    function veil(alpha) { return Qt.rgba(1, 1, 1, alpha) }
+    function shadow(alpha: real): color { return Qt.rgba(0, 0, 0, alpha) }
+    function veil(alpha: real): color { return Qt.rgba(1, 1, 1, alpha) }
 
     // The colour of a ThemePaint: a role of the plain look in the current
     // palette, or the paint's own fixed colour.
-    function resolve(paint) {
+    function resolve(paint: themePaint): color {
         if (!paint.semantic)
             return paint.color
         switch (paint.role) {

@@ -97,7 +97,7 @@ ColumnLayout {
             anchors.rightMargin: 8
             clip: true
             color: Theme.resolve(bill.colors.look.fieldText)
-            selectionColor: bill.colors.onGradient ? Theme.veil(0.35) : Theme.accent
+            selectionColor: bill.colors.whiteOnGradient ? Theme.veil(0.35) : Theme.accent
             selectedTextColor: Theme.overGradient
             selectByMouse: true
             inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
@@ -231,7 +231,7 @@ ColumnLayout {
                         height: 2
                         radius: 1
                         rotation: modelData
-                        color: bill.colors.onGradient ? bill.colors.background : Theme.clearGlyph
+                        color: bill.colors.whiteOnGradient ? bill.colors.background : Theme.clearGlyph
                     }
                 }
             }

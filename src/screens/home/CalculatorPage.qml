@@ -17,9 +17,21 @@ FocusScope {
     readonly property bool twoColumns: screen.pad
     readonly property real margin: twoColumns ? 40 : 20
 
+    // The calculator's colours. The controls take theirs at once, the
+    // background, the cards and the slider's track a moment later (the look
+    // announces them apart); roles of the plain look follow the desktop's
+    // palette.
     HomeColors {
         id: colors
         look: root.screen.look
+        whiteOnGradient: !look.label.semantic
+        background: Theme.resolve(look.background)
+        label: Theme.resolve(look.label)
+        secondaryLabel: whiteOnGradient ? label : Theme.secondaryLabel
+        separator: whiteOnGradient ? Theme.veil(0.35) : Theme.separator
+        accent: whiteOnGradient ? Theme.overGradient : Theme.accent
+        buttonTint: Theme.resolve(look.buttonTint)
+        textHalo: Theme.resolve(look.textHalo)
     }
 
     // A focus scope: the page keeps where its keyboard was while another

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvella.Ui
+import Corvella.Home
 
 // A caption of the calculator: small capitals over what it names, as wide
 // as its column allows. A longer word (a language's "tip per person")

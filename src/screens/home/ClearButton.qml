@@ -17,7 +17,7 @@ PlainButton {
     Rectangle {
         anchors.fill: parent
         radius: 14
-        color: button.colors.onGradient ? Qt.darker(Theme.resolve(button.colors.look.stepperBackground), button.pressed ? 1.2 : 1)
+        color: button.colors.whiteOnGradient ? Qt.darker(Theme.resolve(button.colors.look.stepperBackground), button.pressed ? 1.2 : 1)
              : Theme.controlFill(button.pressed ? 2 : 1)
         border.width: button.activeFocus ? 2 : 0
         border.color: button.colors.accent

@@ -112,7 +112,7 @@ ColumnLayout {
                 width: parent.width
                 height: 6
                 radius: 3
-                color: tip.colors.onGradient ? Theme.veil(0.3) : Theme.trackFill
+                color: tip.colors.whiteOnGradient ? Theme.veil(0.3) : Theme.trackFill
             }
             // Filled from the leading edge: the right one in a right-to-left layout.
             Rectangle {
@@ -132,7 +132,7 @@ ColumnLayout {
             radius: 14
             color: Theme.overGradient
             border.width: tipControl.activeFocus ? 2 : 0.5
-            border.color: tipControl.activeFocus ? (tip.colors.onGradient ? Theme.resolve(tip.colors.look.sliderTrack) : Theme.accent) : Theme.shadow(0.12)
+            border.color: tipControl.activeFocus ? (tip.colors.whiteOnGradient ? Theme.resolve(tip.colors.look.sliderTrack) : Theme.accent) : Theme.shadow(0.12)
             Rectangle {
                 z: -1
                 anchors.fill: parent
