@@ -52,7 +52,7 @@ ColumnLayout {
             amountField.forceActiveFocus()
     }
 
-    Caption { colors: bill.colors; text: qsTr("Bill") }
+    Caption { Layout.fillWidth: true; colors: bill.colors; text: qsTr("Bill") }
 
     Item {
         Layout.fillWidth: true
@@ -101,12 +101,10 @@ ColumnLayout {
             selectedTextColor: Theme.overGradient
             selectByMouse: true
             inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-            // Large, and smaller as a long amount would overflow.
-            font.pixelSize: {
-                const room = width - 4
-                const natural = amountMetrics.advanceWidth
-                return Math.max(24, Math.min(56, Math.floor(56 * room / Math.max(1, natural))))
-            }
+            // Large, and smaller as a long amount would overflow (once the
+            // field has its width: a size for no width would be loaded for nothing).
+            font.pixelSize: width > 0 ? Math.max(24, Math.min(56, Math.floor(56 * (width - 4) / Math.max(1, amountMetrics.advanceWidth))))
+                                      : 56
             font.weight: Font.Bold
             cursorDelegate: Rectangle {
                 width: 3

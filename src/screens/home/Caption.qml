@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Corvella.Ui
 import Corvella.Home
 
@@ -17,19 +16,16 @@ ThemedText {
     readonly property int fullSize: Theme.captionSize
     readonly property int smallest: 10
 
-    Layout.fillWidth: true
     wrapMode: Text.WordWrap
     maximumLineCount: 2
 
     halo: colors.textHalo
     color: colors.secondaryLabel
-    font.pixelSize: {
-        const natural = fullWidth.advanceWidth
-        if (natural <= width)
-            return fullSize
-        const fitted = Math.floor(fullSize * (width - 1) / natural)
-        return fitted >= smallest ? fitted : fullSize
-    }
+    // The size that puts the words on one line in the caption's width. Not
+    // measured before the caption has a width: the words would be measured
+    // in fonts made only to be dropped.
+    readonly property real fittedSize: width > 0 ? Math.floor(fullSize * (width - 1) / fullWidth.advanceWidth) : fullSize
+    font.pixelSize: width <= 0 || fullWidth.advanceWidth <= width || fittedSize < smallest ? fullSize : fittedSize
     font.weight: Font.Medium
     font.capitalization: Font.AllUppercase
     font.letterSpacing: 0.6

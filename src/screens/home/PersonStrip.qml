@@ -15,7 +15,7 @@ ColumnLayout {
 
     spacing: 0
 
-    Caption { colors: strip.colors; text: qsTr("Split between") }
+    Caption { Layout.fillWidth: true; colors: strip.colors; text: qsTr("Split between") }
 
     Item {
         Layout.fillWidth: true

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Corvella.Ui
 import Corvella.Home
 
@@ -22,12 +21,12 @@ ThemedText {
     Accessible.focusable: true
     Accessible.focused: activeFocus
     activeFocusOnTab: true
-    Layout.fillWidth: true
-    Layout.preferredHeight: 40
     color: colors.label
     font.pixelSize: big ? Theme.bigResultSize : Theme.resultSize
     font.weight: big ? Font.Bold : Font.DemiBold
-    fontSizeMode: Text.HorizontalFit
+    // Fitted once the card has given the result its width: fitting it into
+    // no width at all would try, and load, one font size after another.
+    fontSizeMode: width > 0 ? Text.HorizontalFit : Text.FixedSize
     minimumPixelSize: 14
     verticalAlignment: Text.AlignVCenter
     elide: Text.ElideNone
