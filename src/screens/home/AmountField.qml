@@ -103,8 +103,9 @@ ColumnLayout {
             inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             // Large, and smaller as a long amount would overflow (once the
             // field has its width: a size for no width would be loaded for nothing).
-            font.pixelSize: width > 0 ? Math.max(24, Math.min(56, Math.floor(56 * (width - 4) / Math.max(1, amountMetrics.advanceWidth))))
-                                      : 56
+            font.pixelSize: width > 0 ? Math.max(24, Math.min(Theme.amountSize, Math.floor(Theme.amountSize * (width - 4)
+                                                                                          / Math.max(1, amountMetrics.advanceWidth))))
+                                      : Theme.amountSize
             font.weight: Font.Bold
             cursorDelegate: Rectangle {
                 width: 3
